@@ -6,6 +6,10 @@ const times = (count, draw) => Array.from({ length: count }, (_, i) => draw(i)).
 const polar = (angle, distance) => [Math.cos(angle) * distance, Math.sin(angle) * distance];
 const disc = ([x, y], r, fill) => (r > 0 ? `<circle cx="${x}" cy="${y}" r="${r}" fill="${fill}"/>` : "");
 const glow = (colour, r, opacity) => halo("glow", [[0.15, colour, opacity], [1, colour, 0]]) + disc([0, 0], r, "url(#glow)");
+/** Tears the edges of `markup` as rising heat does. */
+const billowing = (markup, amount) => `<filter id="heat" x="-.2" y="-.2" width="1.4" height="1.4" color-interpolation-filters="sRGB">
+  <feTurbulence type="fractalNoise" baseFrequency="0.045" numOctaves="2"/>
+  <feDisplacementMap in="SourceGraphic" scale="${amount}" xChannelSelector="R" yChannelSelector="G"/></filter><g filter="url(#heat)">${markup}</g>`;
 const easeOut = (age) => 1 - (1 - age) ** 3;
 const turn = 2 * Math.PI;
 
@@ -63,14 +67,17 @@ function explosion(random, age) {
   const spread = 0.35 + 0.65 * easeOut(Math.min(1, age * 1.5));
   const billows = Array.from({ length: 20 }, (_, i) => ({ at: polar(i * 2.4, Math.sqrt(i / 20) * 66 * spread), size: (20 + random() * 17) * spread }));
   const ink = (colour, share, drift) => billows.map(({ at, size }) => disc(at.map((v) => v * drift), size * share, colour)).join("");
+  const cloud = [
+    ink(mix("#8c2c16", "#2e241e", Math.min(1, age * 2)), 1 - age * 0.25, 1),
+    ink("#e8541e", 0.88 - age * 0.7, 0.92 - age * 0.3),
+    ink("#ffb040", 0.74 - age * 0.8, 0.76 - age * 0.4),
+    ink("#fff6cf", 0.62 - age * 1.1, 0.52 - age * 0.4),
+  ];
   return [
     glow("#ff9a3c", 118, 0.8 * (1 - age)),
     streaks(random, 22, 116 * spread, 30 * (1 - age), "#ffd27a", 2),
     age < 0.2 ? burst(random, 11, 34, 118, "#fff0bd") : "",
-    ink(mix("#8c2c16", "#2e241e", Math.min(1, age * 2)), 1 - age * 0.25, 1),
-    ink("#e8541e", 0.88 - age * 0.85, 0.92),
-    ink("#ffb040", 0.74 - age * 0.95, 0.76),
-    ink("#fff6cf", 0.62 - age * 1.2, 0.52),
+    billowing(cloud.join(""), 14 + age * 30),
   ].join("");
 }
 
@@ -84,7 +91,7 @@ function flame(random, age) {
       return `<path transform="rotate(${angle}) scale(${size * share})" d="M0 0C-30-28 ${sway - 10}-44 ${-sway}-${tip}C${sway + 16}-48 24-26 0 0Z" fill="${colour}"/>`;
     });
   const inks = [ink("#c9341a", 1), ink("#f57a22", 0.8), ink("#ffc24a", 0.56), ink("#fff6cf", 0.3)];
-  return glow("#ff7a2a", 84, 0.7) + inks.flat().join("") + drops(random, 16, 50 + age * 30, 1.8, "#ffd27a");
+  return glow("#ff7a2a", 84, 0.7) + billowing(inks.flat().join(""), 24) + drops(random, 16, 50 + age * 30, 1.8, "#ffd27a");
 }
 
 function sparks(random) {

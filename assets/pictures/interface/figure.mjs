@@ -13,13 +13,13 @@ function limb(...joints) {
 }
 
 const arm = (side, [elbowX, elbowY, handX, handY]) =>
-  limb([side * 14, -137, 5.6], [elbowX, elbowY, 4.2], [handX, handY, 2.9]) + limb([handX, handY, 3.8]);
+  limb([side * 14, -137, 6], [elbowX, elbowY, 4.8], [handX, handY, 2.9]) + limb([handX, handY, 3.8]);
 
 function leg(side, [kneeX, kneeY, footX, footY]) {
   const bootTop = [kneeX + (footX - kneeX) * 0.3, kneeY + (footY - kneeY) * 0.3];
   return (
-    limb([side * 7, -92, 9], [kneeX, kneeY, 5.6], [...bootTop, 5]) +
-    limb([...bootTop, 6.4], [footX, footY - 7, 4]) +
+    limb([side * 7, -92, 9.5], [kneeX, kneeY, 7], [...bootTop, 7.6]) +
+    limb([...bootTop, 5.4], [footX, footY - 7, 4]) +
     `<path d="M${footX - side * 4.5} ${footY}v-10h${side * 8}l${side * 2} 4q${side * 7} 1 ${side * 7} 6Z"/>`
   );
 }
@@ -37,6 +37,7 @@ export const wardrobe = {
   duster: "M-13-130h26q1 22 8 44l3 44-9-5-8-30h-14l-12 33-9-5-8 6-6-8-12 1q30-24 39-60Z",
   skirt: "M-10-112h20q10 26 12 52q-14 6-26 0t-34-4q22-18 28-48Z",
   cape: "M10-146h-20q-20 14-30 36t-26 34l14 2-4 9 16-4 2 9 14-9 8 4 14-30Z",
+  jacket: "M-9-154l6 7h6l6-7 2 9 11 3 2 8-9 6 1 16 8 22-17 3-7-8-7 8-17-3 8-22 1-16-9-6 2-8 11-3Z",
   holster: "M12-100h10l-1 26h-6ZM16-100l2-8h6l-2 8Z",
   pack: "M-24-146h46q5 0 5 5t-5 5v30h-44v-30q-7 0-7-5t5-5Z",
 };

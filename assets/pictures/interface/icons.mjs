@@ -24,6 +24,20 @@ const medal = `${gilt}${path("M14 1h13l7 24-10 4Z", red)}${path("M46 1H33l-7 24 
   ${disc(30, 39, 18, "url(#brass)")}<circle cx="30" cy="39" r="14.5" fill="none" stroke="#57391a"/>
   ${stroke("M22 39l8-7 8 7M22 47l8-7 8 7", "#3d2410", 3.6)}`;
 
+const grenade = `${gilt}<ellipse cx="23" cy="31" rx="13" ry="16" fill="url(#brass)" stroke="${soot}" stroke-width="1.2"/>
+  ${stroke("M11 23q12 3 24 0M10 31q13 3 26 0M12 39q11 3 22 0M20 15q-6 16 0 32M26 15q6 16 0 32", soot, 1.4)}
+  ${path("M18 5h11v10H18Z", cream)}${stroke("M19 4h10q11 6 11 27", cream, 2.8)}<circle cx="13" cy="9" r="4.5" fill="none" stroke="${cream}" stroke-width="1.8"/>`;
+
+// All that a poor wanderer owns: a knotted cloth on a stick.
+const bindle = `${gilt}${stroke("M10 118 104 12", brass[2], 5)}
+  ${path("M88 32Q56 56 60 84q4 22 30 22t32-22q3-28-28-52l14-10-14 1-4-12-5 13-13-3Z", "url(#brass)")}
+  ${stroke("M84 33h13M86 42q-12 16-13 34M96 42q8 12 11 26", soot, 2)}${stroke("M88 76l18-2 2 17-18 2ZM86 82h6M97 72v6M104 84h6M99 89v6", soot, 1.4)}`;
+
+async function runaway({ frame }) {
+  if (frame === 1) return icon("run", paleGreen, { x: 19, y: 19, width: 35 });
+  return stroke("M20 6V2H3v34h10", paleGreen, 2.4) + (await icon("run", paleGreen, { x: 22.5, y: 22, width: 29 }));
+}
+
 const questFrame =
   `<rect x="5" y="5" width="406" height="266" fill="none" stroke="${white}" stroke-width="4"/>` +
   stroke("M5 45V5h40M371 5h40v40M411 231v40h-40M45 271H5v-40", white, 10);
@@ -65,14 +79,14 @@ export const icons = {
 
   medal: drawn(medal),
   backpack: silhouettes("url(#brass)", ["backpack"]),
-  empty_backpack: silhouettes("url(#brass)", ["knapsack"]),
+  empty_backpack: drawn(bindle),
   medicine: silhouettes(cream, ["first-aid-kit", "medicine-pills", "syringe"]),
   travel: silhouettes(paleGreen, ["walking-boot"]),
   destination: silhouettes(paleGreen, ["direction-signs"]),
-  runaway: silhouettes(paleGreen, ["exit-door", "run"]),
+  runaway: { draw: runaway },
   quest_frame: drawn(questFrame),
   gamble_card: { draw: gambleCard, grain: 0.08 },
   punch: silhouettes("url(#brass)", ["fist"], 0.76),
-  kick: silhouettes("url(#brass)", ["boot-kick"], 0.76),
-  grenade: silhouettes("url(#brass)", ["grenade"]),
+  kick: silhouettes("url(#brass)", ["high-kick"], 0.8),
+  grenade: drawn(grenade),
 };

@@ -17,6 +17,9 @@ export const icon = async (name, fill, spot) => `<g fill="${fill}">${place(await
 /** The same, standing on (x, y). */
 export const prop = (name, fill, x, y, width, more) => icon(name, fill, { x, y, width, standing: true, ...more });
 
+export const cactus = (colour, x, y, size) =>
+  moved(`translate(${x} ${y}) scale(${size})`, stroke("M0 0v-46", colour, 7) + stroke("M0-16q-11 1-11-8v-10M0-23q10 1 10-7v-9", colour, 5));
+
 /** Wedges fanning out from (x, y). */
 export const rays = (x, y, count, length, fill, opacity) =>
   times(count, (i) => moved(`translate(${x} ${y}) rotate(${(i * 360) / count})`, path(`M0 0l-${(length * 1.5) / count} -${length}h${(length * 3) / count}Z`, fill, opacity)));

@@ -2,7 +2,7 @@
 import { gradient, halo, moods, nearBlack } from "../../../tools/bake/art/palette.mjs";
 import { seededRandom } from "../../../tools/bake/art/render.mjs";
 import { figure, wardrobe as w } from "./figure.mjs";
-import { blotches, cream, disc, filtered, moved, path, prop, rays, soot, stars, stroke, times, wash } from "./marks.mjs";
+import { blotches, cactus, cream, disc, filtered, moved, path, prop, rays, soot, stars, stroke, times, wash } from "./marks.mjs";
 
 // Stencil capitals, 50 by 66.
 const letters = [
@@ -20,7 +20,7 @@ function logo() {
   const depth = times(5, (i) => `<g fill="#1a0805" stroke="#1a0805" stroke-width="3">${moved(`translate(${i * 0.6} ${i})`, word)}</g>`);
   // The picture stands ten units left of the screen's middle.
   return `${gradient("paint", [[0, "#fffbe6"], [0.55, "#ffe9a6"], [1, "#ffb648"]])}
-    ${blotches("chips", "#6b2a12", { frequency: 0.22, threshold: 0.66, hardness: 30 })}
+    ${blotches("chips", "#6b2a12", { frequency: 0.22, threshold: 0.7, hardness: 30 })}
     ${moved("translate(40 4)", `${depth}<g fill="url(#paint)">${word}</g>${filtered("chips", word, 0.8)}`)}`;
 }
 
@@ -39,7 +39,7 @@ function sky() {
     ${blotches("cloud", "#2a0d12", { frequency: "0.005 0.06", threshold: 0.5, hardness: 4, seed: 11 })}
     ${wash("url(#sky)")}${stars(seededRandom("title"), 130, 130)}${rays(200, 254, 22, 330, "#ffb45c", 0.06)}
     ${filtered("cloud", '<rect width="400" height="250"/>', 0.5)}
-    <ellipse cx="200" cy="258" rx="190" ry="100" fill="url(#glow)"/>${disc(200, 256, 62, "#fff6cf")}
+    <ellipse cx="200" cy="258" rx="190" ry="100" fill="url(#glow)"/>${disc(200, 256, 62, "#ffee94")}
     <clipPath id="sun">${disc(200, 256, 62, "#fff")}</clipPath><g clip-path="url(#sun)">${bands}</g>`;
 }
 
@@ -48,7 +48,8 @@ const bird = (x, y, size, angle) =>
 
 const distance =
   path("M0 232l14-2 5-20h26l4 10 7 2 6 26 16 4 4-15h11l5 21 30 9v10H0Z", "#a1481f") +
-  path("M268 270v-12h8v-14l7 3v9h6v-30l5-3 2 7 5 2v26h5v-18h9v10h5v-42l6 5 3-3 5 9v25h6v-14h10v-10l8 4v22h7v-36h3v-12h1v12l7 4v30h8v-12h16v40Z", "#8f3c1b") +
+  path("M268 270v-12h8v-14l4 5 3-2v9h6v-32l3 6 2-4 2 11 5 2v23h5v-18l4 4 5-1v7h3l7-46 3 9 3-4 1 12 4-2 3 7-3 23h4v-14l5 5 5-3v-12l3 7 5 2v17h7v-30l3 4v-16h1v19l7 7v21h8v-12l6 4 10-7v43Z", "#8f3c1b") +
+  stroke("M293 238v2m4 4v2m-4 4v2M325 224v2m4 5v2m-5 4v2m4 5v2M370 240v2m3 5v2", "#e8842e", 1.8) +
   path(`M0 258q40-8 90 4t110 ${horizon - 262}t110-3t90-8v60H0Z`, "#57220f");
 
 const pole = (x, y, size, lean) =>
@@ -79,7 +80,7 @@ async function scene() {
     distance,
     road(),
     pole(30, 292, 1.04, 4) + pole(90, 285, 0.6, -3) + pole(126, 282, 0.33, 5) + wires,
-    await prop("cactus", soot, 372, 280, 52),
+    cactus(soot, 366, 280, 1.1) + cactus(soot, 306, 282, 0.42),
     await prop("sitting-dog", soot, 231, 283, 27, { flip: true }),
     `<g fill="${soot}">${moved("translate(194 284) scale(.46)", wanderer)}</g>`,
   ].join("");

@@ -121,7 +121,6 @@ export const skullPaint = {
 export const thirdEye = (c) => ({ beard: shape("M45 35q5-5 10 0q-5 5-10 0Z", bone) + dot(50, 35, 1.8, c) });
 export const seams = { marks: line("M50 22v12l-9 4-7-2M50 34l9 4 7-2M36 52l5 4v11M64 52l-5 4v11", ink, 0.6) + both(dot(40, 31, 0.8, ink)) };
 export const earrings = (c = brass) => ({ beard: both(`<circle cx="32.5" cy="56" r="3.4" fill="none" stroke="${c}" stroke-width="1.4"/>`) });
-export const noseBone = { beard: cord("M42 56.5h16", bone, 1.3) };
 export const pointedEars = (c) => ({ back: both(shape("M35 42 22 33l5 15 8 7Z", c)) });
 
 const smoke = (x, y) => line(`M${x} ${y}q5-5 1-10t2-11`, `${ash}99`, 1.3);

@@ -24,7 +24,6 @@ export const cap = (c) => hat(shape("M32 36C31 12 69 12 68 36Z", c) + line("M50 
 export const flatCap = (c) => hat(shape("M30 34q-3-17 22-17q22 2 20 16Z", c) + shape("M32 34q20-7 38-1q-4 6-19 5t-19-4Z", c) + ring(51, 17, 1.5, c));
 export const beret = (c) => hat(shape("M33 35Q28 17 50 16q26 0 25 20q-5 2-8-2q-17-5-34 1Z", c) + cord("M34 35q16-6 32-1", soot, 1.6) + star(41, 25, brass));
 export const beanie = (c) => hat(shape("M32 34C31 8 69 8 68 34Z", c) + shape("M31 31q19-5 38 0v8q-19-5-38 0Z", c) + row(9, (i) => line(`M${34 + i * 4} 31v5`, ink, 0.45)));
-export const fez = (c) => hat(shape("M36 31l4-19h20l4 19q-14 3-28 0Z", c) + line("M50 12q14 0 16 13", brass, 1.2) + ring(66, 27, 2, brass));
 export const skullcap = (c) => ({ hat: shape("M33 35C33 13 67 13 67 35q-17-5-34 0Z", c) + line("M35 30q15-5 30 0", brass, 1) });
 export const nurseCap = hat(shape("M36 28 31 15q19-7 38 0l-5 13q-14-4-28 0Z", bone) + cross(50, 19, 4, blood));
 export const mitre = (c) => hat(shape("M34 35Q28 16 50 2q22 14 16 33q-16-4-32 0Z", c) + cord("M35 33q15-4 30 0", brass, 2.4) + ring(50, 18, 4.5, brass) + dot(50, 18, 1.6, ink));
@@ -46,10 +45,10 @@ export const headcloth = (c, band) => ({
   back: shape("M32 30 22 84h56L68 30Z", c),
   ...hat(shape("M25 78Q24 14 50 15T75 78L66 60V37q-16-5-32 0v23Z", c) + cord("M31 31q19-7 38 0", band, 2.4)),
 });
-export const feathers = (c, count = 9) => ({
-  back: row(count, (i) => at(50, 38, (i - (count - 1) / 2) * 19, shape("M0-14q-7-13 0-23q7 10 0 23Z", bone) + patch("M0-37q4 5 3.3 9h-6.6q-.7-4 3.3-9Z", c) + line("M0-14v-16", ink, 0.4))),
-  hat: cord("M34 34q16-5 32 0", c, 4) + row(5, (i) => dot(38 + i * 6, 31.6 + Math.abs(i - 2) * 0.6, 1, bone)),
-});
+export const scrapCrown = {
+  back: row(7, (i) => at(50, 38, (i - 3) * 21, cord("M0-14v-12", steel, 1.4) + (i % 2 ? cord("M-2.5-34v6q2.5 4 5 0v-6M0-34v8", steel, 0.7) : shape("M0-25c-7-4-2-11 0-11s7 7 0 11Z", steel)))),
+  hat: cord("M34 34q16-5 32 0", leather, 4) + row(5, (i) => ring(38 + i * 6, 31.6 + Math.abs(i - 2) * 0.6, 2, i % 2 ? brass : blood)),
+};
 export const antlers = { back: both(cord("M39 26Q26 22 22 6M31 21 32 8M26 16l-12-2", bone, 2)) };
 export const horns = (c = bone) => ({ hat: both(shape("M39 24Q24 24 23 5Q12 30 34 34Z", c) + line("M23 22l4-3M27 28l3-5", ink, 0.5)) });
 export const beastSkull = hat(
@@ -93,7 +92,7 @@ export const monocle = { mask: ring(57.5, 46, 5.4, brass) + lens(57.5, 46, 4, ic
 export const lensEye = (glow) => ({ mask: shape("M51 37h15l1 15-9 3-6-5Z", iron) + ring(58, 45.5, 5.2, steel) + dot(58, 45.5, 7.5, `${glow}44`) + lens(58, 45.5, 3.2, glow) });
 export const domino = { marks: shape("M32 41q18-3 36 0l-2 10q-10 2-16-2q-6 4-16 2Z", soot) };
 export const blindfold = (c) => ({ mask: shape("M66 43l11 8-3 3 0 9-8-14Z", c) + shape("M33 40.5h34v10q-17 2-34 0Z", c) + line("M35 44l28 3", ink, 0.4) });
-export const bandage = { mask: shape("M33 36l30-10 4 8-34 11Z", bone) + line("M34 40l30-10", ink, 0.4) + dot(57, 31, 2, blood) };
+export const bandage = { hat: shape("M33 36l30-10 4 8-34 11Z", bone) + line("M34 40l30-10", ink, 0.4) + dot(57, 31, 2, blood) };
 
 // Over the mouth.
 export const bandana = (c) => ({ mask: shape("M33 51q9 3 17-1q8 4 17 1l-2 14-15 18-15-18Z", c) + line("M38 58q12 7 24 0M41 66q9 6 18 0", ink, 0.5) });
@@ -106,8 +105,8 @@ export const gasMask = (c, glass) => ({
 export const muzzle = (c) => ({ mask: shape("M33 51l12 2 5-4 5 4 12-2-3 15-9 8H45l-9-8Z", c) + shape("M41 59h18l-2 8H43Z", ink) + row(5, (i) => line(`M${44 + i * 3} 59.5v7`, bone, 1.4)) });
 export const beakMask = { mask: shape("M33 36q17-14 34 0v18L50 64 33 54Z", bone) + both(ring(41.5, 45, 5, soot) + dot(41.5, 45, 1.6, ember)) + shape("M50 48q-9 4-8 12q3 18 13 29q-1-15 3-29q1-8-8-12Z", bone) + line("M50 49q-1 22 5 39", ink, 0.5) };
 export const ironMask = (c) => ({
-  mask: shape("M33 36C34 16 66 16 67 36v20L57 73H43L33 56Z", c) + both(patch("M37 42l10 3q0 5-5 5t-5-8Z", ink) + dot(42.5, 46.5, 1, ember) + patch("M36 52l8 3-6 3Z", blood)) + patch("M44 28h12l-6 10Z", blood) + row(6, (i) => dot(46 + (i % 3) * 4, 61 + Math.floor(i / 3) * 4.5, 1.1, ink)),
+  mask: shape("M33 36C34 16 66 16 67 36v20L57 73H43L33 56Z", c) + both(patch("M37 42l10 3q0 5-5 5t-5-8Z", ink) + dot(42.5, 46.5, 1, ember) + row(4, (i) => dot(36, 37 + i * 6, 0.9, steel))) + line("M50 33v22", steel, 1.2) + shape("M38 57h24l-5 12H43Z", ink) + patch("M39 57l3 7 2.5-6 3 8 2.5-8 2.5 8 3-8 2.5 6 3-7Z", bone),
 });
-export const spiritMask = (c) => ({
-  mask: shape("M50 10Q74 22 69 52T50 84Q36 82 31 52T50 10Z", c) + both(ring(41.5, 44, 6, bone) + dot(41.5, 44, 3, ink) + line("M36 33l11-6M39 25l8-5M35 55l7 2", bone, 1.8)) + shape("M50 40l-4 17h8Z", blood) + shape("M41 62h18l-3 11H44Z", ink) + patch("M42 62l2 5 2-4 2 4 2-4 2 4 2-4 2 4 2-5Z", bone),
-});
+export const signMask = {
+  mask: shape("M50 18 77 48 50 80 23 48Z", brass) + line("M50 23 72.5 48 50 75 27.5 48Z", ink, 1.2) + both(dot(42, 45, 4.2, ink) + dot(42, 45, 1.2, bone) + line("M42 50v9", blood, 1.8)) + line("M43 63l3.5 3 3.5-3 3.5 3 3.5-3", ink, 1.4) + line("M50 29v9", blood, 2.4),
+};

@@ -53,7 +53,7 @@ function portrait(person, backdrop, size) {
   return `<clipPath id="edge"><rect width="100" height="100" rx="3"/></clipPath>
     ${gradient("foot", [[0.72, nearBlack, 0], [1, nearBlack, 0.6]])}
     <g transform="scale(${size / 100})"><g clip-path="url(#edge)">${backdrop}${figure(person)}
-      <rect width="100" height="100" fill="#c98a2c" opacity=".1"/><rect width="100" height="100" fill="url(#foot)"/></g>
+      <rect width="100" height="100" fill="#c98a2c" opacity=".07"/><rect width="100" height="100" fill="url(#foot)"/></g>
       <rect x=".6" y=".6" width="98.8" height="98.8" rx="2.6" fill="none" stroke="${brass}" stroke-opacity=".35" stroke-width="1.2"/></g>`;
 }
 
