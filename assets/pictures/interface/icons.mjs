@@ -1,11 +1,14 @@
 // Controls, link pictograms, badges and the gambler's cards.
 import { brass, gradient } from "../../../tools/bake/art/palette.mjs";
-import { cream, disc, icon, moved, path, rays, soot, stroke, times } from "./marks.mjs";
+import { cream, disc, icon, moved, path, rays, soot, stroke, times } from "../../../tools/bake/art/marks.mjs";
 
 const white = "#fff8e0";
 const paleGreen = "#a9d0ad";
 const red = "#a3301a";
-const gilt = gradient("brass", brass.map((colour, i) => [i * 0.6, colour]));
+const gilt = gradient(
+  "brass",
+  brass.map((colour, i) => [i * 0.6, colour]),
+);
 
 const drawn = (...frames) => ({ draw: ({ frame }) => frames[frame] });
 
@@ -72,9 +75,13 @@ export const icons = {
   link_phone: link(outline("M14.5 9.5h11v21h-11ZM19 27h2")),
   link_tablet: link(outline("M9.5 13h21v14h-21ZM27 19.5v1")),
   link_shop: link(outline("M12 16h16l1 13H11ZM16 19v-5a4 4 0 0 1 8 0v5")),
-  link_chat: link(path("M12 11h16q3 0 3 3v9q0 3-3 3h-9l-6 5v-5h-1q-3 0-3-3v-9q0-3 3-3Z", white) + times(3, (i) => disc(15 + i * 5, 18.5, 1.5, soot))),
+  link_chat: link(
+    path("M12 11h16q3 0 3 3v9q0 3-3 3h-9l-6 5v-5h-1q-3 0-3-3v-9q0-3 3-3Z", white) + times(3, (i) => disc(15 + i * 5, 18.5, 1.5, soot)),
+  ),
   link_forum: link(outline("M10 11h20v13H10ZM14 15.5h12M14 19.5h8M15 24v7M25 24v7")),
-  link_social: link(disc(16, 15, 4, white) + disc(25.5, 16.5, 3.2, white) + path("M8.5 28q0-8 7.5-8t7.5 8ZM25 28q0-4-2-6.5q8.5-2 8.5 6.5Z", white)),
+  link_social: link(
+    disc(16, 15, 4, white) + disc(25.5, 16.5, 3.2, white) + path("M8.5 28q0-8 7.5-8t7.5 8ZM25 28q0-4-2-6.5q8.5-2 8.5 6.5Z", white),
+  ),
   link_handbook: link(outline("M20 14q-5-3-10-1v14q5-2 10 1q5-3 10-1V13q-5-2-10 1v14")),
 
   medal: drawn(medal),

@@ -1,7 +1,7 @@
 // The world's terrain. The map screen writes the places over it, so it stays dark and names nothing.
 import { gradient, halo } from "../../../tools/bake/art/palette.mjs";
 import { seededRandom } from "../../../tools/bake/art/render.mjs";
-import { blotches, cream, disc, filtered, moved, path, stroke, times, wash } from "./marks.mjs";
+import { blotches, cream, disc, filtered, moved, path, stroke, times, wash } from "../../../tools/bake/art/marks.mjs";
 
 const pencil = "#b08a48";
 
@@ -61,10 +61,16 @@ function land() {
   const field = ([sign, left, top, columns, rows]) =>
     times(columns * rows, (i) => {
       const row = Math.floor(i / columns);
-      return moved(`translate(${left + (i % columns) * 21 + (row % 2) * 8 + jitter()} ${top + row * 19 + jitter()}) scale(${0.75 + random() * 0.4})`, signs[sign]);
+      return moved(
+        `translate(${left + (i % columns) * 21 + (row % 2) * 8 + jitter()} ${top + row * 19 + jitter()}) scale(${0.75 + random() * 0.4})`,
+        signs[sign],
+      );
     });
   const tint = ([colour, x, y, rx, ry], i) =>
-    `${halo(`tint${i}`, [[0, colour, 0.3], [1, colour, 0]])}<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" fill="url(#tint${i})"/>`;
+    `${halo(`tint${i}`, [
+      [0, colour, 0.3],
+      [1, colour, 0],
+    ])}<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" fill="url(#tint${i})"/>`;
   const riverBed = "M150 0q-14 40 4 72t-8 78t22 84t-4 76t66 66t10 90t60 134";
   return `${contours}${blotches("stains", "#000", { frequency: 0.012, threshold: 0.5, hardness: 3 })}
     ${wash("#20170b")}${tints.map(tint).join("")}${filtered("stains", wash("#000"), 0.35)}${filtered("contours", wash("#000"), 0.11)}
@@ -72,8 +78,22 @@ function land() {
 }
 
 const folds = () =>
-  `${gradient("across", [[0, "#000", 0], [0.5, "#000", 0.2], [0.5, cream, 0.05], [1, cream, 0]], 'x2="1"')}
-   ${gradient("down", [[0, "#000", 0], [0.5, "#000", 0.2], [0.5, cream, 0.05], [1, cream, 0]])}
+  `${gradient(
+    "across",
+    [
+      [0, "#000", 0],
+      [0.5, "#000", 0.2],
+      [0.5, cream, 0.05],
+      [1, cream, 0],
+    ],
+    'x2="1"',
+  )}
+   ${gradient("down", [
+     [0, "#000", 0],
+     [0.5, "#000", 0.2],
+     [0.5, cream, 0.05],
+     [1, cream, 0],
+   ])}
    <rect x="176" width="48" height="600" fill="url(#across)"/>${times(2, (i) => `<rect y="${176 + i * 200}" width="400" height="48" fill="url(#down)"/>`)}
    <rect x="2.5" y="2.5" width="395" height="595" fill="none" stroke="${pencil}" stroke-opacity=".5"/>`;
 

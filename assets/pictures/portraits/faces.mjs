@@ -1,5 +1,6 @@
 // Heads, expressions, hair and the marks that a life leaves.
-import { ash, at, blood, bone, both, brass, cord, dot, ink, line, patch, ring, row, shape } from "./pen.mjs";
+import { times } from "../../../tools/bake/art/marks.mjs";
+import { ash, at, blood, bone, both, brass, cord, dot, ink, line, patch, ring, shape } from "./pen.mjs";
 
 export const skins = {
   fair: "#ecc294",
@@ -30,18 +31,15 @@ export const eyes = {
   shut: both(line("M38.5 45.8q4 3 8 0", ink, 1.2) + line("M37.5 41.5q4-2 9-.4", ink, 1.2)),
   squint: both(line("M38 46.3l8.5-.3", ink, 1.8) + brow("M37 43l10 .3") + line("M36.5 49l3-1.3", ink, 0.5)),
   lashed: both(
-    open("M38.5 45.5q4.5-2.6 8 1q-5 2.4-8-1Z", 45.9) +
-      line("M36.8 44l2 1.3q4.5-2.6 7.7 1", ink, 1.4) +
-      line("M37.5 41q4-2.4 9 .2", ink, 1),
+    open("M38.5 45.5q4.5-2.6 8 1q-5 2.4-8-1Z", 45.9) + line("M36.8 44l2 1.3q4.5-2.6 7.7 1", ink, 1.4) + line("M37.5 41q4-2.4 9 .2", ink, 1),
   ),
   blind: both(patch("M36 45q6-6 12 0q-1 7-6 7t-6-7Z", ink, 0.75) + dot(42.5, 46.3, 1.9, bone)),
-  sly:
-    both(open("M38.5 45.3h8q-3 4.2-8 0Z", 46.1)) + brow("M37 42.5l10 .8") + brow("M53.5 41.5q5-4.5 9.5-.5"),
+  sly: both(open("M38.5 45.3h8q-3 4.2-8 0Z", 46.1)) + brow("M37 42.5l10 .8") + brow("M53.5 41.5q5-4.5 9.5-.5"),
 };
 
 export const nose = patch("M49.5 45 46.5 55l3.5 1.8 1-1.5-2-1Z", ink, 0.4) + line("M46.5 55q3.5 2.6 7 0");
 
-const teeth = (count, y, height) => row(count, (i) => line(`M${50 + (i - (count - 1) / 2) * 2.6} ${y}v${height}`, ink, 0.45));
+const teeth = (count, y, height) => times(count, (i) => line(`M${50 + (i - (count - 1) / 2) * 2.6} ${y}v${height}`, ink, 0.45));
 export const mouths = {
   flat: line("M44.5 61.5h11", ink, 1.1) + line("M48 64.5h4", ink, 0.6),
   grim: line("M44 63q6-3.6 12 0", ink, 1.2) + line("M48 65h4", ink, 0.6),
@@ -75,14 +73,14 @@ export const bob = (c) => ({
 export const bun = (c) => ({ back: ring(50, 15, 8, c) + cord("M38 9l25 10", bone, 0.9), hair: curtains(c) });
 export const topknot = (c) => ({ ...crop(c), back: shape("M46 22l-3-14q7-5 14 0l-3 14Z", c) + cord("M46.5 17h7", bone, 1.6) });
 export const braids = (c) => ({
-  hair: curtains(c) + both(row(7, (i) => ring(33 - i * 0.5 + (i % 2), 53 + i * 4.8, 3.4, c)) + cord("M28 85h5", brass, 1.5)),
+  hair: curtains(c) + both(times(7, (i) => ring(33 - i * 0.5 + (i % 2), 53 + i * 4.8, 3.4, c)) + cord("M28 85h5", brass, 1.5)),
 });
 export const locks = (c) => ({
   back: both(cord("M36 26Q20 36 22 66", c, 3.5) + cord("M36 30Q25 46 27 76", c, 3.5) + cord("M36 36Q30 56 33 78", c, 3.5)),
   hair: both(cord("M50 23Q34 20 31 50", c, 3.5) + cord("M50 27Q37 28 35 42", c, 3.2)),
 });
 export const curls = (c) => ({
-  back: row(11, (i) => ring(50 - 20 * Math.cos(i * 0.39 - 0.38), 38 - 20 * Math.sin(i * 0.39 - 0.38), 8, c)) + dot(50, 36, 22, c),
+  back: times(11, (i) => ring(50 - 20 * Math.cos(i * 0.39 - 0.38), 38 - 20 * Math.sin(i * 0.39 - 0.38), 8, c)) + dot(50, 36, 22, c),
   hair: patch("M33 42C28 14 72 14 67 42Q62 30 50 31Q38 30 33 42Z", c),
 });
 export const tufts = (c) => ({ back: both(shape("M38 26l-12-6 3 7-10 0 7 6-8 4 9 3-5 7 13 0Z", c)) });
@@ -108,19 +106,26 @@ export const wrinkles = {
   marks: line("M41 34.5q9-2 18 0M43 37.5q7-1.3 14 0", ink, 0.45) + both(line("M44 54q-4 4-3.5 9M38 50.5q3 2 6 .5", ink, 0.5)),
 };
 export const scar = { beard: line("M60 36l-4 21", blood, 1.1) + line("M57.5 39l3.5.8M55.5 51l3.5.8M55 54l3.5.8", blood, 0.6) };
-export const stitches = { marks: line("M35 35q15-6 30 0", blood, 0.9) + row(7, (i) => line(`M${38 + i * 4} ${30.5 + Math.abs(i - 3) * 0.6}v3.5`)) };
+export const stitches = {
+  marks: line("M35 35q15-6 30 0", blood, 0.9) + times(7, (i) => line(`M${38 + i * 4} ${30.5 + Math.abs(i - 3) * 0.6}v3.5`)),
+};
 export const freckles = { marks: both(dot(39, 53, 0.6, blood) + dot(42, 52, 0.6, blood) + dot(41.5, 55, 0.6, blood)) };
 export const grime = { marks: patch("M54 52l10-2-1 5-8 1ZM37 55l6 1-1 3-4-1ZM44 33l12 1-2 3-9-1Z", ink, 0.35) };
-export const boils = { marks: ring(60, 31, 5, "#c3c86c") + ring(65, 38, 3, "#c3c86c") + ring(38, 57, 2.6, "#c3c86c") + ring(45, 34, 3, bone) + dot(45, 34, 1.2, ink) };
+export const boils = {
+  marks:
+    ring(60, 31, 5, "#c3c86c") + ring(65, 38, 3, "#c3c86c") + ring(38, 57, 2.6, "#c3c86c") + ring(45, 34, 3, bone) + dot(45, 34, 1.2, ink),
+};
 export const cheekPaint = (c) => ({ marks: both(line("M37 51.5l7 .5M38 55l5.5.3", c, 1.6)) });
 export const bandPaint = (c) => ({ marks: patch("M34.5 40.5h31v9l-4 1-1 7-2-7h-17l-2 7-1-7-4-1Z", c, 0.9) });
-export const chinPaint = (c) => ({ marks: line("M47 65v4M50 65.5v4.5M53 65v4", c, 0.9) + row(3, (i) => dot(46 + i * 4, 37, 1, c)) });
+export const chinPaint = (c) => ({ marks: line("M47 65v4M50 65.5v4.5M53 65v4", c, 0.9) + times(3, (i) => dot(46 + i * 4, 37, 1, c)) });
 export const skullPaint = {
   marks: patch("M35 40C35 20 65 20 65 40L64 54l-6 4-1 10H43L42 58l-6-4Z", bone) + patch("M50 50l-3 6h6Z", ink) + teeth(5, 59, 6),
 };
 export const thirdEye = (c) => ({ beard: shape("M45 35q5-5 10 0q-5 5-10 0Z", bone) + dot(50, 35, 1.8, c) });
 export const seams = { marks: line("M50 22v12l-9 4-7-2M50 34l9 4 7-2M36 52l5 4v11M64 52l-5 4v11", ink, 0.6) + both(dot(40, 31, 0.8, ink)) };
-export const earrings = (c = brass) => ({ beard: both(`<circle cx="32.5" cy="56" r="3.4" fill="none" stroke="${c}" stroke-width="1.4"/>`) });
+export const earrings = (c = brass) => ({
+  beard: both(`<circle cx="32.5" cy="56" r="3.4" fill="none" stroke="${c}" stroke-width="1.4"/>`),
+});
 export const pointedEars = (c) => ({ back: both(shape("M35 42 22 33l5 15 8 7Z", c)) });
 
 const smoke = (x, y) => line(`M${x} ${y}q5-5 1-10t2-11`, `${ash}99`, 1.3);

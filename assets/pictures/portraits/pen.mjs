@@ -29,8 +29,7 @@ export const ember = "#ff7a3a";
 export const shape = (d, fill) => `<path d="${d}" fill="${fill}"/>`;
 /** A shape without an outline. */
 export const patch = (d, fill, opacity = 1) => `<path d="${d}" fill="${fill}" opacity="${opacity}" stroke="none"/>`;
-export const line = (d, colour = ink, width = 0.8) =>
-  `<path d="${d}" fill="none" stroke="${colour}" stroke-width="${width}"/>`;
+export const line = (d, colour = ink, width = 0.8) => `<path d="${d}" fill="none" stroke="${colour}" stroke-width="${width}"/>`;
 /** A thick outlined line: a strap, a hose, a shaft. */
 export const cord = (d, colour, width) => line(d, ink, width + 1.6) + line(d, colour, width);
 export const ring = (x, y, r, fill) => `<circle cx="${x}" cy="${y}" r="${r}" fill="${fill}"/>`;
@@ -38,10 +37,9 @@ export const dot = (x, y, r, fill) => `<circle cx="${x}" cy="${y}" r="${r}" fill
 /** The fragment and its mirror image across the face. */
 export const both = (svg) => `${svg}<g transform="matrix(-1 0 0 1 100 0)">${svg}</g>`;
 export const at = (x, y, angle, svg) => `<g transform="translate(${x} ${y}) rotate(${angle})">${svg}</g>`;
-export const row = (count, draw) => Array.from({ length: count }, (_, i) => draw(i)).join("");
+
 export const lens = (x, y, r, glass) =>
   ring(x, y, r, glass) + line(`M${x - r * 0.1} ${y - r * 0.55}q${r * 0.55} 0 ${r * 0.62} ${r * 0.55}`, "#fff8", 1);
 export const cross = (x, y, r, colour) =>
   `<path d="M${x - r} ${y}h${2 * r}M${x} ${y - r}v${2 * r}" stroke="${colour}" stroke-width="${r * 0.7}" stroke-linecap="butt"/>`;
-export const star = (x, y, colour) =>
-  at(x, y, 0, shape("M0-4.5 1.2-1.5 4.4-1.4 1.9.7 2.7 3.8 0 2-2.7 3.8-1.9.7-4.4-1.4-1.2-1.5Z", colour));
+export const star = (x, y, colour) => at(x, y, 0, shape("M0-4.5 1.2-1.5 4.4-1.4 1.9.7 2.7 3.8 0 2-2.7 3.8-1.9.7-4.4-1.4-1.2-1.5Z", colour));

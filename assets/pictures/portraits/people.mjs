@@ -2,8 +2,7 @@
 import * as c from "./clothes.mjs";
 import * as f from "./faces.mjs";
 import * as h from "./headgear.mjs";
-import { acid, ash, blood, bone, brass, ember, ice, indigo, ink, iron, khaki, leather, moss, olive } from "./pen.mjs";
-import { plum, rust, sand, soot, steel, teal, umber } from "./pen.mjs";
+import { acid, ash, blood, bone, brass, ember, ice, indigo, ink, iron, khaki, leather, moss, olive, plum, rust, sand, soot, steel, teal, umber } from "./pen.mjs";
 
 const stranger = ["Stranger", "dark oval blind flat", c.coat(umber), h.bandana(soot), h.hood(umber)];
 

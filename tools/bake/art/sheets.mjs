@@ -14,7 +14,9 @@ function declared(name) {
 
 function sourcesIn(path) {
   const folder = new URL(path, root);
-  return readdirSync(folder).sort().map((name) => new URL(name, folder));
+  return readdirSync(folder)
+    .sort()
+    .map((name) => new URL(name, folder));
 }
 
 /**
@@ -24,7 +26,7 @@ function sourcesIn(path) {
  * a frame's markup, in screen units; `detail` is the share of the full resolution that a soft picture needs.
  */
 export function sheetBaker(subject, sheets, contactLayout) {
-  const sources = fingerprint(new URL(import.meta.url), ...sourcesIn(`assets/pictures/${subject}/`));
+  const sources = fingerprint(new URL(import.meta.url), new URL("marks.mjs", import.meta.url), ...sourcesIn(`assets/pictures/${subject}/`));
   const jobs = Object.entries(sheets).flatMap(([name, { draw, caption, detail = 1, grain = 0, quality }]) => {
     const { width, height, frames } = declared(name);
     return Array.from({ length: frames }, (_, frame) => ({

@@ -1,5 +1,5 @@
-// The small strokes that the interface's pictures are made of.
-import { place, shape } from "../../../tools/bake/art/shape.mjs";
+// The small strokes that drawn pictures are made of.
+import { place, shape } from "./shape.mjs";
 
 export const cream = "#f6e3a6";
 export const soot = "#0d0705";
@@ -22,7 +22,12 @@ export const cactus = (colour, x, y, size) =>
 
 /** Wedges fanning out from (x, y). */
 export const rays = (x, y, count, length, fill, opacity) =>
-  times(count, (i) => moved(`translate(${x} ${y}) rotate(${(i * 360) / count})`, path(`M0 0l-${(length * 1.5) / count} -${length}h${(length * 3) / count}Z`, fill, opacity)));
+  times(count, (i) =>
+    moved(
+      `translate(${x} ${y}) rotate(${(i * 360) / count})`,
+      path(`M0 0l-${(length * 1.5) / count} -${length}h${(length * 3) / count}Z`, fill, opacity),
+    ),
+  );
 
 /** A filter that paints blotches of one colour: the higher `threshold` (0 to 1), the fewer. */
 export function blotches(id, colour, { frequency, threshold, hardness = 8, octaves = 3, seed = 1 }) {
