@@ -1,0 +1,78 @@
+#include "engine/key_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace orvane {
+namespace {
+
+// A value without its closing quote was cut off, and is no value. One without any quotes was typed by hand.
+std::optional<std::string> unquote(std::string_view text) {
+  if (!text.starts_with('"')) return std::string(text);
+  std::string value;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    char letter = text[i];
+    if (letter == '"') return value;
+    if (letter == '\\' && ++i < text.size()) letter = text[i] == 'n' ? '\n' : text[i] == 'r' ? '\r' : text[i];
+    value += letter;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view take_line(std::string_view& text) {
+  std::string_view line = text.substr(0, text.find('\n'));
+  text.remove_prefix(std::min(line.size() + 1, text.size()));
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
+KeyValues parse_key_values(std::string_view content, std::string_view section) {
+  KeyValues entries;
+  bool in_section = false;
+  while (!content.empty()) {
+    const std::string_view line = take_line(content);
+    const std::size_t equals = line.find('=');
+    if (line.starts_with('[') && line.ends_with(']')) {
+      in_section = line.substr(1, line.size() - 2) == section;
+    } else if (in_section && equals != std::string_view::npos) {
+      if (auto value = unquote(line.substr(equals + 1))) entries[std::string(line.substr(0, equals))] = *value;
+    }
+  }
+  return entries;
+}
+
+void append_section(std::string& content, std::string_view section) {
+  content.append("[").append(section).append("]\n");
+}
+
+void append_entry(std::string& content, std::string_view key, std::string_view value) {
+  content.append(key).append("=\"");
+  for (const char letter : value) {
+    if (letter == '"' || letter == '\\' || letter == '\n' || letter == '\r') content += '\\';
+    content += letter == '\n' ? 'n' : letter == '\r' ? 'r' : letter;
+  }
+  content.append("\"\n");
+}
+
+std::string write_number(double number) {
+  if (std::fabs(number) < 1e15 && number == std::floor(number)) return std::to_string(std::llround(number));
+  char digits[32];
+  for (const int precision : {15, 16, 17}) {
+    std::snprintf(digits, sizeof digits, "%.*g", precision, number);
+    if (std::strtod(digits, nullptr) == number) break;
+  }
+  return digits;
+}
+
+std::optional<double> read_number(const std::string& text) {
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+}  // namespace orvane

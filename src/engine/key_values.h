@@ -1,0 +1,27 @@
+// The format of the save files: a `[section]` line, then `key="value"` on each line.
+// Nothing is trimmed: two keys and many values end in a blank.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+using KeyValues = std::map<std::string, std::string, std::less<>>;
+
+// The entries of one section. Lines that make no sense are passed over.
+KeyValues parse_key_values(std::string_view content, std::string_view section);
+
+void append_section(std::string& content, std::string_view section);
+void append_entry(std::string& content, std::string_view key, std::string_view value);
+
+// A number in the shortest form that reads back exactly, and the way back. Only finite numbers are read.
+std::string write_number(double number);
+std::optional<double> read_number(const std::string& text);
+
+// Takes the first line off a text and returns it without its line end.
+std::string_view take_line(std::string_view& text);
+
+}  // namespace orvane

@@ -1,0 +1,54 @@
+// A machine without window or speakers that writes down what it was asked to do.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace orvane {
+
+class MemoryFiles : public Files {
+ public:
+  std::optional<std::string> read(std::string_view name) override {
+    const auto found = contents.find(name);
+    if (found == contents.end()) return std::nullopt;
+    return found->second;
+  }
+  bool write(std::string_view name, std::string_view content) override {
+    if (!full) contents[std::string(name)] = content;
+    return !full;
+  }
+
+  std::map<std::string, std::string, std::less<>> contents;
+  bool full = false;
+};
+
+class HeadlessPlatform : public Platform, private SoundDevice {
+ public:
+  HeadlessPlatform(Files& files, int today) : day(today), files_(files) {}
+
+  SoundDevice& sound() override { return *this; }
+  Files& files() override { return files_; }
+  int day_of_month() override { return day; }
+  void open_link(const std::string& address) override { links.push_back(address); }
+  void toggle_fullscreen() override { fullscreen = !fullscreen; }
+  void show_system_pointer(bool /*shown*/) override {}
+  void quit() override { has_quit = true; }
+
+  int day;
+  bool fullscreen = false;
+  bool has_quit = false;
+  std::vector<std::string> links;
+  std::vector<std::string_view> started_sounds;
+
+ private:
+  void play(Sound sound, double /*gain*/, bool /*looping*/) override { started_sounds.push_back(sound.id); }
+  void set_gain(Sound /*sound*/, double /*gain*/) override {}
+  void stop(Sound /*sound*/) override {}
+
+  Files& files_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,173 @@
+#include "platform/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+namespace orvane {
+namespace {
+
+// What has not been drawn for this many frames may be dropped.
+constexpr int idle_frames = 30;
+constexpr std::size_t pictures_kept = 40;
+
+Uint8 alpha(double opacity) {
+  return static_cast<Uint8>(std::lround(opacity * 255));
+}
+
+SDL_FRect to_sdl(Rect rect) {
+  return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width),
+          static_cast<float>(rect.height)};
+}
+
+void set_paint(SDL_Texture* texture, Colour colour, double opacity) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, colour.red, colour.green, colour.blue);
+  SDL_SetTextureAlphaMod(texture, alpha(opacity));
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, const std::string& assets)
+    : renderer_(renderer), assets_(assets), typesetter_(assets) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  fit_window();
+}
+
+void Painter::fit_window() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const double scale = std::max(0.1, std::min(width / whole_screen.width, height / whole_screen.height));
+  if (scale != scale_) {
+    texts_.clear();
+    typesetter_.forget_fonts();
+  }
+  scale_ = scale;
+  viewport_.w = static_cast<int>(std::lround(whole_screen.width * scale));
+  viewport_.h = static_cast<int>(std::lround(whole_screen.height * scale));
+  viewport_.x = (width - viewport_.w) / 2;
+  viewport_.y = (height - viewport_.h) / 2;
+}
+
+Vec Painter::to_units(Vec pixel) const {
+  return {(pixel.x - viewport_.x) / scale_, (pixel.y - viewport_.y) / scale_};
+}
+
+void Painter::paint(const DrawList& list) {
+  ++frame_;
+  fit_window();
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderSetViewport(renderer_, &viewport_);
+  paint(DrawRect{whole_screen, background_colour});
+  for (const DrawCommand& command : list.commands) {
+    if (const auto* picture = std::get_if<DrawPicture>(&command)) paint(*picture);
+    if (const auto* rect = std::get_if<DrawRect>(&command)) paint(*rect);
+    if (const auto* line = std::get_if<DrawLine>(&command)) paint(*line);
+    if (const auto* text = std::get_if<DrawText>(&command)) paint(*text, list.text_of(*text));
+  }
+  forget_unused();
+}
+
+SDL_Texture* Painter::texture_of(const DrawPicture& picture) {
+  const auto [entry, is_new] = pictures_.try_emplace({picture.sheet, picture.frame});
+  if (is_new) {
+    const std::string path = assets_ + picture_file(picture.sheet, picture.frame);
+    entry->second.texture.reset(IMG_LoadTexture(renderer_, path.c_str()));
+  }
+  entry->second.last_used = frame_;
+  return entry->second.texture.get();
+}
+
+void Painter::paint(const DrawPicture& picture) {
+  SDL_Texture* texture = texture_of(picture);
+  if (texture == nullptr) return;  // a damaged save may name a picture that does not exist
+  set_paint(texture, picture.tint, picture.opacity);
+  const Vec size{std::fabs(picture.size.x), std::fabs(picture.size.y)};
+  const SDL_FRect target = to_sdl(centred(picture.centre * scale_, size * scale_));
+  const int flips = (picture.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (picture.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, picture.angle, nullptr, static_cast<SDL_RendererFlip>(flips));
+}
+
+void Painter::paint(const DrawRect& rect) {
+  const auto pixel = [this](double units) { return static_cast<int>(std::lround(units * scale_)); };
+  const Rect& area = rect.area;
+  const SDL_Rect target{pixel(area.x), pixel(area.y), pixel(area.x + area.width) - pixel(area.x),
+                        pixel(area.y + area.height) - pixel(area.y)};
+  SDL_SetRenderDrawColor(renderer_, rect.colour.red, rect.colour.green, rect.colour.blue, alpha(rect.opacity));
+  if (target.w > 0 && target.h > 0) SDL_RenderFillRect(renderer_, &target);
+}
+
+void Painter::paint(const DrawLine& line) {
+  const Vec along = line.to - line.from;
+  const double length = std::hypot(along.x, along.y);
+  if (length == 0) return;
+  const Vec across = Vec{-along.y, along.x} * (line.width / 2 / length);
+  const auto corner = [&](Vec point) {
+    return SDL_Vertex{{static_cast<float>(point.x * scale_), static_cast<float>(point.y * scale_)},
+                      {line.colour.red, line.colour.green, line.colour.blue, alpha(line.opacity)},
+                      {}};
+  };
+  const SDL_Vertex corners[] = {corner(line.from + across), corner(line.to + across), corner(line.to - across),
+                                corner(line.from - across)};
+  constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, corners, 4, triangles, 6);
+}
+
+std::vector<Painter::CachedLine> Painter::set_lines(DrawText style, std::string_view text) {
+  style.at = {};
+  std::vector<CachedLine> lines;
+  for (const TextLine& line : typesetter_.lines(style, text)) {
+    const Typesetter::Raster raster = typesetter_.rasterise(style.font, line.text, scale_);
+    if (!raster.surface) continue;
+    // Stretching blurs the letters, so a line is stretched only when it is visibly off its measured width.
+    const double wanted = std::round(line.box.width * scale_);
+    const double width = std::fabs(raster.surface->w - wanted) <= 3 ? raster.surface->w : wanted;
+    const double top = std::round((line.box.y + style.font.baseline()) * scale_) - raster.baseline;
+    lines.push_back({OwnedTexture(SDL_CreateTextureFromSurface(renderer_, raster.surface.get())),
+                     {std::round(line.box.x * scale_), top, width, static_cast<double>(raster.surface->h)}});
+  }
+  return lines;
+}
+
+void Painter::paint(const DrawText& style, std::string_view text) {
+  const TextKey<std::string_view> key{text,       style.font.face,   style.font.size, style.align,
+                                      style.wrap, style.line_height, style.room};
+  auto entry = texts_.find(key);
+  if (entry == texts_.end()) entry = texts_.emplace(key, CachedText{set_lines(style, text)}).first;
+  entry->second.last_used = frame_;
+  for (const CachedLine& line : entry->second.lines) {
+    set_paint(line.texture.get(), style.colour, style.opacity);
+    const SDL_FRect target =
+        to_sdl({line.pixels.x + std::round(style.at.x * scale_), line.pixels.y + std::round(style.at.y * scale_),
+                line.pixels.width, line.pixels.height});
+    SDL_RenderCopyF(renderer_, line.texture.get(), nullptr, &target);
+  }
+}
+
+void Painter::forget_unused() {
+  std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.last_used > idle_frames; });
+  // Full-screen pictures and cards take megabytes each, so they go as soon as they have left the screen for good.
+  std::erase_if(pictures_, [this](const auto& entry) {
+    int width = 0;
+    SDL_QueryTexture(entry.second.texture.get(), nullptr, nullptr, &width, nullptr);
+    const bool expendable = width >= 2 * whole_screen.width || pictures_.size() > pictures_kept;
+    return expendable && frame_ - entry.second.last_used > idle_frames;
+  });
+}
+
+void save_screenshot(const DrawList& list, const std::string& path) {
+  const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, 800, 1200, 32, SDL_PIXELFORMAT_RGB888));
+  const OwnedRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  if (!renderer) fail("cannot draw");
+  Painter painter(renderer.get(), assets_directory());
+  painter.paint(list);
+  SDL_RenderFlush(renderer.get());
+  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) fail("cannot write " + path);
+}
+
+}  // namespace orvane

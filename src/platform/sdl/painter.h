@@ -1,0 +1,61 @@
+// Plays a draw list on an SDL renderer, letterboxed and at its real resolution.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/sdl/typesetter.h"
+
+namespace orvane {
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, const std::string& assets);
+
+  void paint(const DrawList& list);
+
+  // A pixel of the last painted frame, in screen units.
+  Vec to_units(Vec pixel) const;
+
+ private:
+  struct CachedPicture {
+    OwnedTexture texture;
+    int last_used = 0;
+  };
+  struct CachedLine {
+    OwnedTexture texture;
+    Rect pixels;  // from the text's anchor
+  };
+  struct CachedText {
+    std::vector<CachedLine> lines;
+    int last_used = 0;
+  };
+  // Everything that shapes a text, apart from its place and colour.
+  template <typename Text>
+  using TextKey = std::tuple<Text, std::string_view, double, Align, double, double, double>;
+
+  void fit_window();
+  void paint(const DrawPicture& picture);
+  void paint(const DrawRect& rect);
+  void paint(const DrawLine& line);
+  void paint(const DrawText& style, std::string_view text);
+  SDL_Texture* texture_of(const DrawPicture& picture);
+  std::vector<CachedLine> set_lines(DrawText style, std::string_view text);
+  void forget_unused();
+
+  SDL_Renderer* renderer_;
+  std::string assets_;
+  Typesetter typesetter_;
+  SDL_Rect viewport_{};
+  double scale_ = 1;
+  int frame_ = 0;
+  std::map<std::pair<std::string_view, int>, CachedPicture> pictures_;
+  std::map<TextKey<std::string>, CachedText, std::less<>> texts_;
+};
+
+// One frame as a PNG file, twice the screen's units, without a window.
+void save_screenshot(const DrawList& list, const std::string& path);
+
+}  // namespace orvane

@@ -1,0 +1,129 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+#include <thread>
+
+#include <SDL_image.h>
+
+namespace orvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto frame_time = std::chrono::nanoseconds(1'000'000'000 / frames_per_second);
+
+// After a longer stall the game goes on from where it was, and does not race to catch up.
+constexpr int most_frames_at_once = 6;
+
+SDL_Window* open_window(const std::string& icon_path) {
+  SDL_Rect desktop{0, 0, 1280, 720};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int height = std::clamp(desktop.h * 85 / 100, 600, 1200) / 3 * 3;
+  SDL_Window* window = SDL_CreateWindow("Orvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 2 / 3,
+                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) fail("cannot open a window");
+  SDL_SetWindowMinimumSize(window, 200, 300);
+  if (const OwnedSurface icon{IMG_Load(icon_path.c_str())}) SDL_SetWindowIcon(window, icon.get());
+  return window;
+}
+
+SDL_Renderer* open_renderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr) fail("cannot draw in the window");
+  return renderer;
+}
+
+}  // namespace
+
+SdlPlatform::Library::Library() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display");
+  // Without a display SDL falls back on drawing into nothing, which is of use only to one who asked for it.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    throw std::runtime_error("there is no display to open a window on");
+  }
+}
+
+SdlPlatform::SdlPlatform(const std::string& save_dir, const Sheet& icon)
+    : assets_(assets_directory()),
+      window_(open_window(assets_ + picture_file(icon.name, 0))),
+      renderer_(open_renderer(window_.get())),
+      painter_(renderer_.get(), assets_),
+      speakers_(assets_),
+      files_(save_dir) {}
+
+void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame) {
+  auto next_frame = Clock::now();
+  while (running_) {
+    std::this_thread::sleep_until(next_frame);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+
+    const auto now = Clock::now();
+    next_frame = std::max(next_frame, now - (most_frames_at_once - 1) * frame_time);
+    const DrawList* list = nullptr;
+    for (; next_frame <= now; next_frame += frame_time) list = &frame(input_.next_frame());
+    if (list == nullptr) continue;
+    painter_.paint(*list);
+    SDL_RenderPresent(renderer_.get());
+  }
+}
+
+Vec SdlPlatform::to_units(int x, int y) const {
+  int points = 1;
+  int pixels = 1;
+  SDL_GetWindowSize(window_.get(), &points, nullptr);
+  SDL_GetRendererOutputSize(renderer_.get(), &pixels, nullptr);
+  return painter_.to_units(Vec{static_cast<double>(x), static_cast<double>(y)} *
+                           (static_cast<double>(pixels) / points));
+}
+
+// SDL reports a touch as a mouse too, so the mouse's events serve both.
+void SdlPlatform::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit();
+      break;
+    case SDL_MOUSEMOTION:
+      input_.move(to_units(event.motion.x, event.motion.y));
+      input_.hover(event.motion.which != SDL_TOUCH_MOUSEID);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) input_.press(to_units(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input_.release();
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat == 0) input_.press(key_named(SDL_GetKeyName(event.key.keysym.sym)).value_or(Key::none));
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) input_.hover(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.release();
+      break;
+    default:
+      break;
+  }
+}
+
+int SdlPlatform::day_of_month() {
+  const std::time_t now = std::time(nullptr);
+  return std::localtime(&now)->tm_mday;
+}
+
+void SdlPlatform::open_link(const std::string& address) {
+  SDL_OpenURL(address.c_str());
+}
+
+void SdlPlatform::toggle_fullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlPlatform::show_system_pointer(bool shown) {
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+}  // namespace orvane
