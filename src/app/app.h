@@ -1,6 +1,7 @@
 // The whole game as a function: input goes in, a draw list comes out. A backend calls it 60 times a second.
 #pragma once
 
+#include "advertising/stand_in.h"
 #include "core/game.h"
 
 namespace orvane {
@@ -13,6 +14,7 @@ class App {
   const DrawList& frame(const Input& input);
   const DrawList& draw_list() const { return draw_list_; }
 
+  StandInAdvertising advertising;
   Game game;
 
  private:

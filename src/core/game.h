@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/stage.h"
 #include "engine/storage.h"
+#include "platform/advertising.h"
 #include "platform/platform.h"
 
 namespace orvane {
@@ -14,8 +15,9 @@ namespace orvane {
 struct Game {
   using OpenScreen = void (*)(Game&, ScreenId);
 
-  Game(Platform& machine, const Settings& chosen, OpenScreen open_screen)
+  Game(Platform& machine, Advertising& ads, const Settings& chosen, OpenScreen open_screen)
       : platform(machine),
+        advertising(ads),
         settings(chosen),
         audio(machine.sound()),
         storage(machine.files()),
@@ -27,6 +29,7 @@ struct Game {
   void play(Sound effect) { audio.play(effect, state.sfx_volume); }
 
   Platform& platform;
+  Advertising& advertising;
   const Settings settings;
   GameState state;
   Audio audio;

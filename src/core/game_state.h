@@ -51,6 +51,7 @@ enum class Life { no_game = 0, dead = 1, in_progress = 2 };
 enum class CardType { plain = 0, melee_weapon = 1, loaded_weapon = 2, armour = 3 };
 enum class EquipmentKind { none = 0, sidearm = 1, mainarm = 2, armour = 3 };
 enum class EnemyType { beast = 0, person = 1, machine = 2, mutant = 3 };
+enum class VideoReward { none, daily_bonus, daily_recover };
 enum class Weather { none = 0, clear = 1, heat_wave = 2, winds = 3, sandstorm = 4 };
 
 // The regions whose discovery is kept, in the order of the score file.
@@ -161,6 +162,7 @@ struct CharacterState {
 struct PlayState {
   bool button_state = false;  // the input lock is open
   int grenade_max = 8;
+  VideoReward video_reward = VideoReward::none;  // what the video being shown pays
 
   // The card on display.
   std::string card = "0";

@@ -1,3 +1,6 @@
+#include "advertising/rewards.h"
+#include "advertising/screens/reward_buttons.h"
+#include "autotest/screens/drivers.h"
 #include "character/load_character.h"
 #include "character/new_game.h"
 #include "core/music.h"
@@ -38,6 +41,10 @@ void draw_head_menu(const Game& game, DrawList& list) {
   draw_record(list, 200, state.player_top_level, "TOP PROMOTION",
               cat(state.player_top_level, " [ ", rank_numeral(state.player_top_level), " ] "));
   draw_record(list, 340, state.player_top_mission, "TOP MISSION", cat("[ ", state.player_top_mission, " ]"));
+  if (daily_bonus_offered(game)) {
+    draw_bright_text(list, game.advertising.video_loaded() ? "DAILY BONUS[ +$2.00 ]" : "LOADING DAILY BONUS",
+                     {200, 495}, fonts::menu_button);
+  }
   draw_text(list, "DREVIK INC.", {8, 577}, corner_text);
   if (above(state.bunker_credit, 0)) {
     draw_text(list, cat("VAULT[ $", vault_after_fee(state), " ]"), {392, 577}, corner_text.aligned(Align::right));
@@ -62,6 +69,7 @@ void add_menu(Game& game) {
     });
   }
   if (game.settings.desktop()) add_menu_row(game, "EXIT", 508, Key::none, quit);
+  add_daily_bonus_button(game, centred({200, 508}, {260, 46}));
   add_button(game, {.area = {0, 560, 140, 40}, .action = opens(game, ScreenId::credits)});
   // A web page cannot end itself.
   if (!game.settings.browser()) {
@@ -86,6 +94,7 @@ void open_start_game(Game& game) {
   add_menu(game);
   add_fullscreen_toggle(game);
   add_link_buttons(game);
+  add_test_button(game);
 }
 
 }  // namespace orvane

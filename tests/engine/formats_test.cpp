@@ -1,0 +1,57 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/key_values.h"
+#include "engine/random.h"
+#include "engine/strings.h"
+#include "platform/text_layout.h"
+
+namespace orvane {
+namespace {
+
+TEST(Strings, NumbersPrintWholeOrWithCents) {
+  const std::pair<double, const char*> cases[] = {
+      {3, "3"},      {2.5, "2.50"},    {0.07, "0.07"},   {0.1 + 0.2 + 0.7, "1"},
+      {-1e-12, "0"}, {-0.001, "0.00"}, {-4.25, "-4.25"}, {16.999, "17.00"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(cat(number), text);
+}
+
+TEST(Random, RollsAreInclusiveInEitherOrderAndFixedByTheSeed) {
+  Random random(7);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(random.roll(3, -1));
+  EXPECT_EQ(seen, (std::set{-1, 0, 1, 2, 3}));
+  // The first output of SplitMix64 from 0 is 0xe220a8397b1dcdaf.
+  EXPECT_EQ(Random(0).roll(0, 0xffff), 0xcdaf);
+}
+
+TEST(KeyValues, BlanksQuotesAndLineEndsSurvive) {
+  const KeyValues written = {{"key ", " two  blanks "}, {"odd", "a=\"b\"\\n\n\r[c]"}, {"empty", ""}};
+  std::string content;
+  append_section(content, "mine");
+  for (const auto& [key, value] : written) append_entry(content, key, value);
+  EXPECT_EQ(parse_key_values(content + "[other]\nodd=\"no\"\n", "mine"), written);
+}
+
+TEST(KeyValues, ACutOffValueIsNoValue) {
+  EXPECT_EQ(parse_key_values("[s]\r\ntyped=12\r\nnonsense\ncut=\"12", "s"), (KeyValues{{"typed", "12"}}));
+}
+
+TEST(KeyValues, NumbersReadBackExactlyAndOnlyWhenFinite) {
+  for (const double number : {0.1 + 0.2, 1234.56, -7.0, 1e-9}) EXPECT_EQ(read_number(write_number(number)), number);
+  EXPECT_EQ(write_number(0.9), "0.9");
+  for (const char* text : {"", "nan", "inf", "1e999", "9mm"}) EXPECT_FALSE(read_number(text)) << text;
+}
+
+TEST(TextLayout, BreaksAtBlanksAndLineEndsAndKeepsALongWordWhole) {
+  const MeasureText ten_a_letter = [](const Font&, std::string_view line) { return 10.0 * std::ssize(line); };
+  std::string joined;
+  for (const TextLine& line : lay_out({.wrap = 70}, "one two three\n\nunbreakable a", ten_a_letter)) {
+    joined += cat(line.text, "|");
+  }
+  EXPECT_EQ(joined, "one two|three||unbreakable|a|");
+}
+
+}  // namespace
+}  // namespace orvane
