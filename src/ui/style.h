@@ -29,6 +29,10 @@ inline constexpr Font notification{"bold", 16};
 inline constexpr Font card_name{"title", 29};
 inline constexpr Font menu_button{"title", 30};
 inline constexpr Font keyboard{"mono", 11 / 0.54};  // every letter advances 11 units
+
+inline constexpr Font all[] = {
+    main,      description, description_small, description_statistics, level_inventory, location, option, notification,
+    card_name, menu_button, keyboard};
 }  // namespace fonts
 
 }  // namespace orvane

@@ -8,14 +8,12 @@
 
 #include <SDL_image.h>
 
+#include "platform/frame_clock.h"
+
 namespace orvane {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr auto frame_time = std::chrono::nanoseconds(1'000'000'000 / frames_per_second);
-
-// After a longer stall the game goes on from where it was, and does not race to catch up.
-constexpr int most_frames_at_once = 6;
+using Seconds = std::chrono::duration<double>;
 
 SDL_Window* open_window(const std::string& icon_path) {
   SDL_Rect desktop{0, 0, 1280, 720};
@@ -56,15 +54,15 @@ SdlPlatform::SdlPlatform(const std::string& save_dir, const Sheet& icon)
       files_(save_dir) {}
 
 void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame) {
-  auto next_frame = Clock::now();
+  const auto start = std::chrono::steady_clock::now();
+  FrameClock clock;
   while (running_) {
-    std::this_thread::sleep_until(next_frame);
+    std::this_thread::sleep_until(start + Seconds(clock.next_frame_at()));
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
 
-    const auto now = Clock::now();
-    next_frame = std::max(next_frame, now - (most_frames_at_once - 1) * frame_time);
     const DrawList* list = nullptr;
-    for (; next_frame <= now; next_frame += frame_time) list = &frame(input_.next_frame());
+    const Seconds now = std::chrono::steady_clock::now() - start;
+    for (int due = clock.frames_due(now.count()); due > 0; --due) list = &frame(input_.next_frame());
     if (list == nullptr) continue;
     painter_.paint(*list);
     SDL_RenderPresent(renderer_.get());

@@ -1,6 +1,7 @@
-// The typefaces, copied from their packages as they are.
+// The typefaces, copied from their packages as they are, each with its licence.
 import { copyFile } from "node:fs/promises";
 import { createRequire } from "node:module";
+import { dirname, join } from "node:path";
 
 const require = createRequire(import.meta.url);
 
@@ -12,12 +13,13 @@ const faces = [
 ];
 
 export function jobs() {
-  return faces.map(([name, family, weight]) => {
-    const source = `@fontsource/${family}/files/${family}-latin-${weight}-normal.woff`;
-    return {
-      file: `fonts/${name}.woff`,
-      recipe: `${source} ${require(`@fontsource/${family}/package.json`).version}`,
-      make: (path) => copyFile(require.resolve(source), path),
-    };
+  return faces.flatMap(([name, family, weight]) => {
+    const manifest = require.resolve(`@fontsource/${family}/package.json`);
+    const copy = (source, file) => ({
+      file,
+      recipe: `${family} ${source} ${require(manifest).version}`,
+      make: (path) => copyFile(join(dirname(manifest), source), path),
+    });
+    return [copy(`files/${family}-latin-${weight}-normal.woff`, `fonts/${name}.woff`), copy("LICENSE", `fonts/${name}.LICENSE`)];
   });
 }

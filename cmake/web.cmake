@@ -1,0 +1,14 @@
+# The browser version: plain static files in the folder ORVANE_SITE.
+set(ORVANE_SITE ${PROJECT_BINARY_DIR}/site CACHE PATH "Where the browser version goes")
+set(browser_library ${PROJECT_SOURCE_DIR}/src/platform/web/browser.js)
+
+add_executable(orvane src/app/web/main.cpp src/platform/web/web_platform.cpp)
+target_link_libraries(orvane PRIVATE orvane_game)
+target_link_options(orvane PRIVATE "SHELL:--js-library ${browser_library}" -sENVIRONMENT=web -sFILESYSTEM=0
+                    -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
+set_target_properties(orvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_SITE} LINK_DEPENDS ${browser_library})
+
+configure_file(src/app/web/index.html ${ORVANE_SITE}/index.html COPYONLY)
+configure_file(CREDITS.md ${ORVANE_SITE}/CREDITS.md COPYONLY)
+add_custom_target(site ALL COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/assets ${ORVANE_SITE}/assets)
+add_dependencies(site assets)

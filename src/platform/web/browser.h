@@ -1,0 +1,37 @@
+// What browser.js offers to the C++ side. Colours are 0xRRGGBB; texts are UTF-8 with their length.
+#pragma once
+
+#include <cstddef>
+
+extern "C" {
+
+// Calls `on_frame` once for every refresh of the display, with the time in milliseconds.
+void browser_start(void (*on_frame)(double), void (*on_pointer)(int change, double x, double y),
+                   void (*on_key)(const char* name));
+// The value of a parameter of the page's address, or null. The caller frees it, as it does a stored file.
+char* browser_parameter(const char* name);
+double browser_random();
+int browser_day_of_month();
+void browser_open_link(const char* address);
+
+char* browser_read_file(const char* name);
+bool browser_write_file(const char* name, const char* content, std::size_t length);
+
+void browser_begin_frame(int background);
+void browser_draw_picture(const char* file, double x, double y, double width, double height, double angle, int tint,
+                          double opacity);
+void browser_draw_rect(double x, double y, double width, double height, int colour, double opacity);
+void browser_draw_line(double x1, double y1, double x2, double y2, double width, int colour, double opacity);
+void browser_load_font(const char* file);
+void browser_set_font(const char* file, double size);
+double browser_text_width(const char* text, std::size_t length);
+void browser_draw_text(const char* text, std::size_t length, double x, double baseline, double width, int colour,
+                       double opacity);
+
+// Fetches an effect once sound has started, so that it is there when it is wanted.
+void browser_prepare_sound(const char* file);
+void browser_play_sound(const char* file, double gain, bool looping, bool keep);
+void browser_set_gain(const char* file, double gain);
+void browser_stop_sound(const char* file);
+
+}  // extern "C"

@@ -1,0 +1,252 @@
+// The browser's side of the web platform: canvas, pointer, keys, Web Audio and localStorage. See browser.h.
+// Nothing here may stop the game: what cannot be fetched is left out, and tried again later.
+mergeInto(LibraryManager.library, {
+  $page: {
+    context: null,
+    width: 400,
+    height: 600,
+
+    colour: function (rgb) {
+      return "#" + rgb.toString(16).padStart(6, "0");
+    },
+    toHeap: function (text) {
+      if (text === null) return 0;
+      const size = lengthBytesUTF8(text) + 1;
+      const address = _malloc(size);
+      stringToUTF8(text, address, size);
+      return address;
+    },
+    // One canvas pixel for each pixel of the display.
+    fit: function () {
+      const canvas = page.context.canvas;
+      const width = Math.max(1, Math.round(canvas.clientWidth * devicePixelRatio));
+      const height = Math.max(1, Math.round(canvas.clientHeight * devicePixelRatio));
+      if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
+      page.context.setTransform(width / page.width, 0, 0, height / page.height, 0, 0);
+    },
+  },
+
+  $gallery: {
+    entries: null,
+    kept: 60,
+    retryAfter: 5000,
+
+    // The picture if it has arrived. The map is in order of use, so its first entry is the one to drop.
+    get: function (file, tint) {
+      let entry = gallery.entries.get(file);
+      gallery.entries.delete(file);
+      if (!entry || performance.now() - entry.failedAt > gallery.retryAfter) entry = gallery.fetch(file);
+      gallery.entries.set(file, entry);
+      if (gallery.entries.size > gallery.kept) gallery.entries.delete(gallery.entries.keys().next().value);
+      if (!entry.image || tint === 0xffffff) return entry.image;
+      return entry.tinted[tint] || (entry.tinted[tint] = gallery.tinted(entry.image, tint));
+    },
+    fetch: function (file) {
+      const entry = { image: null, tinted: {}, failedAt: Infinity };
+      const image = new Image();
+      image.src = "assets/" + file;
+      image.decode().then(
+        () => (entry.image = image),
+        () => (entry.failedAt = performance.now()),
+      );
+      return entry;
+    },
+    tinted: function (image, tint) {
+      const canvas = Object.assign(document.createElement("canvas"), { width: image.width, height: image.height });
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      context.globalCompositeOperation = "multiply";
+      context.fillStyle = page.colour(tint);
+      context.fillRect(0, 0, image.width, image.height);
+      context.globalCompositeOperation = "destination-in";
+      context.drawImage(image, 0, 0);
+      return canvas;
+    },
+  },
+
+  $speakers: {
+    context: null,
+    prepared: [],
+    buffers: {},
+    voices: [],
+    lateAfter: 300,
+
+    // A page may make no sound before the first press. Loops that were asked for until then begin now.
+    wake: function () {
+      if (!speakers.context && window.AudioContext) {
+        speakers.context = new AudioContext();
+        speakers.voices.forEach(speakers.begin);
+        speakers.prepared.forEach((file) => speakers.load(file, true));
+      }
+      if (speakers.context) document.hidden ? speakers.context.suspend() : speakers.context.resume();
+    },
+    load: function (file, keep) {
+      const buffer =
+        speakers.buffers[file] ||
+        fetch("assets/" + file)
+          .then((response) => response.arrayBuffer())
+          .then((bytes) => speakers.context.decodeAudioData(bytes))
+          .catch(() => void delete speakers.buffers[file]);
+      if (keep) speakers.buffers[file] = buffer;
+      return buffer;
+    },
+    begin: function (voice) {
+      const askedAt = performance.now();
+      speakers.load(voice.file, voice.keep).then((buffer) => {
+        const late = !voice.looping && performance.now() - askedAt > speakers.lateAfter;
+        if (!buffer || late || !speakers.voices.includes(voice)) return speakers.forget(voice);
+        voice.volume = new GainNode(speakers.context, { gain: voice.gain });
+        voice.source = new AudioBufferSourceNode(speakers.context, { buffer, loop: voice.looping });
+        voice.source.connect(voice.volume).connect(speakers.context.destination);
+        voice.source.onended = () => speakers.forget(voice);
+        voice.source.start();
+      });
+    },
+    forget: function (voice) {
+      speakers.voices = speakers.voices.filter((other) => other !== voice);
+    },
+    playing: function (file) {
+      return speakers.voices.filter((voice) => voice.file === file);
+    },
+  },
+
+  browser_start__deps: ["$page", "$gallery", "$speakers"],
+  browser_start: function (onFrame, onPointer, onKey) {
+    const canvas = document.querySelector("canvas");
+    page.context = canvas.getContext("2d", { alpha: false });
+    gallery.entries = new Map();
+
+    const listen = (type, change) =>
+      canvas.addEventListener(type, (event) => {
+        if (!event.isPrimary || event.button > 0) return;
+        if (change > 0) canvas.setPointerCapture(event.pointerId);
+        if (change !== 0) speakers.wake();
+        const box = canvas.getBoundingClientRect();
+        const x = ((event.clientX - box.left) * page.width) / box.width;
+        const y = ((event.clientY - box.top) * page.height) / box.height;
+        wasmTable.get(onPointer)(change, x, y);
+      });
+    listen("pointerdown", 1);
+    listen("pointermove", 0);
+    listen("pointerup", -1);
+    listen("pointercancel", -1);
+    canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
+    addEventListener("keydown", (event) => {
+      if (event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
+      speakers.wake();
+      const name = page.toHeap(event.key);
+      wasmTable.get(onKey)(name);
+      _free(name);
+    });
+    document.addEventListener("visibilitychange", () => speakers.context && speakers.wake());
+
+    const refresh = (time) => {
+      wasmTable.get(onFrame)(time);
+      requestAnimationFrame(refresh);
+    };
+    requestAnimationFrame(refresh);
+  },
+  browser_parameter: function (name) {
+    return page.toHeap(new URLSearchParams(location.search).get(UTF8ToString(name)));
+  },
+  browser_random: function () {
+    return Math.random();
+  },
+  browser_day_of_month: function () {
+    return new Date().getDate();
+  },
+  browser_open_link: function (address) {
+    window.open(UTF8ToString(address), "_blank", "noopener");
+  },
+
+  browser_read_file: function (name) {
+    try {
+      return page.toHeap(localStorage.getItem(UTF8ToString(name)));
+    } catch (blocked) {
+      return 0;
+    }
+  },
+  browser_write_file: function (name, content, length) {
+    try {
+      localStorage.setItem(UTF8ToString(name), UTF8ToString(content, length));
+      return true;
+    } catch (blockedOrFull) {
+      return false;
+    }
+  },
+
+  browser_begin_frame: function (background) {
+    page.fit();
+    page.context.globalAlpha = 1;
+    page.context.fillStyle = page.colour(background);
+    page.context.fillRect(0, 0, page.width, page.height);
+  },
+  browser_draw_picture: function (file, x, y, width, height, angle, tint, opacity) {
+    const image = gallery.get(UTF8ToString(file), tint);
+    if (!image) return;
+    const context = page.context;
+    context.save();
+    context.globalAlpha = opacity;
+    context.translate(x, y);
+    context.rotate((angle * Math.PI) / 180);
+    context.scale(width, height);
+    context.drawImage(image, -0.5, -0.5, 1, 1);
+    context.restore();
+  },
+  browser_draw_rect: function (x, y, width, height, colour, opacity) {
+    page.context.globalAlpha = opacity;
+    page.context.fillStyle = page.colour(colour);
+    page.context.fillRect(x, y, width, height);
+  },
+  browser_draw_line: function (x1, y1, x2, y2, width, colour, opacity) {
+    const context = Object.assign(page.context, { globalAlpha: opacity, strokeStyle: page.colour(colour), lineWidth: width });
+    context.beginPath();
+    context.moveTo(x1, y1);
+    context.lineTo(x2, y2);
+    context.stroke();
+  },
+  // A font's family is named after its file.
+  browser_load_font: function (file) {
+    const face = new FontFace(UTF8ToString(file), "url(assets/" + UTF8ToString(file) + ")");
+    face.load().then(
+      () => document.fonts.add(face),
+      () => {},
+    );
+  },
+  browser_set_font: function (file, size) {
+    page.context.font = size + 'px "' + UTF8ToString(file) + '", sans-serif';
+    page.context.textRendering = "geometricPrecision";
+  },
+  browser_text_width: function (text, length) {
+    return length > 0 ? page.context.measureText(UTF8ToString(text, length)).width : 0;
+  },
+  browser_draw_text: function (text, length, x, baseline, width, colour, opacity) {
+    if (length === 0) return;
+    page.context.globalAlpha = opacity;
+    page.context.fillStyle = page.colour(colour);
+    page.context.fillText(UTF8ToString(text, length), x, baseline, width);
+  },
+
+  browser_prepare_sound: function (file) {
+    speakers.prepared.push(UTF8ToString(file));
+  },
+  browser_play_sound: function (file, gain, looping, keep) {
+    if (!speakers.context && !looping) return;
+    const voice = { file: UTF8ToString(file), gain, looping: Boolean(looping), keep: Boolean(keep) };
+    speakers.voices.push(voice);
+    if (speakers.context) speakers.begin(voice);
+  },
+  browser_set_gain: function (file, gain) {
+    for (const voice of speakers.playing(UTF8ToString(file))) {
+      voice.gain = gain;
+      if (voice.volume) voice.volume.gain.value = gain;
+    }
+  },
+  browser_stop_sound: function (file) {
+    for (const voice of speakers.playing(UTF8ToString(file))) {
+      if (voice.source) voice.source.stop();
+      speakers.forget(voice);
+    }
+  },
+});

@@ -1,0 +1,103 @@
+#include "platform/web/web_platform.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "platform/text_layout.h"
+#include "platform/web/browser.h"
+
+namespace orvane {
+namespace {
+
+int rgb(Colour colour) {
+  return colour.red << 16 | colour.green << 8 | colour.blue;
+}
+
+std::optional<std::string> take(char* text) {
+  if (text == nullptr) return std::nullopt;
+  std::string copy = text;
+  std::free(text);
+  return copy;
+}
+
+void paint_text(const DrawText& style, std::string_view text) {
+  browser_set_font(font_file(style.font.face).c_str(), style.font.size);
+  const auto measure = [](const Font& /*font*/, std::string_view line) {
+    return browser_text_width(line.data(), line.size());
+  };
+  for (const TextLine& line : lay_out(style, text, measure)) {
+    browser_draw_text(line.text.data(), line.text.size(), line.box.x, line.box.y + style.font.baseline(),
+                      line.box.width, rgb(style.colour), style.opacity);
+  }
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform(std::string file_prefix, std::span<const Font> fonts, std::span<const Sound> sounds)
+    : file_prefix_(std::move(file_prefix)) {
+  std::set<std::string_view> faces;
+  for (const Font& font : fonts) {
+    if (faces.insert(font.face).second) browser_load_font(font_file(font.face).c_str());
+  }
+  for (const Sound sound : sounds) {
+    if (!sound.music) browser_prepare_sound(sound_file(sound).c_str());
+  }
+}
+
+void WebPlatform::paint(const DrawList& list) {
+  browser_begin_frame(rgb(background_colour));
+  for (const DrawCommand& command : list.commands) {
+    if (const auto* picture = std::get_if<DrawPicture>(&command)) {
+      browser_draw_picture(picture_file(picture->sheet, picture->frame).c_str(), picture->centre.x, picture->centre.y,
+                           picture->size.x, picture->size.y, picture->angle, rgb(picture->tint), picture->opacity);
+    } else if (const auto* rect = std::get_if<DrawRect>(&command)) {
+      const Rect& area = rect->area;
+      browser_draw_rect(area.x, area.y, area.width, area.height, rgb(rect->colour), rect->opacity);
+    } else if (const auto* line = std::get_if<DrawLine>(&command)) {
+      browser_draw_line(line->from.x, line->from.y, line->to.x, line->to.y, line->width, rgb(line->colour),
+                        line->opacity);
+    } else if (const auto* text = std::get_if<DrawText>(&command)) {
+      paint_text(*text, list.text_of(*text));
+    }
+  }
+}
+
+std::optional<std::string> WebPlatform::parameter(const char* name) {
+  return take(browser_parameter(name));
+}
+
+int WebPlatform::day_of_month() {
+  return browser_day_of_month();
+}
+
+void WebPlatform::open_link(const std::string& address) {
+  browser_open_link(address.c_str());
+}
+
+void WebPlatform::play(Sound sound, double gain, bool looping) {
+  browser_play_sound(sound_file(sound).c_str(), gain, looping, !sound.music);
+}
+
+void WebPlatform::set_gain(Sound sound, double gain) {
+  browser_set_gain(sound_file(sound).c_str(), gain);
+}
+
+void WebPlatform::stop(Sound sound) {
+  browser_stop_sound(sound_file(sound).c_str());
+}
+
+std::optional<std::string> WebPlatform::read(std::string_view name) {
+  const std::string key = file_prefix_ + std::string(name);
+  const auto found = unstored_.find(key);
+  return found != unstored_.end() ? found->second : take(browser_read_file(key.c_str()));
+}
+
+bool WebPlatform::write(std::string_view name, std::string_view content) {
+  const std::string key = file_prefix_ + std::string(name);
+  unstored_.erase(key);
+  if (browser_write_file(key.c_str(), content.data(), content.size())) return true;
+  unstored_[key] = content;
+  return false;
+}
+
+}  // namespace orvane

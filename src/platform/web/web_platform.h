@@ -1,0 +1,43 @@
+// The browser: a canvas with pointer, touch and keys, Web Audio, and localStorage for the save files.
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+
+#include "platform/draw.h"
+#include "platform/platform.h"
+
+namespace orvane {
+
+class WebPlatform : public Platform, private SoundDevice, private Files {
+ public:
+  // The save files' names get the prefix. Fonts and effects are fetched ahead; the rest when it is needed.
+  WebPlatform(std::string file_prefix, std::span<const Font> fonts, std::span<const Sound> sounds);
+
+  static void paint(const DrawList& list);
+  // A parameter of the page's address.
+  static std::optional<std::string> parameter(const char* name);
+
+  SoundDevice& sound() override { return *this; }
+  Files& files() override { return *this; }
+  int day_of_month() override;
+  void open_link(const std::string& address) override;
+  // The window is the browser's.
+  void toggle_fullscreen() override {}
+  void show_system_pointer(bool /*shown*/) override {}
+  void quit() override {}
+
+ private:
+  void play(Sound sound, double gain, bool looping) override;
+  void set_gain(Sound sound, double gain) override;
+  void stop(Sound sound) override;
+  std::optional<std::string> read(std::string_view name) override;
+  bool write(std::string_view name, std::string_view content) override;
+
+  std::string file_prefix_;
+  // What the browser refused to store, so that CONTINUE still works for as long as the page is open.
+  std::map<std::string, std::string> unstored_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,39 @@
+// Serves a folder of static files on localhost:  node tools/serve.mjs FOLDER PORT
+import { readFile } from "node:fs/promises";
+import { createServer } from "node:http";
+import { extname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".webp": "image/webp",
+  ".woff": "font/woff",
+  ".ogg": "audio/ogg",
+};
+
+export function serve(folder, port) {
+  const server = createServer(async (request, response) => {
+    try {
+      // Parsing resolves every "..", and the path is not decoded afterwards, so it cannot leave the folder.
+      const path = new URL(request.url, "http://localhost").pathname.replace(/\/$/, "/index.html");
+      const content = await readFile(join(folder, path));
+      response.writeHead(200, { "content-type": types[extname(path)] ?? "text/plain" }).end(content);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve, reject) => server.once("error", reject).listen(port, "127.0.0.1", () => resolve(server)));
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [folder, port] = process.argv.slice(2);
+  try {
+    const server = await serve(folder, Number(port));
+    console.log(`Orvane is at http://localhost:${server.address().port}/  (Ctrl+C ends it)`);
+  } catch (failure) {
+    console.error(`cannot serve on port ${port}: ${failure.message}`);
+    process.exit(1);
+  }
+}
