@@ -1,0 +1,71 @@
+#include "character/screens/skill_grid.h"
+
+#include "character/skills.h"
+#include "engine/strings.h"
+#include "ui/drawing.h"
+
+namespace orvane {
+namespace {
+
+struct Column {
+  double x;  // where the label ends and the frame begins
+  double value_x;
+  std::string_view frame;
+};
+
+constexpr Column left{60, 82, "[    ]"};
+constexpr Column middle{205, 229, "[     ]"};
+constexpr Column right{345, 367, "[    ]"};
+
+struct Cell {
+  Column column;
+  double y;
+  std::string_view label;
+  Skill skill;
+  std::string_view before;
+  std::string_view after;
+  Colour colour = colours::yellow;
+};
+
+constexpr Cell cells[] = {
+    {left, 0, "MELEE", skills::melee_hit, "+", ""},
+    {left, 16, "crit", skills::melee_critical, "", "%", colours::olive},
+    {left, 32, "++dmg", skills::melee_damage, "+", "", colours::olive},
+    {left, 64, "GUNS", skills::gun_hit, "+", ""},
+    {left, 80, "crit", skills::gun_critical, "", "%", colours::olive},
+    {middle, 0, "mechanics", skills::mechanics, "+", "%"},
+    {middle, 16, "computing", skills::computing, "+", "%"},
+    {middle, 32, "repair", skills::repair, "+", "%"},
+    {middle, 64, "break open", skills::break_open, "+", "%"},
+    {middle, 80, "reload", skills::reload, "+", "%"},
+    {right, 0, "medicine", skills::medicine, "+", ""},
+    {right, 16, "outdoors", skills::outdoors, "+", ""},
+    {right, 32, "speech", skills::speech, "+", "%"},
+    {right, 64, "stealth", skills::stealth, "+", "%"},
+    {right, 80, "run away", skills::run_away, "+", "%"},
+};
+
+void draw_cell(DrawList& list, const Column& column, double y, std::string_view label, Colour colour,
+               std::string_view value) {
+  constexpr TextStyle text{.font = fonts::description_small};
+  // The frame's blanks must be as wide as its value, which only the fixed-width face makes them.
+  constexpr TextStyle frame{.font = {fonts::keyboard.face, 13.4}, .shadow = std::nullopt, .opacity = 0.15};
+  draw_text(list, label, {column.x, y}, text.aligned(Align::right).coloured(colour));
+  draw_text(list, column.frame, {column.x, y}, frame.within(2 * (column.value_x - column.x)));
+  draw_text(list, value, {column.value_x, y}, text.aligned(Align::centre).within(2 * (column.value_x - column.x) - 14));
+}
+
+}  // namespace
+
+void draw_skill_grid(const GameState& state, DrawList& list, double top) {
+  for (const Cell& cell : cells) {
+    draw_cell(list, cell.column, top + cell.y, cell.label, cell.colour,
+              cat(cell.before, state.*cell.skill, cell.after));
+  }
+}
+
+void draw_framed_value(DrawList& list, std::string_view label, int value, double y) {
+  draw_cell(list, right, y, label, colours::yellow, cat(value));
+}
+
+}  // namespace orvane

@@ -1,0 +1,17 @@
+// The fifteen skills in three columns, each a label and a framed value.
+#pragma once
+
+#include <string_view>
+
+#include "core/game_state.h"
+#include "platform/draw.h"
+
+namespace orvane {
+
+// `top` is the first row; the grid is 96 units high.
+void draw_skill_grid(const GameState& state, DrawList& list, double top);
+
+// One more row in the third column.
+void draw_framed_value(DrawList& list, std::string_view label, int value, double y);
+
+}  // namespace orvane
