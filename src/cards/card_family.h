@@ -1,6 +1,7 @@
 // The kinds of card.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,9 @@ enum class CardFamily {
   approach,
   notice,
   mystery,
-  place,
+  place,  // one that can be entered
+  body,   // "Victim"
+  phone,  // "Phone Both"
   container,
   door,
   key_item,
@@ -34,6 +37,12 @@ enum class CardFamily {
   resurrection,
 };
 
+struct CardEntry {
+  CardFamily family = CardFamily::none;
+  std::size_t row = 0;  // in the family's table
+};
+
+CardEntry card_entry(std::string_view id);
 CardFamily card_family(std::string_view id);
 
 // A trader, bandit, guide or healer.
