@@ -1,0 +1,33 @@
+// The cards of the armour.
+import * as shapes from "../shapes/armour.mjs";
+
+export default [
+  { number: 269, name: "Uniform", scene: "armoury", mood: "day", subject: shapes.uniform },
+  { number: 270, name: "Fencing Jacket", scene: "armoury", mood: "occult", subject: shapes.fencingJacket },
+  { number: 271, name: "Field Jacket", scene: "armoury", mood: "dawn", subject: shapes.fieldJacket },
+  { number: 272, name: "Camo Jacket", scene: "armoury", mood: "day", subject: shapes.camoJacket },
+  { number: 273, name: "Poncho", scene: "armoury", mood: "dusk", subject: shapes.poncho },
+  { number: 275, name: "Camo Suit", scene: "armoury", mood: "toxic", subject: shapes.camoSuit },
+  { number: 276, name: "Hazmat Suit", scene: "armoury", mood: "toxic", subject: shapes.hazmatSuit },
+  { number: 277, name: "Leather Jacket", scene: "armoury", mood: "dusk", subject: shapes.leatherJacket },
+  { number: 278, name: "Leather Coat", scene: "armoury", mood: "dawn", subject: shapes.leatherCoat },
+  { number: 279, name: "Studded Jacket", scene: "armoury", mood: "blood", subject: shapes.studdedJacket },
+  { number: 280, name: "Fireman Jacket", scene: "armoury", mood: "blood", subject: shapes.firemanJacket },
+  { number: 281, name: "Riot Gear", scene: "armoury", mood: "night", subject: shapes.riotGear },
+  { number: 282, name: "Security Vest", scene: "armoury", mood: "night", subject: shapes.securityVest },
+  { number: 284, name: "Ballistic Vest", scene: "armoury", mood: "dawn", subject: shapes.ballisticVest },
+  { number: 286, name: "Metal Armor", scene: "armoury", mood: "dusk", subject: shapes.metalArmor },
+  { number: 287, name: "Combat Armor", scene: "armoury", mood: "day", subject: shapes.combatArmor },
+  { number: 288, name: "Testla Armor", scene: "armoury", mood: "night", subject: shapes.testlaArmor },
+  { number: 413, name: "Amp Suit", scene: "armoury", mood: "steel", subject: shapes.ampSuit },
+  { number: 457, name: "Leather Armor", scene: "armoury", mood: "dusk", subject: shapes.leatherArmor },
+  { number: 490, name: "Bushido Armor", scene: "armoury", mood: "occult", subject: shapes.bushidoArmor },
+  { number: 496, name: "Chainmail", scene: "armoury", mood: "steel", subject: shapes.chainmail },
+  { number: 515, name: "Curiass", scene: "armoury", mood: "day", subject: shapes.curiass },
+  { number: 516, name: "Astro Suit", scene: "armoury", mood: "night", subject: shapes.astroSuit },
+  { number: 17, name: "Battle Armor", scene: "armoury", mood: "blood", subject: shapes.battleArmor },
+  { number: 43, name: "Vent Suit", scene: "armoury", mood: "dawn", subject: shapes.ventSuit },
+  { number: 49, name: "Mystery Armor", scene: "armoury", mood: "occult", subject: shapes.mysteryArmor },
+  { number: 52, name: "Hazmat Armor", scene: "armoury", mood: "toxic", subject: shapes.hazmatArmor },
+  { number: 68, name: "Power Armor", scene: "armoury", mood: "steel", subject: shapes.powerArmor },
+];

@@ -1,0 +1,30 @@
+// The cards of the factions' homes, the regions and the landmarks.
+import * as shapes from "../shapes/homes.mjs";
+
+export default [
+  { number: 92, name: "Bunker", scene: "desert", mood: "day", subject: shapes.bunkerEntrance },
+  { number: 93, name: "Bunker", scene: "vault", mood: "steel", subject: shapes.bunkerDoor },
+  { number: 94, name: "Bunker", scene: "vault", mood: "day", subject: shapes.bunkerQuarters },
+  { number: 95, name: "Bunker", scene: "vault", mood: "night", subject: shapes.bunkerControls },
+  { number: 96, name: "Bunker", scene: "vault", mood: "toxic", subject: shapes.bunkerGarden },
+  { number: 97, name: "Bunker", scene: "vault", mood: "dusk", subject: shapes.bunkerCanteen },
+  { number: 6, name: "Chambers", scene: "desert", mood: "steel", subject: shapes.chambers },
+  { number: 27, name: "Gate", scene: "desert", mood: "blood", subject: shapes.gate },
+  { number: 50, name: "Bandids", scene: "desert", mood: "blood", subject: shapes.bandids },
+  { number: 58, name: "Tribe", scene: "dunes", mood: "dusk", subject: shapes.tribe },
+  { number: 135, name: "Outpost", scene: "desert", mood: "day", subject: shapes.outpost },
+  { number: 265, name: "Pyramid", scene: "dunes", mood: "day", subject: shapes.pyramid },
+  { number: 318, name: "Diablo Canyon", scene: "desert", mood: "blood", subject: shapes.diabloCanyon, size: 1.25 },
+  { number: 405, name: "Tecropolis", scene: "town", mood: "night", subject: shapes.tecropolis },
+  { number: 456, name: "Hermetics", scene: "desert", mood: "dawn", subject: shapes.hermetics },
+  { number: 460, name: "Necronus", scene: "desert", mood: "toxic", subject: shapes.necronus },
+  { number: 468, name: "Rangers", scene: "desert", mood: "dawn", subject: shapes.rangers },
+  { number: 469, name: "Hashins", scene: "desert", mood: "occult", subject: shapes.hashins },
+  { number: 476, name: "Robotron", scene: "town", mood: "steel", subject: shapes.robotron },
+  { number: 483, name: "Lost Desert", scene: "dunes", mood: "dusk", subject: shapes.lostDesert },
+  { number: 488, name: "Bedouins", scene: "dunes", mood: "night", subject: shapes.bedouins },
+  { number: 505, name: "Hub", scene: "town", mood: "day", subject: shapes.hub },
+  { number: 508, name: "Settlement", scene: "desert", mood: "dusk", subject: shapes.settlement },
+  { number: 511, name: "Dry Desert", scene: "seabed", mood: "day", subject: shapes.dryDesert, size: 0.9 },
+  { number: 514, name: "Volcano", scene: "desert", mood: "blood", subject: shapes.volcano, size: 1.1 },
+];
