@@ -1,9 +1,24 @@
 // A day on the road or in camp.
 #pragma once
 
+#include <optional>
+
 #include "core/game.h"
 
 namespace orvane {
+
+struct Meal {
+  int rations;
+  Range healing;  // only for whoever can afford all of the rations
+};
+
+struct Day {
+  double experience = 0;
+  std::optional<Meal> meal{};
+};
+
+// Passes a day, with its radiation and the course of the virus. If it is fatal, starts the death and returns false.
+bool spend_day(Game& game, const Day& day);
 
 // Rolls the rations of the next wander day.
 void travel_wasteland_cost(Game& game);
