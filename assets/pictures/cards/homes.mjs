@@ -3,7 +3,7 @@ import * as shapes from "../shapes/homes.mjs";
 
 export default [
   { number: 92, name: "Bunker", scene: "desert", mood: "day", subject: shapes.bunkerEntrance },
-  { number: 93, name: "Bunker", scene: "vault", mood: "steel", subject: shapes.bunkerDoor },
+  { number: 93, name: "Bunker", scene: "airlock", mood: "steel", subject: shapes.bunkerDoor },
   { number: 94, name: "Bunker", scene: "vault", mood: "day", subject: shapes.bunkerQuarters },
   { number: 95, name: "Bunker", scene: "vault", mood: "night", subject: shapes.bunkerControls },
   { number: 96, name: "Bunker", scene: "vault", mood: "toxic", subject: shapes.bunkerGarden },
@@ -14,7 +14,7 @@ export default [
   { number: 58, name: "Tribe", scene: "dunes", mood: "dusk", subject: shapes.tribe },
   { number: 135, name: "Outpost", scene: "desert", mood: "day", subject: shapes.outpost },
   { number: 265, name: "Pyramid", scene: "dunes", mood: "day", subject: shapes.pyramid },
-  { number: 318, name: "Diablo Canyon", scene: "desert", mood: "blood", subject: shapes.diabloCanyon, size: 1.25 },
+  { number: 318, name: "Diablo Canyon", scene: "desert", mood: "dusk", subject: shapes.diabloCanyon, size: 1.4 },
   { number: 405, name: "Tecropolis", scene: "town", mood: "night", subject: shapes.tecropolis },
   { number: 456, name: "Hermetics", scene: "desert", mood: "dawn", subject: shapes.hermetics },
   { number: 460, name: "Necronus", scene: "desert", mood: "toxic", subject: shapes.necronus },

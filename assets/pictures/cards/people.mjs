@@ -2,7 +2,7 @@
 import * as shapes from "../shapes/people.mjs";
 
 export default [
-  { number: 264, name: "Ranger", scene: "trail", mood: "day", subject: shapes.ranger, props: ["cactus"] },
+  { number: 264, name: "Ranger", scene: "trail", mood: "day", subject: shapes.ranger, props: ["saguaro"] },
   { number: 429, name: "Scavenger", scene: "trail", mood: "dawn", subject: shapes.scavenger },
   { number: 430, name: "Bulleteer", scene: "trail", mood: "dusk", subject: shapes.bulleteer },
   { number: 431, name: "Engineer", scene: "trail", mood: "steel", subject: shapes.engineer, props: ["radio-tower"] },

@@ -2,7 +2,7 @@
 import * as shapes from "../shapes/vehicles.mjs";
 
 export default [
-  { number: 165, name: "Car", scene: "roadside", mood: "day", subject: shapes.car, props: ["cactus"], size: 0.88 },
+  { number: 165, name: "Car", scene: "roadside", mood: "day", subject: shapes.car, props: ["saguaro"], size: 0.88 },
   { number: 166, name: "Station Wagon", scene: "roadside", mood: "dawn", subject: shapes.stationWagon, size: 0.9 },
   { number: 167, name: "Sports Car", scene: "roadside", mood: "dusk", subject: shapes.sportsCar, size: 0.9 },
   { number: 168, name: "Pickup", scene: "roadside", mood: "day", subject: shapes.pickup, props: ["dead-wood"], size: 0.9 },
@@ -10,9 +10,9 @@ export default [
   { number: 171, name: "Ice Cream Truck", scene: "roadside", mood: "occult", subject: shapes.iceCreamTruck },
   { number: 172, name: "Truck", scene: "roadside", mood: "dawn", subject: shapes.truck },
   { number: 173, name: "Van", scene: "roadside", mood: "toxic", subject: shapes.van, size: 0.85 },
-  { number: 174, name: "RV", scene: "roadside", mood: "day", subject: shapes.rv, props: ["cactus"] },
-  { number: 175, name: "Camper", scene: "desert", mood: "dawn", subject: shapes.camper, props: ["dead-wood", "cactus"], size: 0.72 },
-  { number: 176, name: "Bus", scene: "roadside", mood: "steel", subject: shapes.bus },
+  { number: 174, name: "RV", scene: "roadside", mood: "day", subject: shapes.rv, props: ["saguaro"] },
+  { number: 175, name: "Camper", scene: "desert", mood: "dawn", subject: shapes.camper, props: ["dead-wood", "saguaro"], size: 0.72 },
+  { number: 176, name: "Bus", scene: "roadside", mood: "dusk", subject: shapes.bus },
   { number: 177, name: "Double Decker Bus", scene: "town", mood: "dawn", subject: shapes.doubleDeckerBus, size: 0.9 },
   { number: 178, name: "School Bus", scene: "roadside", mood: "day", subject: shapes.schoolBus },
   { number: 179, name: "Police Car", scene: "roadside", mood: "night", subject: shapes.policeCar, size: 0.88 },

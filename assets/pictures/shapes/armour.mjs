@@ -1,40 +1,7 @@
 // Drawings of the armour. Each piece hangs on a stand: shoulders at y = 110, waist at y = 30.
 import {
-  arch,
-  area,
-  at,
-  blue,
-  both,
-  box,
-  brass,
-  dark,
-  disc,
-  draw,
-  ember,
-  emblem,
-  flipped,
-  glow,
-  hazard,
-  haze,
-  icon,
-  iron,
-  line,
-  olive,
-  pale,
-  put,
-  red,
-  ring,
-  rod,
-  row,
-  scaled,
-  seam,
-  spark,
-  stack,
-  steel,
-  stone,
-  times,
-  unlined,
-  wood,
+  arch, area, at, blue, both, box, brass, dark, disc, draw, ember, emblem, flipped, glow, hazard, haze, icon, iron, line, olive, pale,
+  put, red, ring, rod, row, scaled, seam, spark, stack, steel, stone, times, unlined, wood,
 } from "./pen.mjs";
 
 const stand = wood(box(-4, -22, 8, 146), area("-30-26-22-19H22l8-7"), disc(0, 126, 9, 6));
@@ -297,7 +264,8 @@ export const battleArmor = draw(
   red(area("-22 100 0 80 22 100V90L0 70-22 90"), both(area("6 28H34L40 0H14"))),
   pauldrons(red, 1.2),
   iron(area("-18 116V146L0 154 18 146V116L0 110")),
-  ember(area("-13 140H13v-5H3V120H-3v15H-13")),
+  ember(both(area("2 134 14 140V133L2 130"))),
+  dark(row(3, 5, box(-6, 116, 2, 9))),
 );
 
 export const ventSuit = draw(

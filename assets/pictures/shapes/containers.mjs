@@ -1,41 +1,7 @@
 // Drawings of the containers and furniture. All stand astride x = 0.
 import {
-  arch,
-  area,
-  at,
-  blue,
-  both,
-  box,
-  brass,
-  cross,
-  dark,
-  disc,
-  draw,
-  ember,
-  emblem,
-  flipped,
-  glow,
-  hazard,
-  haze,
-  hoop,
-  icon,
-  iron,
-  line,
-  olive,
-  pale,
-  put,
-  red,
-  rod,
-  row,
-  seam,
-  spark,
-  stack,
-  steel,
-  stone,
-  times,
-  turn,
-  wheel,
-  wood,
+  arch, area, at, blue, both, box, brass, cross, dark, disc, draw, ember, emblem, flipped, glow, hazard, haze, hoop, icon, iron, line,
+  olive, pale, put, red, rod, row, seam, spark, stack, steel, stone, times, turn, wheel, wood,
 } from "./pen.mjs";
 import * as weapons from "./weapons.mjs";
 import * as places from "./places.mjs";
@@ -114,17 +80,14 @@ export const duffleBag = draw(
 );
 
 export const dropBag = draw(
-  pale(area("30 0Q50 70 96 50 140 60 160 0")),
-  red(area("72 0Q74 44 96 50 116 40 118 0")),
-  pale(line("-30 78Q20 60 52 38M-30 78Q10 30 40 20", 1)),
-  at(
-    -34,
-    0,
-    carcass(olive, 72, 74, 0, 14),
-    dark(both(box(16, 0, 6, 74)), box(-36, 34, 72, 6)),
-    steel(hoop(0, 79, 5)),
-    pale(emblem("parachute", 0, 44, 24)),
+  pale(
+    times(5, (cord) => line(`0 62L${-60 + cord * 30} 104`, 0.8)),
+    area("-60 104Q-50 146 0 146T60 104Q45 114 30 104 15 114 0 104-15 114-30 104-45 114-60 104"),
   ),
+  red(both(area("0 146Q50 146 60 104 45 114 30 104 28 138 0 146"))),
+  carcass(olive, 70, 58, 0, 14),
+  dark(both(box(14, 0, 6, 58)), box(-35, 26, 70, 6)),
+  steel(hoop(0, 62, 4)),
 );
 
 export const toolbox = draw(

@@ -1,40 +1,7 @@
 // Drawings of the beasts, machines and horrors. Those seen from the side face right.
 import {
-  arch,
-  area,
-  at,
-  blue,
-  both,
-  box,
-  brass,
-  dark,
-  disc,
-  draw,
-  ember,
-  flipped,
-  glow,
-  hazard,
-  haze,
-  hoop,
-  icon,
-  iron,
-  line,
-  olive,
-  pale,
-  put,
-  red,
-  ring,
-  rod,
-  row,
-  seam,
-  spark,
-  stack,
-  steel,
-  stone,
-  times,
-  turn,
-  unlined,
-  wood,
+  arch, area, at, blue, both, box, brass, dark, disc, draw, ember, flipped, glow, hazard, haze, hoop, icon, iron, line, olive, pale,
+  put, red, ring, rod, row, seam, spark, stack, steel, stone, times, turn, unlined, wood,
 } from "./pen.mjs";
 import * as weapons from "./weapons.mjs";
 
@@ -55,7 +22,6 @@ const dog = (ink) =>
   draw(
     dark(rod("-34 50-26 26-34 3h9M30 50 40 26 52 4h8", 7)),
     ink(
-      rod("-48 66Q-72 66-78 88", 5),
       area(
         "-52 68Q-20 74 16 82L46 88 46 104 58 90 70 88 78 80 98 76 96 68 72 66 92 56 88 51 58 56Q44 52 38 42L30 24 32 6l8-2V0H22L18 40Q-6 40-26 52L-44 28-54 22V6l8-2V0H-63L-64 28Q-52 40-52 68",
       ),
@@ -75,14 +41,15 @@ const lizard = (ink) =>
   );
 const strut = (data, width = 7) => draw(steel(rod(data, width)), iron(disc(...data.split(" ").slice(2, 4).map(Number), width * 0.8)));
 const boils = (x, y) => at(x, y, glow(disc(0, 0, 5), disc(10, -7, 3), disc(-6, -10, 3.5)));
-const footprint = (x, y, size) => put(x, y, size, 0, dark(area("-16 0-4 5H18L4 2 22 0 4-2 18-5H-4")));
 
 export const vine = draw(
   olive(
     rod("-10 0Q-70 20-56 60T-86 84M10 0Q70 10 62 40T92 56", 6),
     rod("0 0Q-30 40-6 70T4 104", 10),
     both(area("0 0Q30 36 60 4 30-2 0 0")),
-    times(4, (thorn) => area(`${-62 + thorn * 40} ${30 + thorn * 3}l-10 6 10 2`)),
+    area("-62 40-76 46-62 50"),
+    area("66 26 80 30 66 36"),
+    area("-18 34-32 42-18 48"),
   ),
   put(
     0,
@@ -184,13 +151,20 @@ export const owl = draw(
 );
 
 export const dragoon = draw(
-  brass(at(0, -4, spines(-44, 40, 8, 12, 18))),
-  lizard(red),
-  ember(area("110 38Q130 66 156 70l-6-12 22 2-12-14 14-8Q140 24 110 38")),
-  glow(unlined(area("112 39Q132 54 150 46 134 32 112 39"))),
+  stone(area("-80 0-56 20 30 40 60 30 84 0")),
+  put(
+    0,
+    20,
+    0.9,
+    14,
+    brass(at(0, -4, spines(-44, 40, 8, 12, 18))),
+    lizard(red),
+    ember(area("110 38Q130 66 156 70l-6-12 22 2-12-14 14-8Q140 24 110 38")),
+    glow(unlined(area("112 39Q132 54 150 46 134 32 112 39"))),
+  ),
 );
 
-export const hound = draw(dog(wood), row(4, 7, seam("-6 68q-4-10 0-20")), red(rod("46 86 52 58", 5)));
+export const hound = draw(wood(rod("-48 66Q-72 66-78 88", 5)), dog(wood), row(4, 7, seam("-6 68q-4-10 0-20")), red(rod("46 86 52 58", 5)));
 
 export const monkey = draw(
   wood(
@@ -221,9 +195,16 @@ export const pig = draw(
 );
 
 export const komodo = draw(
-  lizard(stone),
-  iron(row(8, 12, disc(-44, 28, 2.5), disc(-38, 34, 1.6))),
-  red(line("110 39q10-10 20-6l6 4m-6-4 6-5", 1.6)),
+  wood(area("-90 0-60 14 20 26 70 30 96 0")),
+  put(
+    0,
+    16,
+    1,
+    9,
+    lizard(stone),
+    iron(row(8, 12, disc(-44, 28, 2.5), disc(-38, 34, 1.6))),
+    red(line("110 39q10-10 20-6l6 4m-6-4 6-5", 1.6)),
+  ),
 );
 
 export const brute = draw(
@@ -379,7 +360,20 @@ export const rex = draw(
 
 export const bigfoot = draw(wood(icon("sasquatch")));
 
-export const drake = draw(red(icon("wyvern")));
+export const drake = draw(
+  red(area("6 62 44 132 62 100 52 100 54 84 30 60")),
+  iron(area("4 60 6 112-30 146-100 122Q-72 116-74 94-50 102-44 78-24 82-20 56"), seam("-30 146-74 94M-30 146-44 78")),
+  red(
+    area(
+      "-30 44Q-70 4-96 34l6 8-22 6 2-22 7 4Q-74-14-18 26 30 20 44 56 50 76 62 84L84 72 88 78 72 90 98 90 96 100 70 110 44 124 54 106Q30 92 22 66-10 66-30 44",
+    ),
+    rod("-12 34-2 16-14 4h12M24 38 42 30 46 18", 6),
+  ),
+  brass(line("-8 29Q30 26 40 58", 4)),
+  teeth(78, 90, 4, -4),
+  eye(70, 101),
+  ember(area("92 84Q116 88 134 64l-12 2 4-14Q104 60 92 84")),
+);
 
 export const mutant = draw(
   blue(rod("-8 60-22 32-28 6h-8M10 60 20 34 18 6h12", 13)),
@@ -468,12 +462,18 @@ export const lurker = draw(
 );
 
 export const disappeared = draw(
-  dark(disc(50, 10, 50, 10)),
-  spark(area("-30 0q20 8 40 2 14 6 24-2"), haze(times(6, (wisp) => disc(50 + (wisp % 2) * 12 - 6, 24 + wisp * 16, 26 - wisp * 3, 14)))),
-  footprint(-90, 5, 0.9),
-  footprint(-50, 12, 0.8),
-  footprint(-12, 10, 0.7),
-  pale(line("40 24q-16 20 0 38t-4 40M62 22q14 18 0 34t6 30", 1.4)),
+  stone(area("-96 0-70 22-30 34H40L76 20 98 0")),
+  dark(disc(0, 20, 54, 12)),
+  iron(rod("-6 16Q-34 60-6 76T14 50", 6)),
+  pale(both(row(3, 6, line("62 20l8-13", 1.4)))),
+  spark(
+    area("-30 10q4-12 8 0 14-8 24-1 4-14 8 0"),
+    haze(times(6, (wisp) => disc((wisp % 2) * 16 - 8, 34 + wisp * 14, 40 - wisp * 4, 14))),
+    disc(-40, 66, 2),
+    disc(36, 84, 2.5),
+    disc(-14, 108, 2),
+    disc(22, 118, 1.5),
+  ),
 );
 
 export const robot = draw(

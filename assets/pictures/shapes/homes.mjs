@@ -1,42 +1,7 @@
 // Drawings of the factions' homes, the regions and the landmarks.
 import {
-  arch,
-  area,
-  at,
-  blue,
-  both,
-  box,
-  brass,
-  dark,
-  disc,
-  draw,
-  ember,
-  emblem,
-  flipped,
-  glow,
-  hazard,
-  haze,
-  hoop,
-  icon,
-  iron,
-  line,
-  olive,
-  pale,
-  put,
-  red,
-  ring,
-  rod,
-  row,
-  scaled,
-  seam,
-  spark,
-  stack,
-  steel,
-  stone,
-  sunk,
-  times,
-  wheel,
-  wood,
+  arch, area, at, blue, both, box, brass, dark, disc, draw, ember, emblem, flipped, glow, hazard, haze, hoop, icon, iron, line, olive,
+  pale, put, red, ring, rod, row, scaled, seam, spark, stack, steel, stone, sunk, times, wheel, wood,
 } from "./pen.mjs";
 import * as vehicles from "./vehicles.mjs";
 import * as places from "./places.mjs";
@@ -55,7 +20,8 @@ const blastDoor = (x, y, radius) =>
   );
 const tower = (x, ink, width, height) =>
   at(x, 0, places.block(ink, width, height), places.windows(10, Math.floor(width / 13), Math.floor(height / 16), 6, 8, 6));
-const lamp = (x, y) => at(x, y, iron(line("0 0v22"), area("-11-7Q0 8 11-7")), glow(disc(0, -8, 4, 2), haze(area("-8-8-34-70H34L8-8"))));
+const lamp = (x, y) =>
+  at(x, y, iron(line("0 0v22"), box(-42, 20, 84, 5), area("-11-7Q0 8 11-7")), glow(disc(0, -8, 4, 2), haze(area("-8-8-34-70H34L8-8"))));
 const stall = (x, ink) =>
   at(x, 0, wood(both(box(18, 0, 3, 34)), box(-20, 0, 40, 13)), ink(area("-26 30-18 44H18l8-14")), brass(row(4, 9, disc(-13, 16, 3.5))));
 const tipi = draw(
@@ -200,9 +166,15 @@ export const pyramid = draw(
 );
 
 export const diabloCanyon = draw(
-  both(red(area("24 0 44 24 48 60 62 66 60 96 46 122 76 104 90 92H150V0"), seam("48 56H150M44 26H110M62 80h60"))),
-  pale(icon("desert-skull", 0, 0, 24)),
-  dark(icon("vulture", 108, 92, 24)),
+  both(
+    wood(area("14 0 26 30 34 54H60L66 70H150V0")),
+    red(
+      area("36 0 52 20 56 48 70 54 68 78 54 108 84 88 98 76 120 72 126 80H160V0"),
+      seam("56 46l40 2 14-4H160M52 22l36-2 30 4M70 64l40-2"),
+    ),
+  ),
+  pale(icon("desert-skull", 0, 0, 20)),
+  dark(icon("vulture", 112, 73, 20)),
 );
 
 export const tecropolis = draw(

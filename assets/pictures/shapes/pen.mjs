@@ -46,7 +46,7 @@ export const ember = ink("ember");
 export const spark = ink("spark");
 
 /** Beams, smoke and glass: barely there, and not counted in a drawing's size. */
-export const haze = (...parts) => group('opacity="0.22" stroke="none"', parts);
+export const haze = (...parts) => group('opacity="0.24" stroke="none" filter="url(#soft)"', parts);
 export const unlined = (...parts) => group('stroke="none"', parts);
 
 export const at = (x, y, ...parts) => group(`transform="translate(${x} ${y})"`, parts);

@@ -1,35 +1,7 @@
 // Drawings of the people of the waste. A figure is about 150 tall: hips at y = 70, shoulders at 118, eyes at 137.
 import {
-  area,
-  blue,
-  both,
-  box,
-  brass,
-  cross,
-  dark,
-  disc,
-  draw,
-  ember,
-  emblem,
-  flipped,
-  glow,
-  haze,
-  icon,
-  iron,
-  line,
-  olive,
-  pale,
-  put,
-  red,
-  rod,
-  row,
-  seam,
-  spark,
-  steel,
-  stone,
-  times,
-  unlined,
-  wood,
+  area, blue, both, box, brass, cross, dark, disc, draw, ember, emblem, flipped, glow, haze, icon, iron, line, olive, pale, put, red,
+  rod, row, spark, steel, stone, times, unlined, wood,
 } from "./pen.mjs";
 import * as containers from "./containers.mjs";
 import * as weapons from "./weapons.mjs";
@@ -54,20 +26,21 @@ function arm(pose, ink) {
 /** `hem` is how far down the coat reaches; `worn` goes over the body and head, `held` between them and the hands. */
 function figure({ coat, legs = iron, sleeves = coat, hem = 66, build = 1, arms: [left, right], behind = [], worn = [], held = [] }) {
   const flare = 16 + (70 - hem) * 0.2;
+  const slit = hem < 20 ? 0 : 7;
   const body = draw(
-    both(legs(area("0 76H16L20 40 21 12H10L7 42 0 60")), dark(area("9 20H22V8l9-4V0H9"))),
+    both(legs(area("0 78H15L18 42 20 12H9L5 42 0 62")), dark(area("9 20H22V8l9-4V0H9"))),
     stone(box(-4, 118, 8, 12)),
+    dark(area("-7 124H7L10 76H-10")),
     coat(
-      area(
-        `-6 124-22 118-15 82 ${-flare} ${hem}L-5 ${hem - 2} 0 ${hem < 20 ? hem : 66} 5 ${hem - 2} ${flare} ${hem}L15 82 22 118 6 124 0 116`,
+      both(
+        area(`6 125 21 119Q22 100 15 82L${flare + 3} ${hem + 2} ${slit} ${hem - 2} ${slit / 4} 80 ${slit / 2} 104`),
+        area("5 127 14 121 10 114 12 110 2 100"),
       ),
-      seam("0 116V70"),
     ),
     dark(box(-16, 76, 32, 5)),
     brass(box(-3, 75, 6, 7)),
     stone(area("-9 140Q-9 149 0 149T9 140Q9 128 0 125-9 128-9 140")),
-    dark(both(line("2.5 137l4 1", 1.6))),
-    seam("-3 130h6"),
+    dark(unlined(both(disc(3.8, 137, 1.2))), both(line("2 139.5h4.5", 1)), line("0 137l1.2-4H0M-2.5 129.5h5", 0.7)),
   );
   return `<g transform="scale(${build} 1)">${draw(behind, body, worn, held, arm(right, sleeves), flipped(arm(left, sleeves)))}</g>`;
 }
@@ -175,11 +148,13 @@ export const explosionist = draw(
   figure({
     coat: stone,
     arms: ["down", "up"],
-    worn: [red(row(5, 6, box(-15, 86, 6, 24, 2))), dark(box(-16, 95, 32, 4)), helmet(wood), goggles],
+    worn: [wood(area("-11 112H11L16 50H-16")), helmet(brass), goggles],
     held: [red(box(41, 128, 7, 28, 2)), pale(line("44 156q0 8 8 8", 1)), glow(emblem("sparkles", 56, 158, 14))],
   }),
   wood(box(-74, 0, 30, 26)),
   steel(rod("-59 26V44m-10 0h20", 2)),
+  red(row(5, 7, box(46, 14, 6, 24, 2))),
+  wood(box(42, 0, 42, 24)),
 );
 
 export const punk = draw(
@@ -192,7 +167,7 @@ export const punk = draw(
     worn: [
       ember(area("-4 145-10 164-3 157 0 172 3 157 10 164 4 145")),
       steel(both(area("12 121l6 11 2-13 8 7-3-12"))),
-      pale(emblem("anarchy", 0, 90, 20)),
+      pale(emblem("death-skull", 0, 90, 20)),
     ],
     held: put(52, 104, 0.34, 70, weapons.combatKnife),
   }),
@@ -229,7 +204,7 @@ export const bandit = draw(
     legs: wood,
     arms: ["hip", "point"],
     worn: [bandolier, scarf(red), helmet(red)],
-    held: put(65, 130, 0.32, 6, weapons.sawedOffShotgun),
+    held: put(65, 130, 0.32, 6, weapons.assaultPistol),
   }),
 );
 
@@ -287,11 +262,12 @@ export const tracker = draw(
     legs: stone,
     hem: 56,
     arms: ["out", "down"],
-    worn: [dark(both(area("0 151Q14 150 13 116H8V140"))), red(box(-10, 141, 20, 4)), pale(area("6 146q2 14 12 18 0-14-12-18"))],
+    behind: cloak(stone),
+    worn: [scarf(olive), helmet(iron), iron(disc(6, 141, 14, 2))],
     held: put(-52, 64, 0.68, 90, weapons.spear),
   }),
-  dark(line("27 70Q50 50 88 44", 1)),
-  put(70, 0, 0.42, 0, creatures.hound),
+  dark(line("27 70Q60 56 106 40", 1)),
+  put(84, 0, 0.5, 0, creatures.hound),
 );
 
 export const scout = draw(
@@ -307,10 +283,11 @@ export const scout = draw(
 
 export const healer = draw(
   figure({
-    coat: pale,
+    coat: blue,
     hem: 8,
     arms: ["down", "out"],
-    worn: [hood(pale), red(cross(0, 96, 15))],
+    behind: wood(disc(0, 134, 14, 17)),
+    worn: [pale(area("-11 110H11L17 30H-17"), box(-10, 142, 20, 6, 2)), olive(cross(0, 96, 14))],
     held: [staff(52, 142), olive(icon("herbs-bundle", 52, 132, 28)), put(-30, 42, 0.24, 0, containers.doctorsBag)],
   }),
 );
@@ -346,9 +323,12 @@ export const lookout = draw(
   figure({
     coat: red,
     hem: 52,
-    arms: ["down", "brow"],
+    arms: ["down", "up"],
     worn: [helmet(wood)],
-    held: [brass(area("4 135 46 136V148L4 140")), glow(icon("old-lantern", -28, 42, 26), haze(disc(-28, 52, 22)))],
+    held: [
+      brass(box(4, 135, 22, 6), box(22, 134, 22, 8), box(42, 132, 22, 12, 1)),
+      glow(icon("old-lantern", -28, 42, 26), haze(disc(-28, 52, 22))),
+    ],
   }),
-  wood(rod("-70 40H70M-70 20H70", 4), row(3, 66, box(-69, 0, 6, 48))),
+  wood(rod("36 34H90M36 16H90", 4), row(2, 40, box(40, 0, 6, 44))),
 );

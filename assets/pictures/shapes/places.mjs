@@ -1,42 +1,7 @@
 // Drawings of the buildings and other places. Most stand astride x = 0.
 import {
-  arch,
-  area,
-  at,
-  blue,
-  both,
-  box,
-  brass,
-  cross,
-  dark,
-  disc,
-  draw,
-  ember,
-  emblem,
-  flipped,
-  glow,
-  hazard,
-  haze,
-  hoop,
-  icon,
-  iron,
-  line,
-  olive,
-  pale,
-  put,
-  red,
-  rod,
-  row,
-  scaled,
-  seam,
-  spark,
-  stack,
-  steel,
-  stone,
-  times,
-  unlined,
-  wheel,
-  wood,
+  arch, area, at, blue, both, box, brass, cross, dark, disc, draw, ember, emblem, flipped, glow, hazard, haze, hoop, icon, iron, line,
+  olive, pale, put, red, rod, row, scaled, seam, spark, stack, steel, stone, times, unlined, wheel, wood,
 } from "./pen.mjs";
 import * as weapons from "./weapons.mjs";
 import * as vehicles from "./vehicles.mjs";
@@ -342,7 +307,7 @@ export const cafee = draw(
 );
 
 export const restingSpot = draw(
-  wood(icon("dead-wood", -80, 0, 104), both(box(40, 0, 5, 58))),
+  wood(emblem("dead-wood", -84, 0, 104), both(box(40, 0, 5, 58))),
   red(area("-56 56-30 76H30L56 56")),
   wood(rod("-20 0-8 24M20 0 8 24", 3), box(-24, 23, 48, 4), box(-32, 11, 64, 3)),
   oilDrum(64, olive),
@@ -470,11 +435,16 @@ export const oilRig = draw(
 );
 
 export const airPort = draw(
-  at(40, 0, block(stone, 170, 36), blue(row(8, 20, box(-79, 10, 18, 20))), steel(area("-92 40Q0 66 92 40"))),
-  at(-70, 0, block(pale, 22, 86), spark(area("-16 90-22 108H22L16 90")), iron(box(-25, 108, 50, 6), line("0 114v16M-7 90v18M7 90v18"))),
-  put(10, 70, 0.42, 14, vehicles.airliner),
-  post(-120, 44, 2),
-  red(area("-120 44l-24-6v-5l24-1")),
+  at(-56, 0, block(red, 110, 26), blue(row(5, 20, box(-49, 8, 18, 14)))),
+  at(
+    -70,
+    31,
+    block(pale, 22, 56),
+    at(0, -30, spark(area("-16 90-22 108H22L16 90")), iron(box(-25, 108, 50, 6), line("0 114v16M-7 90v18M7 90v18"))),
+  ),
+  put(10, 0, 0.6, 0, vehicles.airliner),
+  post(-20, 64, 2),
+  red(area("-20 64l24-6v-5l-24-1")),
 );
 
 export const watchTower = draw(
@@ -584,7 +554,7 @@ export const dome = draw(
 
 export const graveyard = draw(
   iron(rod("-130 26H130", 1.5), row(27, 10, line("-130 0v34", 1.5))),
-  wood(icon("dead-wood", 70, 0, 110)),
+  wood(emblem("dead-wood", 70, 0, 110)),
   stone(box(-26, 0, 32, 10), box(-15, 10, 10, 70), box(-32, 52, 44, 10)),
   headstone(-100, 38),
   put(-62, -2, 1.2, 8, headstone(0)),

@@ -1,37 +1,7 @@
 // Drawings of the open road and of what is found beside it. A road runs up the middle, between x = -50 and 50.
 import {
-  area,
-  at,
-  blue,
-  both,
-  box,
-  brass,
-  dark,
-  disc,
-  draw,
-  emblem,
-  flipped,
-  glow,
-  hazard,
-  haze,
-  icon,
-  iron,
-  line,
-  olive,
-  pale,
-  put,
-  red,
-  rod,
-  row,
-  seam,
-  spark,
-  stack,
-  steel,
-  stone,
-  sunk,
-  times,
-  wheel,
-  wood,
+  area, at, blue, both, box, brass, dark, disc, draw, emblem, flipped, glow, hazard, haze, icon, iron, line, olive, pale, put, red, rod,
+  row, seam, spark, stack, steel, stone, sunk, times, wheel, wood,
 } from "./pen.mjs";
 import * as vehicles from "./vehicles.mjs";
 import * as places from "./places.mjs";
@@ -86,7 +56,7 @@ export const overpassRoad = draw(
 
 export const pylonRoad = draw(verges(flipped(receding(draw(places.lattice(22, 124, 3), iron(rod("-30 92h60M-22 108h44", 2)))))));
 
-export const deadTreeRoad = draw(verges(wood(icon("dead-wood", -108, 0, 124), icon("dead-wood", 84, 14, 70))));
+export const deadTreeRoad = draw(verges(iron(emblem("dead-wood", -108, 0, 124), emblem("dead-wood", 84, 14, 70))));
 
 export const roadblockRoad = draw(
   verges(
@@ -138,7 +108,16 @@ export const roadsideDoll = draw(
   both(pale(box(50, 0, 8, 18)), glow(disc(54, 24, 3, 6), haze(disc(54, 24, 14)))),
 );
 
-export const roadsideScarecrow = draw(wood(icon("scarecrow", 0, 0, 140)), dark(icon("raven", 70, 0, 30)));
+export const roadsideScarecrow = draw(
+  wood(box(-3, 0, 6, 110), box(-62, 88, 124, 5)),
+  brass(both(area("48 96 72 102 62 92 74 84 60 86 66 74 48 84"), area("6 46 8 24 13 36 20 26 20 46"))),
+  blue(area("-52 98H52V80L40 84 22 78 26 40 14 46 4 38-8 46-24 40-20 78-38 84-52 78")),
+  red(box(4, 56, 12, 12)),
+  pale(rod("-21 54H-2", 2)),
+  stone(disc(0, 112, 14)),
+  dark(both(line("3 112l6 5m0-5-6 5", 1.4)), line("-7 105H7", 1.2), icon("raven", -40, 98, 24)),
+  wood(area("-30 120-13 126-9 144H10l3-18 17-4")),
+);
 
 export const roadsideBomb = draw(
   sunk(

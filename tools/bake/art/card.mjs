@@ -9,7 +9,7 @@ import { fitScale, place, shape } from "./shape.mjs";
 const weaponIcon = { width: 120, height: 78 };
 
 const lighting = {
-  backlit: (mood) => (colour) => mix(mix(colour, mood.sky, 0.14), mood.ground, 0.42),
+  backlit: (mood) => (colour) => mix(mix(colour, mood.sky, 0.1), mood.ground, 0.33),
   lamplit: (mood) => (colour) => mix(colour, mood.sky, 0.12),
 };
 
@@ -22,7 +22,7 @@ function weathering({ mood, lightSide }, light, seed) {
   const alpha = (values, name) =>
     `<feComponentTransfer result="${name}"><feFuncA type="table" tableValues="${values}"/></feComponentTransfer>`;
   const merge = (...names) => `<feMerge>${names.map((name) => `<feMergeNode in="${name}"/>`).join("")}</feMerge>`;
-  return `<filter id="weathered" x="-0.1" y="-0.1" width="1.2" height="1.2" color-interpolation-filters="sRGB">
+  return `<filter id="weathered" filterUnits="userSpaceOnUse" x="0" y="0" width="${card.width}" height="${card.height}" color-interpolation-filters="sRGB">
     <feOffset in="SourceAlpha"/>${alpha("0 0 1 1", "solid")}
     <feGaussianBlur stdDeviation="0.8"/>${alpha("0 1 1 1 1", "outline")}
     <feOffset dx="${-lightSide * 6}" dy="6"/>${alpha(light === "lamplit" ? "0 0.4" : "0 0", "thrown")}
@@ -90,7 +90,7 @@ export async function composeCard({
     weathering(setting, scene.light, Math.floor(random() * 1000)),
     scene.backdrop(setting),
     await props(propNames, scene, setting),
-    stage.standing ? shadow(drawing, stage, scene.stage.y) : "",
+    scene.shadowless ? "" : shadow(drawing, stage, scene.stage.y),
     `<g filter="url(#weathered)">${print(drawing, inks, stage)}</g>`,
     fade(),
   ];

@@ -16,6 +16,7 @@ const pigments = {
 };
 const lights = { glow: "#ffe08a", ember: "#ff7434", spark: "#9df0dc" };
 const outlineWidth = 1.05;
+const softening = '<filter id="soft" x="-0.5" y="-0.5" width="2" height="2"><feGaussianBlur stdDeviation="2.5"/></filter>';
 
 async function resolveIcon([, name, position, outlined]) {
   const [x, y, size] = position.split(" ").map(Number);
@@ -43,7 +44,7 @@ export function inkSet(id, light) {
   const lit = Object.fromEntries(Object.entries(pigments).map(([name, colour]) => [name, light(colour)]));
   const gradients = Object.entries(lit).map(([name, colour]) => gradient(`${id}-${name}`, shades(colour), 'x2="0.25" y2="1"'));
   return {
-    definitions: gradients.join(""),
+    definitions: gradients.join("") + softening,
     outline: nearBlack,
     paint: (name) =>
       name in lights ? `fill="${lights[name]}" color="${lights[name]}"` : `fill="url(#${id}-${name})" color="${lit[name]}"`,

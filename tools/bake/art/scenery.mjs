@@ -229,7 +229,7 @@ export function pipes({ mood, random }) {
 
 export function girders({ mood }) {
   const tower = (x) => `M${x} 0v200m18 0V0${repeat(10, () => "l-18 10 18 10")}`;
-  return stroked(`${tower(22)}${tower(360)}M0 40h400m0 14H0${repeat(20, () => "l10-14 10 14")}`, mood.ground, 2.5);
+  return stroked(`${tower(22)}${tower(360)}M0 18h400m0 14H0${repeat(20, () => "l10-14 10 14")}`, mood.ground, 2.5);
 }
 
 /** A round vent with the light behind it. */
@@ -271,9 +271,9 @@ export function tabletop({ mood, random }) {
 export function pedestal({ mood }) {
   const slab = (half, top, height) => `M${200 - half} ${top}h${2 * half}v${height}H${200 - half}Z`;
   return (
-    band(214, 46, mood.ground) +
-    filled(slab(62, 200, 40), mood.near) +
-    filled(slab(80, 192, 10), mood.far) +
+    band(222, 38, mood.ground, 0.6) +
+    filled(slab(62, 200, 60), mood.ground) +
+    filled(slab(80, 192, 10), mood.near) +
     filled(slab(80, 192, 1.5), mood.light, 0.6)
   );
 }

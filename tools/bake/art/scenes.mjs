@@ -3,7 +3,7 @@
 // weapons hang on a board, armour stands in a niche, supplies lie on a table and relics on a pedestal.
 //
 // A scene is { backdrop(setting), light, stage, propGround }. `light` names how its subject is lit, `stage` is where
-// the subject goes (see `place`), and props stand on `propGround`.
+// the subject goes (see `place`), and props stand on `propGround`. A `shadowless` subject leaves no shadow on the ground.
 import { mix } from "./palette.mjs";
 import * as piece from "./scenery.mjs";
 
@@ -30,6 +30,10 @@ function indoors(stage, layers, surface = piece.floor) {
 
 const wide = standing(310, 158);
 const furniture = standing(230, 150);
+const doorway = standing(300, 156, 198);
+
+const brickwork = (s) => [piece.masonry(s, 34, 15)];
+const plating = (s) => [piece.masonry(s, 66, 50, 0), piece.pipes(s)];
 
 export const scenes = {
   desert: outdoors(wide, (s) => [heavens(s), badlands(s), piece.earth(s)]),
@@ -52,6 +56,7 @@ export const scenes = {
   road: {
     ...outdoors(standing(350, 135, 200), (s) => [heavens(s), badlands(s, 156), piece.earth(s, 168), piece.highway(s, 168)]),
     propGround: 174,
+    shadowless: true,
   },
   wilds: outdoors(standing(260, 155), (s, mood) => [
     heavens(s, 76, 200),
@@ -84,9 +89,11 @@ export const scenes = {
   ]),
   parlour: indoors(furniture, (s) => [piece.stripes(s, 20, 9), piece.panelling(s)]),
   kitchen: indoors(furniture, (s) => [piece.masonry(s, 20, 20, 0)]),
-  cellar: indoors(furniture, (s) => [piece.masonry(s, 34, 15)]),
+  cellar: indoors(furniture, brickwork),
   depot: indoors(furniture, (s) => [piece.stripes(s, 8, 3), piece.girders(s)]),
-  vault: indoors(standing(300, 160), (s) => [piece.masonry(s, 66, 50, 0), piece.pipes(s)]),
+  vault: indoors(standing(300, 160), plating),
+  passage: indoors(doorway, brickwork),
+  airlock: indoors(doorway, plating),
   catacomb: indoors(furniture, (s, mood) => [
     piece.masonry(s, 52, 28),
     piece.niche(s, 45, 56, 85, mood.ground),
@@ -100,6 +107,7 @@ export const scenes = {
       (s) => piece.band(208, 52, s.mood.ground) + piece.band(206, 3, s.mood.far),
     ),
     propGround: 206,
+    shadowless: true,
   },
   table: { ...indoors(standing(210, 140, 204), (s) => [piece.masonry(s, 400, 26, 0)], piece.tabletop), propGround: 188 },
   shrine: {

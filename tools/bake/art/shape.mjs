@@ -1,10 +1,16 @@
 // Finds shapes by name, measures what they really cover, and puts them in place.
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { loadSharp } from "./render.mjs";
 
 const require = createRequire(import.meta.url);
 const ownShapes = new URL("../../../assets/pictures/shapes/", import.meta.url);
+
+/** Our own SVG shapes, for the recipe of whatever may use them. */
+export function ownShapeFiles() {
+  const names = readdirSync(ownShapes).filter((name) => name.endsWith(".svg"));
+  return names.map((name) => new URL(name, ownShapes));
+}
 
 /** The markup of assets/pictures/shapes/NAME.svg, or else of that icon. An icon lies in a square of 512 and inherits its fill. */
 export function shapeMarkup(name) {

@@ -3,10 +3,11 @@ import { readdirSync } from "node:fs";
 import { composeCard, composeWeaponIcon } from "../art/card.mjs";
 import { writeContactSheets } from "../art/contact_sheet.mjs";
 import { fingerprint, kitFingerprint, writeWebp } from "../art/render.mjs";
+import { ownShapeFiles } from "../art/shape.mjs";
 
 const tables = new URL("../../../assets/pictures/cards/", import.meta.url);
 const composers = ["card", "ink", "scenery", "scenes"].map((name) => new URL(`../art/${name}.mjs`, import.meta.url));
-const code = kitFingerprint + fingerprint(new URL(import.meta.url), ...composers);
+const code = kitFingerprint + fingerprint(new URL(import.meta.url), ...composers, ...ownShapeFiles());
 
 const families = {};
 for (const file of readdirSync(tables).filter((name) => name.endsWith(".mjs"))) {
@@ -23,7 +24,7 @@ function job(file, row, compose, options) {
 export function jobs() {
   const cards = Object.values(families)
     .flat()
-    .map((row) => job(cardFile(row), row, composeCard, { grain: 0.09, quality: 76 }));
+    .map((row) => job(cardFile(row), row, composeCard, { grain: 0.09, quality: 80 }));
   const icons = families.weapons.map((row) => job(iconFile(row), row, composeWeaponIcon, { grain: 0, quality: 88 }));
   return [...cards, ...icons];
 }
