@@ -35,8 +35,8 @@ constexpr Lock container_table[] = {
      .break_caption = "break open.. [{risk}%]  [risk destroying content]"},
     {.id = "Safe Box", .pick_roll = 20, .break_base = 10,
      .pick_caption = "lockpick.. [{chance}%]   [-1 Tools] [{tools}]",
-     .break_caption = "break open.. [{risk}% risk destroying content]", .failed_pick_texts = "failed pick of a safe"},
-    {.id = "Safe", .pick_roll = 10, .pick_caption = close_pick_caption, .failed_pick_texts = "failed pick of a safe"},
+     .break_caption = "break open.. [{risk}% risk destroying content]", .safe = true},
+    {.id = "Safe", .pick_roll = 10, .pick_caption = close_pick_caption, .safe = true},
     {.id = "Electronic Safe", .hack_roll = 10},
     // Nailed shut.
     {.id = "Wooden Crate", .break_base = 30},

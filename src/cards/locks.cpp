@@ -10,6 +10,7 @@ namespace {
 
 constexpr int terminal_hack_roll = 40;
 constexpr int terminal_scavenge_roll = 80;
+constexpr std::size_t line_replaced_on_safes = 3;
 
 void offer_lockpick(Game& game, const Lock& lock) {
   GameState& state = game.state;
@@ -32,10 +33,16 @@ void offer_break(GameState& state, const Lock& lock) {
   offer_option2(state, fill_in(lock.break_caption, {{"chance", cat(chance)}, {"risk", cat(100 - chance)}}));
 }
 
+std::string failed_pick(Game& game, const Lock& lock) {
+  const auto lines = text_list("failed pick");
+  const std::string& line = game.random.pick(lines);
+  return lock.safe && line == lines[line_replaced_on_safes] ? text_list("failed pick of a safe").front() : line;
+}
+
 std::string description(Game& game, const Lock& lock, std::string_view subject) {
   if (lock.can_pick()) {
     if (!lock.can_break() && game.state.tools < 1) return "I don't have tools to crack open the safe..";
-    if (game.state.locker_description == 1) return pick_text(game.random, lock.failed_pick_texts);
+    if (game.state.locker_description == 1) return failed_pick(game, lock);
   }
   return pick_text(game.random, cat(subject, " ", lock.id));
 }

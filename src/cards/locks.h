@@ -16,7 +16,7 @@ struct Lock {
   int break_base = 0;  // the chance is this, plus the skill and the best tool carried
   std::string_view pick_caption = "lockpick.. [{chance}%]   [-1 tools] [{tools}]";
   std::string_view break_caption = "break open.. [{risk}%]   [risk destroying content]";
-  std::string_view failed_pick_texts = "failed pick";
+  bool safe = false;
 
   constexpr bool can_pick() const { return pick_roll > 0; }
   constexpr bool can_hack() const { return hack_roll > 0; }

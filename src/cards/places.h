@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "core/game.h"
+
 namespace orvane {
 
 // clang-format off
@@ -27,5 +29,8 @@ inline constexpr std::string_view places[] = {
     "Trash",
 };
 // clang-format on
+
+// A place, the "Victim" or the "Phone Both": a line, and the way in.
+void set_up_place(Game& game);
 
 }  // namespace orvane
