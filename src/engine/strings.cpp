@@ -28,4 +28,12 @@ void append(std::string& text, double number) {
   append(text, static_cast<int>(cents % 100));
 }
 
+std::string upper_case(std::string_view text) {
+  std::string capitals(text);
+  for (char& letter : capitals) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  }
+  return capitals;
+}
+
 }  // namespace orvane
