@@ -51,8 +51,6 @@ constexpr FactionHome home_table[] = {
 };
 // clang-format on
 
-constexpr int bunker_pictures[] = {92, 93, 94, 95, 96, 97};
-
 // A home's lists are named "home Rangers greeting", "home Rangers guard" and so on.
 void speak(Game& game, const FactionHome& home, int speaker, std::string_view list, Inserts inserts = {}) {
   game.state.npc_picture = speaker;

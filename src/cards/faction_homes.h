@@ -30,6 +30,8 @@ struct FactionHome {
 
 std::span<const FactionHome> faction_homes();
 
+inline constexpr int bunker_pictures[] = {92, 93, 94, 95, 96, 97};
+
 // The Outpost's package is carried, and addressed to this home.
 bool package_due(const GameState& state, const FactionHome& home);
 
