@@ -1,4 +1,4 @@
-// The seven slots, and how gear gets into them.
+// The seven slots, the three roles that point into them, and how gear gets in and out.
 #pragma once
 
 #include <string_view>
@@ -7,6 +7,31 @@
 
 namespace orvane {
 
+inline constexpr EquipmentKind weapon_roles[] = {EquipmentKind::sidearm, EquipmentKind::mainarm};
+inline constexpr EquipmentKind equipment_roles[] = {EquipmentKind::armour, EquipmentKind::sidearm,
+                                                    EquipmentKind::mainarm};
+
+// Both are as constant as the state they are given.
+template <typename State>
+auto& arm_of(State& state, EquipmentKind role) {
+  return role == EquipmentKind::mainarm ? state.mainarm : state.sidearm;
+}
+template <typename State>
+auto& equipment_record(State& state, EquipmentKind role) {
+  return role == EquipmentKind::armour ? state.player_armor : arm_of(state, role).holster;
+}
+
+// "-", "Punch" or "Kick".
+std::string_view empty_name(EquipmentKind role);
+bool role_filled(const GameState& state, EquipmentKind role);
+// In which role a slot's item is equipped, if in any.
+EquipmentKind role_of_slot(const GameState& state, int slot);
+
+// The role takes its empty name, condition 0 and slot 0, and a weapon's clip is emptied. The item stays in its slot.
+void clear_role(GameState& state, EquipmentKind role);
+// The item is gone, and so is any role that held it.
+void empty_slot(GameState& state, int slot);
+
 void count_inventory(Game& game);
 bool has_free_slot(const GameState& state);
 
@@ -14,5 +39,11 @@ bool has_free_slot(const GameState& state);
 void pickup_gear(Game& game);
 void replace_gear(Game& game);
 void pickup_buy_gear(Game& game, std::string_view item);
+
+// Found gear is waiting for the player to choose its slot.
+bool replace_mode(const GameState& state);
+// Turns the card into "Picked Up", without setting it up.
+void announce_pickup(GameState& state);
+void end_replace_mode(GameState& state);
 
 }  // namespace orvane
