@@ -80,6 +80,7 @@ void add_bars(Game& game) {
 
 void draw_vitals(const GameState& state, DrawList& list) {
   constexpr TextStyle body{.font = fonts::main, .colour = colours::orange, .shadow = Shadow{colours::black}};
+  draw_text(list, cat("DEF.", worn_armor(state).defence), {244, 515}, body.aligned(Align::right).at_opacity(0.9));
   draw_text(list, cat("HP[ ", state.player_health), {104, 515}, body.at_opacity(0.9));
 
   constexpr TextStyle poison{
