@@ -61,10 +61,6 @@ bool in_good_standing(const GameState& state, const FactionHome& home) {
   return state.reputation >= home.welcome.low && state.reputation <= home.welcome.high;
 }
 
-bool is_scouting(const Mission& mission) {
-  return card_family(mission.quest) == CardFamily::faction_home;
-}
-
 void greet(Game& game, const FactionHome& home) {
   if (!home.giver) return speak(game, home, home.greeter, "greeting");
   const Mission& mission = game.state.mission[*home.giver];
@@ -119,6 +115,10 @@ void offer_business(Game& game, const FactionHome& home) {
 
 std::span<const FactionHome> faction_homes() {
   return home_table;
+}
+
+bool is_scouting(const Mission& mission) {
+  return card_family(mission.quest) == CardFamily::faction_home;
 }
 
 bool package_due(const GameState& state, const FactionHome& home) {

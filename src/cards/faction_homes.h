@@ -32,6 +32,9 @@ std::span<const FactionHome> faction_homes();
 
 inline constexpr int bunker_pictures[] = {92, 93, 94, 95, 96, 97};
 
+// The target is a home, not a thing to fetch or somebody to kill.
+bool is_scouting(const Mission& mission);
+
 // The Outpost's package is carried, and addressed to this home.
 bool package_due(const GameState& state, const FactionHome& home);
 

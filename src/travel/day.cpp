@@ -8,12 +8,10 @@
 #include "core/tuning.h"
 #include "encounters/draw.h"
 #include "explore/leave.h"
+#include "items/equipment_stats.h"
 
 namespace orvane {
 namespace {
-
-constexpr std::string_view radiation_proof_armour[] = {"Hazmat Suit", "Hazmat Armor", "Astro Suit"};
-constexpr std::string_view virus_damping_armour[] = {"Astro Suit", "Vent Suit"};
 
 // On the way to these a camp takes a second ration.
 constexpr std::string_view harsh_destinations[] = {"Dry Desert", "Pyramid",     "Volcano",
@@ -39,14 +37,14 @@ void eat(Game& game, const Meal& meal) {
 }
 
 void absorb_radiation(Game& game) {
-  if (is_one_of(game.state.player_armor.name, radiation_proof_armour)) return;
+  if (worn_armor(game.state).radiation > 0) return;
   game.state.player_radiation += game.random.roll(0, max_radiation_growth);
 }
 
 void suffer_virus(Game& game) {
   GameState& state = game.state;
   if (state.player_sickness < 1) return;
-  const bool damped = is_one_of(state.player_armor.name, virus_damping_armour);
+  const bool damped = worn_armor(state).sickness > 0;
   const int change = game.random.roll(-max_virus_decline, damped ? damped_virus_growth : max_virus_growth);
   state.player_sickness = std::max(state.player_sickness + change, 0);
   // The fever is the body fighting back: the lower the infection, the more often it hurts.
