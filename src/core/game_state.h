@@ -1,6 +1,7 @@
 // Every variable of the game. Start values are the member initialisers.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/screen_id.h"
@@ -36,6 +37,24 @@ struct Arm {
   int reload_chance = 100;
   int miss_bonus = 0;
   int hit_chance = 0;
+};
+
+// The five kinds of harm in an opponent's strike.
+struct Damage {
+  int normal = 0;
+  int radiation = 0;
+  int sickness = 0;
+  int fire = 0;
+  int electric = 0;
+};
+
+// What the opponent has done to the player that the fight screen has not shown yet.
+struct Blows {
+  bool wounded = false;
+  bool burned = false;
+  int shocks = 0;
+  bool struck_back = false;  // by the player's shock armour
+  std::string armor_broken;  // its name
 };
 
 enum class Giver { bunker, rangers, hashins, outpost, tribe, necronus, bandids };
@@ -215,6 +234,8 @@ struct PlayState {
   int hit_role = 0;
   int grenade_hit_chance = 0;
   int grenade_damage = 0;
+  std::optional<Damage> monster_summary_damage;  // the last strike rolled, after armour
+  Blows unseen_blows;
 
   // The opponent.
   EnemyType enemy_type = EnemyType::beast;
