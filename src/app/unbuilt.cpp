@@ -10,6 +10,7 @@
 #include "combat/destiny.h"
 #include "combat/outcome.h"
 #include "combat/screens/screens.h"
+#include "combat/strike.h"
 #include "effects/card_effect.h"
 #include "encounters/draw.h"
 #include "explore/card_pictures.h"
@@ -76,6 +77,8 @@ namespace orvane {
 [[gnu::weak]] void death_destiny_calculation(Game&) {}
 [[gnu::weak]] void rescued_by_settlement(Game&) {}
 [[gnu::weak]] void rescued_by_stranger(Game&) {}
+[[gnu::weak]] void roll_strike(Game&) {}
+[[gnu::weak]] void risk_reload(Game&, int) {}
 [[gnu::weak]] void open_fight(Game&) {}
 [[gnu::weak]] void open_death(Game&) {}
 [[gnu::weak]] void new_game(Game&) {}
