@@ -86,6 +86,8 @@ double balance(const GameState& state, Currency currency) {
 void add_to_balance(GameState& state, Currency currency, double amount) {
   if (currency == Currency::dollars) {
     state.bunker_credit += amount;
+    // Cents do not add up exactly, and a vault spent to the last one should not keep a hair of debt.
+    if (at_least(state.bunker_credit, 0) && at_most(state.bunker_credit, 0)) state.bunker_credit = 0;
   } else {
     state.*currency_good(currency) = floor_int(balance(state, currency) + amount);
   }
