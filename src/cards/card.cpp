@@ -3,6 +3,7 @@
 #include "cards/card_family.h"
 #include "cards/faction_homes.h"
 #include "cards/finds.h"
+#include "cards/gear.h"
 #include "cards/locks.h"
 #include "cards/monsters.h"
 #include "cards/notices.h"
@@ -102,7 +103,7 @@ void set_up(Game& game, CardEntry entry) {
     case CardFamily::supply:       return set_up_find(game, supplies()[entry.row]);
     case CardFamily::food:         return set_up_find(game, foods()[entry.row]);
     case CardFamily::reading:      return set_up_find(game, readings()[entry.row]);
-    case CardFamily::gear:         return;
+    case CardFamily::gear:         return set_up_gear(game);
     case CardFamily::resurrection: return resurrect(game);
   }
   // clang-format on

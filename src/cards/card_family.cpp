@@ -12,6 +12,7 @@
 #include "cards/places.h"
 #include "cards/relics.h"
 #include "cards/wilds.h"
+#include "items/catalogue.h"
 
 namespace orvane {
 namespace {
@@ -42,6 +43,9 @@ struct Catalogue {
     add(CardFamily::key_item, necronus_relics);
     add(CardFamily::supply, supplies());
     add(CardFamily::food, foods());
+    add(CardFamily::gear, weapons());
+    add(CardFamily::gear, armors());
+    add(CardFamily::gear, {"Balistic Vest"});
     add(CardFamily::reading, readings());
     add(CardFamily::resurrection, {"Resurrection"});
   }

@@ -39,7 +39,7 @@ enum class CardFamily {
 
 struct CardEntry {
   CardFamily family = CardFamily::none;
-  std::size_t row = 0;  // in the family's table
+  std::size_t row = 0;  // in the family's table, for a family that has a single one
 };
 
 CardEntry card_entry(std::string_view id);

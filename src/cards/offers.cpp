@@ -8,13 +8,9 @@
 #include "cards/goods_index.h"
 #include "cards/places.h"
 #include "engine/numbers.h"
+#include "merchant/prices.h"
 
 namespace orvane {
-
-[[gnu::weak]] double unit_price(Good) {
-  return 0.01;
-}
-
 namespace {
 
 constexpr Good calibres[] = {goods::mm9, goods::acp45, goods::cal762, goods::cal50, goods::gauge12};
