@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "items/catalogue.h"
+
 namespace orvane {
-namespace {
-
-constexpr struct {
-  std::string_view id;
-  int bonus;
-} break_open_tools[] = {{"Spade", 5}, {"Axe", 10}, {"Crowbar", 10}, {"Pickaxe", 15}, {"Sledgehammer", 20}};
-
-}  // namespace
 
 int clamp_chance(int chance) {
   return chance < 0 ? 5 : std::min(chance, 85);
@@ -29,7 +23,7 @@ void hack_logic(GameState& state) {
 int break_open_bonus(const GameState& state) {
   int best = 0;
   for (const BackpackSlot& slot : state.player_inventory_slot) {
-    if (const auto* tool = find_row(break_open_tools, slot.name)) best = std::max(best, tool->bonus);
+    if (const Weapon* tool = find_weapon(slot.name)) best = std::max(best, tool->break_open);
   }
   return best;
 }

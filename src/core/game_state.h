@@ -262,7 +262,6 @@ struct PlayState {
   std::string merchant_category = "survival";
   std::string added_doctor_string;
   double information_reward = 0;
-  double lobotomy_price = 0;
 
   // Travel.
   int option_food_travel1 = 1;
