@@ -79,6 +79,7 @@ namespace orvane {
 [[gnu::weak]] void rescued_by_stranger(Game&) {}
 [[gnu::weak]] void roll_strike(Game&) {}
 [[gnu::weak]] void risk_reload(Game&, int) {}
+[[gnu::weak]] void correct_inventory_condition_combat(GameState&) {}
 [[gnu::weak]] void open_fight(Game&) {}
 [[gnu::weak]] void open_death(Game&) {}
 [[gnu::weak]] void new_game(Game&) {}

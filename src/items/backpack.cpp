@@ -20,11 +20,6 @@ void store(GameState& state, std::string_view item, int condition) {
   }
 }
 
-int items_carried(const GameState& state) {
-  const auto& slots = state.player_inventory_slot;
-  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot.empty(); }));
-}
-
 void pickup_audio(Game& game) {
   game.play(s_open_bag);
   const Item* item = find_item(game.state.old_card);
@@ -38,7 +33,7 @@ std::string_view empty_name(EquipmentKind role) {
 }
 
 bool role_filled(const GameState& state, EquipmentKind role) {
-  return equipment_record(state, role).name != empty_name(role);
+  return role != EquipmentKind::none && equipment_record(state, role).name != empty_name(role);
 }
 
 EquipmentKind role_of_slot(const GameState& state, int slot) {
@@ -54,11 +49,20 @@ void clear_role(GameState& state, EquipmentKind role) {
   if (role != EquipmentKind::armour) arm_of(state, role).ammo_clip = 0;
 }
 
-void empty_slot(GameState& state, int slot) {
-  state.player_inventory_slot[slot] = {};
+void unequip_slot(GameState& state, int slot) {
   for (const EquipmentKind role : equipment_roles) {
     if (equipment_record(state, role).slot == slot) clear_role(state, role);
   }
+}
+
+void empty_slot(GameState& state, int slot) {
+  state.player_inventory_slot[slot] = {};
+  unequip_slot(state, slot);
+}
+
+int items_carried(const GameState& state) {
+  const auto& slots = state.player_inventory_slot;
+  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot.empty(); }));
 }
 
 void count_inventory(Game& game) {

@@ -29,9 +29,12 @@ EquipmentKind role_of_slot(const GameState& state, int slot);
 
 // The role takes its empty name, condition 0 and slot 0, and a weapon's clip is emptied. The item stays in its slot.
 void clear_role(GameState& state, EquipmentKind role);
+// The same for whichever role holds the item in this slot.
+void unequip_slot(GameState& state, int slot);
 // The item is gone, and so is any role that held it.
 void empty_slot(GameState& state, int slot);
 
+int items_carried(const GameState& state);
 void count_inventory(Game& game);
 bool has_free_slot(const GameState& state);
 

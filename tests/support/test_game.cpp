@@ -34,6 +34,13 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.x + 1 < b.x + b.width && b.x + 1 < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Empty brackets, and a value that stands between them.
+bool frames_value(const Ink& frame, const Ink& value) {
+  return frame.text.find_first_not_of("[ ]") == std::string_view::npos &&
+         std::fabs(frame.anchor.y - value.anchor.y) <= 1 && value.box.x > frame.box.x &&
+         value.box.x + value.box.width < frame.box.x + frame.box.width;
+}
+
 // A text and its shadow.
 bool copies(const Ink& a, const Ink& b) {
   return std::fabs(a.anchor.x - b.anchor.x) <= 3 && std::fabs(a.anchor.y - b.anchor.y) <= 3;
@@ -102,7 +109,7 @@ std::vector<std::string> TestGame::layout_faults() const {
       faults.push_back(cat("'", ink->text, "' leaves the screen"));
     }
     for (auto other = inks.begin(); other != ink; ++other) {
-      if (!overlap(box, other->box) || copies(*ink, *other)) continue;
+      if (!overlap(box, other->box) || copies(*ink, *other) || frames_value(*other, *ink)) continue;
       faults.push_back(cat("'", ink->text, "' runs into '", other->text, "'"));
     }
   }

@@ -2,7 +2,7 @@
 
 #include "character/skills.h"
 #include "engine/strings.h"
-#include "ui/drawing.h"
+#include "ui/frames.h"
 
 namespace orvane {
 namespace {
@@ -45,27 +45,28 @@ constexpr Cell cells[] = {
     {right, 80, "run away", skills::run_away, "+", "%"},
 };
 
-void draw_cell(DrawList& list, const Column& column, double y, std::string_view label, Colour colour,
+constexpr TextStyle text{.font = fonts::description_small};
+
+void draw_cell(DrawList& list, const Column& column, double y, std::string_view label, const TextStyle& label_style,
                std::string_view value) {
-  constexpr TextStyle text{.font = fonts::description_small};
-  // The frame's blanks must be as wide as its value, which only the fixed-width face makes them.
-  constexpr TextStyle frame{.font = {fonts::keyboard.face, 13.4}, .shadow = std::nullopt, .opacity = 0.15};
-  draw_text(list, label, {column.x, y}, text.aligned(Align::right).coloured(colour));
-  draw_text(list, column.frame, {column.x, y}, frame.within(2 * (column.value_x - column.x)));
-  draw_text(list, value, {column.value_x, y}, text.aligned(Align::centre).within(2 * (column.value_x - column.x) - 14));
+  draw_text(list, label, {column.x, y}, label_style.aligned(Align::right));
+  draw_in_frame(list, value, {column.x, y}, 2 * (column.value_x - column.x), text, column.frame);
 }
 
 }  // namespace
 
-void draw_skill_grid(const GameState& state, DrawList& list, double top) {
+void draw_skill_grid(const GameState& state, DrawList& list, double top, const SkillGridLook& look) {
   for (const Cell& cell : cells) {
-    draw_cell(list, cell.column, top + cell.y, cell.label, cell.colour,
-              cat(cell.before, state.*cell.skill, cell.after));
+    Column column = cell.column;
+    if (!look.frame.empty()) column.frame = look.frame;
+    TextStyle label = text.coloured(cell.colour);
+    if (cell.skill == skills::melee_hit || cell.skill == skills::gun_hit) label.font = look.headings;
+    draw_cell(list, column, top + cell.y, cell.label, label, cat(cell.before, state.*cell.skill, cell.after));
   }
 }
 
 void draw_framed_value(DrawList& list, std::string_view label, int value, double y) {
-  draw_cell(list, right, y, label, colours::yellow, cat(value));
+  draw_cell(list, right, y, label, text, cat(value));
 }
 
 }  // namespace orvane

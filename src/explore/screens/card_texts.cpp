@@ -16,19 +16,6 @@ bool shows_backpack(const GameState& state) {
   return state.card_type != CardType::plain || state.card == "Picked Up";
 }
 
-bool has_gear_to_compare(const GameState& state) {
-  switch (state.display_condition) {
-    case EquipmentKind::sidearm:
-      return state.sidearm.holster.name != "Punch";
-    case EquipmentKind::mainarm:
-      return state.mainarm.holster.name != "Kick";
-    case EquipmentKind::armour:
-      return state.player_armor.name != "-";
-    default:
-      return false;
-  }
-}
-
 void draw_separator(DrawList& list, double y) {
   draw_text(list, "-   -   -   -   -   -   -   -   -   -   -", {200, y},
             {.align = Align::centre, .colour = colours::olive, .opacity = 0.2});
@@ -65,7 +52,7 @@ void draw_armours(const GameState& state, DrawList& list) {
 void draw_comparison(const GameState& state, DrawList& list) {
   constexpr TextStyle label = line.aligned(Align::left).at_opacity(0.2);
   draw_text(list, "CONDITION", {28, 292}, label);
-  if (has_gear_to_compare(state)) draw_text(list, "CONDITION", {28, 377}, label);
+  if (role_filled(state, state.display_condition)) draw_text(list, "CONDITION", {28, 377}, label);
   draw_separator(list, 357);
   state.card_type == CardType::armour ? draw_armours(state, list) : draw_weapons(state, list);
 }

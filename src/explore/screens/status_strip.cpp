@@ -17,7 +17,7 @@ namespace {
 constexpr Vec portrait_centre{52, 550};
 constexpr Vec level_up_medal_centre{310, 130};
 
-constexpr Rect health_area{102, 512, 144, 18};
+constexpr Rect health_area{102, 512, 103, 18};  // the armour's bar has the rest of the line
 constexpr Rect radiation_area{102, 532, 71, 18};
 constexpr Rect virus_area{175, 532, 71, 18};
 constexpr Rect rations_area{102, 551, 144, 18};

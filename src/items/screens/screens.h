@@ -8,7 +8,8 @@ namespace orvane {
 void open_inventory(Game& game);
 void open_equipment_inventory(Game& game);
 
-// The way to the sheet, over the status strip. It also announces promotions and keeps the heartbeat going.
+// The way to the sheet, over the status strip, with the armour's condition.
+// It also announces promotions and keeps the heartbeat going.
 void add_inventory_button(Game& game);
 // The same as a portrait, for the merchant and destination screens.
 void add_bunker_profile(Game& game, Vec at);

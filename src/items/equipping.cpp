@@ -1,0 +1,83 @@
+#include "items/equipping.h"
+
+#include <algorithm>
+
+#include "combat/strike.h"
+#include "core/sounds.h"
+#include "items/backpack.h"
+#include "items/equipment_stats.h"
+
+namespace orvane {
+namespace {
+
+void play_anew(Game& game, Sound sound) {
+  game.audio.stop(sound);
+  game.play(sound);
+}
+
+// A weapon comes with its own rounds loaded, never with those of the one before it.
+void fill_role(Game& game, EquipmentKind role, int slot) {
+  GameState& state = game.state;
+  const BackpackSlot& source = state.player_inventory_slot[slot];
+  equipment_record(state, role) = {source.name, source.condition, slot};
+  equipment_stats(game);
+  if (role == EquipmentKind::armour) return;
+  Arm& arm = arm_of(state, role);
+  arm.ammo_clip = std::min(arm.max_ammo, arm.ammo);
+}
+
+void switch_weapon(Game& game, EquipmentKind role, int slot) {
+  GameState& state = game.state;
+  Arm& arm = arm_of(state, role);
+  if (arm.holster.slot == slot) {
+    arm.holster.name = empty_name(role);
+    arm.holster.slot = 0;
+    arm.ammo_clip = 0;
+  } else {
+    fill_role(game, role, slot);
+    roll_strike(game);
+    arm.reload_chance = game.random.roll(10, 40 + state.player_reload);
+    risk_reload(game, arm.reload_chance);
+    correct_inventory_condition_combat(state);
+  }
+  game.stage.request(state.return_to_game);
+}
+
+}  // namespace
+
+EquipmentKind equipment_inventory_action(Game& game, int slot) {
+  EquipmentKind filled = EquipmentKind::none;
+  if (role_of_slot(game.state, slot) != EquipmentKind::none) {
+    unequip_slot(game.state, slot);
+    play_anew(game, s_equip);
+  } else if (const Item* item = find_item(game.state.player_inventory_slot[slot].name)) {
+    filled = item->kind;
+    fill_role(game, filled, slot);
+    play_anew(game, item->equip_sound);
+  }
+  display_correct_card_details(game);
+  return filled;
+}
+
+void replace_equipment_inventory_action(Game& game, int slot) {
+  GameState& state = game.state;
+  const Item* item = find_item(state.old_card);
+  if (item == nullptr) return;
+  const bool keeps_role = equipment_record(state, item->kind).slot == slot;
+  empty_slot(state, slot);
+  state.player_inventory_slot[slot] = {state.old_card, state.item_found_condition};
+  if (keeps_role) fill_role(game, item->kind, slot);
+  announce_pickup(state);
+  state.pickup_bottom_information = false;
+  play_anew(game, item->equip_sound);
+}
+
+void switch_equipment_inventory_action1(Game& game, int slot) {
+  const Item* item = find_item(game.state.player_inventory_slot[slot].name);
+  if (item == nullptr) return;
+  if (item->kind == EquipmentKind::armour) return play_anew(game, s_select);
+  switch_weapon(game, item->kind, slot);
+  play_anew(game, item->equip_sound);
+}
+
+}  // namespace orvane
