@@ -7,7 +7,7 @@ game_packages=(g++ cmake ninja-build pkg-config ca-certificates libsdl2-dev libs
   sox libsox-fmt-base abcmidi fluidsynth musescore-general-soundfont-small)
 web_packages=(emscripten)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool chromium dpkg-dev file)
-lint_packages=(clang-format clang-tidy git)
+lint_packages=(clang-format clang-tidy)
 # A Node.js from elsewhere brings its own npm, and conflicts with Debian's.
 command -v npm >/dev/null || game_packages+=(nodejs npm)
 

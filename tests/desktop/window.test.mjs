@@ -1,27 +1,14 @@
 // The real program in a real window, under Xvfb, and as an installed package.
 import assert from "node:assert/strict";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
-import { once } from "node:events";
-import { copyFileSync, existsSync, readdirSync, readFileSync } from "node:fs";
+import { copyFileSync, existsSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 import sharp from "sharp";
+import { openDisplay } from "../support/display.mjs";
 import { build, scratchFolder, until } from "../support/waiting.mjs";
 
 const orvane = join(build, "orvane");
-
-// A display on which the window opens at one pixel a unit. Xvfb keeps its picture in a file.
-async function openDisplay(t, folder) {
-  const server = spawn("Xvfb", ["-displayfd", "1", "-screen", "0", "400x600x24", "-fbdir", folder], { stdio: ["ignore", "pipe", "ignore"] });
-  t.after(() => server.kill());
-  const [number] = await once(server.stdout, "data");
-  const env = { ...process.env, DISPLAY: `:${String(number).trim()}`, SDL_AUDIODRIVER: "dummy" };
-  return {
-    env,
-    click: (x, y) => execFileSync("xdotool", ["mousemove", x, y, "click", "1"].map(String), { env }),
-    frame: () => readFileSync(join(folder, "Xvfb_screen0")),
-  };
-}
 
 // Whether rows `top` to `bottom` of the window are those that orvane-drive draws after the given commands.
 async function likeDriven(display, folder, commands, top, bottom) {
@@ -29,7 +16,7 @@ async function likeDriven(display, folder, commands, top, bottom) {
   execFileSync(join(build, "orvane-drive"), { input: `${commands}\nframes 20\nshot ${file}\n` });
   const expected = await sharp(file).resize(400, 600).extractChannel("green").raw().toBuffer();
   return () => {
-    const pixels = display.frame().subarray(-4 * 400 * 600);
+    const pixels = display.pixels();
     let bright = 0;
     let shared = 0;
     for (let at = 400 * top; at < 400 * bottom; at++) {
@@ -43,7 +30,8 @@ async function likeDriven(display, folder, commands, top, bottom) {
 
 async function visitCreditsAndExit(t, program) {
   const folder = scratchFolder(t);
-  const display = await openDisplay(t, folder);
+  const display = await openDisplay(folder, 400, 600); // the window opens at one pixel a unit
+  t.after(display.close);
   const showsTitle = await likeDriven(display, folder, "", 120, 400);
   const showsCredits = await likeDriven(display, folder, "open credits", 50, 130);
 
