@@ -20,6 +20,8 @@ struct Settings {
   bool phone() const { return platform == Build::android || platform == Build::ios; }
   bool desktop() const { return platform == Build::pc || platform == Build::mac; }
   bool browser() const { return platform == Build::web || platform == Build::webgx; }
+  // Where Escape leaves the merchant and the item screens. The drivers of "autotest" have no other way out.
+  bool has_escape_key() const { return desktop() || platform == Build::autotest; }
   bool testing() const { return platform == Build::test || platform == Build::autotest; }
 };
 

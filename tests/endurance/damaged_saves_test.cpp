@@ -19,8 +19,8 @@ std::string strange_value(Random& random) {
   static const std::vector<std::string_view> cards = all_card_ids();
   if (random.one_in(4)) return std::string(random.pick(cards));
   if (random.one_in(3)) return std::to_string(random.roll(-2, 20));
-  return random.pick({"", "0", "nan", "-inf", "1e308", "2147483648", "1000000", "-1000000", "999999999", "0.5", "1e-300",
-                      "Nowhere", "-", "Punch", "%s%n{name}", "\xff\xfe"});
+  return random.pick({"", "0", "nan", "-inf", "1e308", "2147483648", "1000000", "-1000000", "999999999", "0.5",
+                      "1e-300", "Nowhere", "-", "Punch", "%s%n{name}", "\xff\xfe"});
 }
 
 void edit_by_hand(Random& random, std::string& content) {
@@ -59,6 +59,7 @@ TEST_P(DamagedSaves, LoadIntoAGameThatCanBePlayedOrIntoTheTitle) {
     ASSERT_TRUE(source.play(60));
     Random random(seed);
     RandomPlayer player({.platform = Build::pc, .seed = seed}, damaged(random, source.run().files));
+    player.expects_sound_state = false;
     ASSERT_TRUE(player.continue_game());
     ASSERT_TRUE(player.play(sanitized ? 200 : 700));
   }

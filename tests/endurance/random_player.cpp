@@ -14,10 +14,12 @@ constexpr Vec continue_button{200, 448};
 
 std::string equipment_fault(const GameState& state, const EquipmentRecord& record, std::string_view nothing) {
   if (record.slot == 0) return record.name == nothing ? "" : record.name + " is equipped from no slot";
-  if (!state.player_inventory_slot.has(record.slot)) return record.name + " is equipped from a slot that does not exist";
+  if (!state.player_inventory_slot.has(record.slot))
+    return record.name + " is equipped from a slot that does not exist";
   const BackpackSlot& slot = state.player_inventory_slot[record.slot];
   if (slot.name == record.name && slot.condition == record.condition) return "";
-  return cat(record.name, " at ", record.condition, " is equipped from a slot with ", slot.name, " at ", slot.condition);
+  return cat(record.name, " at ", record.condition, " is equipped from a slot with ", slot.name, " at ",
+             slot.condition);
 }
 
 // What is wrong with a state between two actions; nothing when all is well.
@@ -38,7 +40,9 @@ std::string state_fault(const GameState& state) {
 }  // namespace
 
 RandomPlayer::RandomPlayer(Settings settings, MemoryFiles files)
-    : settings_(settings), run_(std::make_unique<TestGame>(settings, std::move(files))), whim_(settings.seed * 31 + 7) {}
+    : settings_(settings),
+      run_(std::make_unique<TestGame>(settings, std::move(files))),
+      whim_(settings.seed * 31 + 7) {}
 
 void RandomPlayer::frame(const Input& input) {
   if (!fault_.empty()) return;
@@ -53,7 +57,7 @@ void RandomPlayer::frame(const Input& input) {
 
   const bool open = input_open(run_->game);
   if (was_open && !open) ++actions_taken;
-  if (open && !was_open) fault_ = state_fault(run_->state);
+  if (open && !was_open && expects_sound_state) fault_ = state_fault(run_->state);
   frames_locked_ = open ? 0 : frames_locked_ + 1;
   if (frames_locked_ > seconds(10)) fault_ = "input stays locked";
   // Longer than any wait of the game's own, and sooner than the watchdog would hide it.
@@ -83,9 +87,9 @@ testing::AssertionResult RandomPlayer::play(int frames) {
   for (const int end = frames_played_ + frames; frames_played_ < end && fault_.empty();) act();
   if (fault_.empty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << fault_ << ": seed " << settings_.seed << " on "
-                                     << build_names[static_cast<int>(settings_.platform)] << ", frame " << frames_played_
-                                     << ", screen " << screen_numbered(run_->screen()).id << ", card " << run_->state.card
-                                     << " after " << run_->state.old_card;
+                                     << build_names[static_cast<int>(settings_.platform)] << ", frame "
+                                     << frames_played_ << ", screen " << screen_numbered(run_->screen()).id << ", card "
+                                     << run_->state.card << " after " << run_->state.old_card;
 }
 
 bool RandomPlayer::continue_game() {

@@ -27,6 +27,7 @@ class RandomPlayer {
 
   TestGame& run() { return *run_; }
 
+  bool expects_sound_state = true;  // a damaged save need only be playable
   std::set<ScreenId> screens_seen;
   std::set<std::pair<std::string_view, int>> pictures_seen;
   int actions_taken = 0;  // presses that some button accepted

@@ -33,6 +33,11 @@ Key key_for_screen(Game& game) {
       return game.looks.pick({w, e, q, r, t, y, u, i});
     case ScreenId::travel_destination:
       return state.card == "Lost Desert" ? t : game.looks.pick({w, e, r, t, y});
+    case ScreenId::new_mission:
+    case ScreenId::mission_complete:
+    case ScreenId::inventory:
+    case ScreenId::bunker_merchant:
+      return escape;
     default:
       return none;
   }

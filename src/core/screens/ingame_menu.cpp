@@ -114,8 +114,4 @@ void open_ingame_menu(Game& game) {
   game.stage.on_draw(layers::texts, [&game](DrawList& list) { draw_menu_texts(game, list); });
 }
 
-void add_ingame_menu_button(Game& game) {
-  add_button(game, {.area = {0, 0, 180, 48}, .action = opens(game, ScreenId::ingame_menu)});
-}
-
 }  // namespace orvane

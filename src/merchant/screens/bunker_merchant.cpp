@@ -52,7 +52,7 @@ void add_category_buttons(Game& game, Visit& visit) {
 
 void add_leave_button(Game& game) {
   add_button(game, {.area = centred({200, 80}, {110, 100}),
-                    .key = game.settings.desktop() ? Key::escape : Key::none,
+                    .key = game.settings.has_escape_key() ? Key::escape : Key::none,
                     .action = [&game] {
                       card(game);
                       game.stage.request(ScreenId::explore);
