@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "items/backpack.h"
+#include "items/screens/backpack_page.h"
 #include "merchant/screens/layout.h"
 #include "merchant/screens/notices.h"
 #include "trade/screens/fading_button.h"
@@ -70,12 +71,6 @@ class RowButton : public FadingButton {
   const Category* pressed_in_ = nullptr;
 };
 
-Colour role_colour(EquipmentKind role) {
-  return role == EquipmentKind::armour    ? colours::pale_green
-         : role == EquipmentKind::sidearm ? colours::yellow
-                                          : colours::orange;
-}
-
 // What stands beside a row of the sell list: the item's condition, and a mark if it is equipped.
 class SlotMarks : public Element {
  public:
@@ -96,8 +91,9 @@ class SlotMarks : public Element {
     bar.width *= std::clamp(share(state_.player_inventory_slot[slot_].condition, max_item_condition), 0.0, 1.0);
     // So thin a strip needs more than a plate's strength to be read.
     draw_rect(list, bar, colours::pale_green, 3 * bar_.value);
-    if (role() != EquipmentKind::none)
-      draw_rect(list, {8, row_y(slot_) - 10, 6, 34}, role_colour(role()), marker_.value);
+    for (const backpack_page::RoleHeader& header : backpack_page::role_headers) {
+      if (header.role == role()) draw_rect(list, {8, row_y(slot_) - 10, 6, 34}, header.colour, marker_.value);
+    }
   }
 
  private:
