@@ -20,8 +20,11 @@ void strike_after_failed_run(Game& game);
 // Loading or drawing a weapon under attack. A failed roll against the chance may cost a strike and some armour.
 void risk_reload(Game& game, int reload_chance);
 
-// For a hand weapon that has touched an opponent who shocks.
+// For a hand weapon that has landed. Only some opponents shock.
 void shock_attacker(Game& game, bool insulated);
+
+// Takes from the condition of what is equipped in a role. Returns whether it broke, and is gone.
+bool wear_out(GameState& state, EquipmentKind role, int amount);
 
 // Copies the conditions of the equipped gear into its backpack slots, and empties the slots of what has broken.
 void correct_inventory_condition_combat(GameState& state);

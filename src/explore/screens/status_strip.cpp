@@ -23,8 +23,6 @@ constexpr Rect virus_area{175, 532, 71, 18};
 constexpr Rect rations_area{102, 551, 144, 18};
 constexpr Rect experience_area{102, 571, 144, 18};
 
-constexpr Colour blood{232, 72, 32};
-
 bool rations_low(const GameState& state) {
   return state.player_food < 2;
 }

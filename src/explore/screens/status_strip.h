@@ -5,6 +5,9 @@
 
 namespace orvane {
 
+// Of the health bars, the player's and the opponent's.
+inline constexpr Colour blood{232, 72, 32};
+
 void add_status_strip(Game& game);
 
 }  // namespace orvane
