@@ -38,7 +38,6 @@ void switch_weapon(Game& game, EquipmentKind role, int slot) {
     roll_strike(game);
     arm.reload_chance = game.random.roll(10, 40 + state.player_reload);
     risk_reload(game, arm.reload_chance);
-    correct_inventory_condition_combat(state);
   }
   game.stage.request(state.return_to_game);
 }

@@ -130,6 +130,20 @@ TEST_F(Backpack, InAFightAWeaponIsSwitchedAndArmourIsNot) {
   EXPECT_EQ(state.sidearm.ammo_clip, 0);
 }
 
+TEST_F(Backpack, ArmourThatASwitchWearsOutLeavesItsSlot) {
+  equip(1, "Poncho", 2);
+  carry(2, "Knife");
+  meet("Roach");
+  state.player_health = 10000;
+  for (int switches = 0; switches < 1000 && state.player_armor.name != "-"; ++switches) {
+    switch_equipment_inventory_action1(game, 2);
+    ASSERT_EQ(slot(1).condition, state.player_armor.condition);
+  }
+  EXPECT_TRUE(slot(1).empty());
+  EXPECT_EQ(state.player_armor.slot, 0);
+  EXPECT_LT(state.player_health, 10000);
+}
+
 TEST_F(Backpack, EveryThirdFailedRepairWorksAndReachesTheRole) {
   equip(1, "Knife", 1);
   state.tools = 50;
