@@ -48,7 +48,7 @@ void finish_exchange(Game& game, Button& pressed) {
 // Stands on the stage while a flamethrower or a chainsaw is heard, so that the next round does not cut it off.
 class Roar : public Element {
  public:
-  Roar() : end_(*this, [this] { remove(); }) { end_.set(seconds(1)); }
+  Roar() : end_(*this, [this] { remove(); }) { end_.set(seconds(1.2)); }
 
  private:
   Timer end_;

@@ -19,9 +19,12 @@
 namespace orvane {
 namespace {
 
-constexpr TextStyle label{
-    .font = fonts::main, .align = Align::centre, .shadow = Shadow{colours::black}, .opacity = 0.8};
+constexpr TextStyle label{.font = fonts::main, .align = Align::centre, .opacity = 0.8};
 constexpr TextStyle figure = label.coloured(colours::white);
+// For the two texts whose shadows read differently from them.
+constexpr TextStyle unshadowed{.font = fonts::main, .align = Align::centre, .shadow = std::nullopt, .opacity = 0.8};
+
+constexpr Vec icon_scale{0.86, 0.86};  // clear of the lines above and below
 
 constexpr Rect monster_health_area{211, 10, 180, 14};
 constexpr int worn_condition = 3;
@@ -52,10 +55,7 @@ class WeaponPanel : public Element {
     const bool empty = needs_reload(arm_);
     draw_icon(list, empty ? 0.3 : 1);
     draw_text(list, armed_.weapon->id, centre_ + Vec{0, -70}, label);
-    if (armed_.weapon->ammunition != nullptr) {
-      draw_text(list, cat(arm_.ammo_clip, "/ ", armed_.ammo, " x ", armed_.ammo_combat_display()),
-                centre_ + Vec{0, -50}, figure);
-    }
+    if (armed_.weapon->ammunition != nullptr) draw_ammunition(list);
     draw_odds(list, centre_ + Vec{0, 35}, 25, shown_hit_chance(game_.state, arm_, armed_.power),
               armed_.damage_combat_display());
     if (icon_) draw_condition(list);
@@ -73,7 +73,15 @@ class WeaponPanel : public Element {
   void draw_icon(DrawList& list, double opacity) const {
     const Sheet& bare = role_ == EquipmentKind::mainarm ? pictures::kick_icon : pictures::punch_icon;
     draw_picture(list, icon_ ? pictures::weapon : bare, centre_,
-                 {.frame = icon_ ? icon_->number : 0, .opacity = opacity});
+                 {.frame = icon_ ? icon_->number : 0, .opacity = opacity, .scale = icon_scale});
+  }
+
+  void draw_ammunition(DrawList& list) const {
+    const std::string rounds = cat(arm_.ammo_clip, "/ ", armed_.ammo);
+    const std::string_view kind = armed_.ammo_combat_display();
+    draw_text(list, cat(rounds, " - ", kind), centre_ + Vec{1, -49},
+              unshadowed.coloured(colours::olive).at_opacity(0.2));
+    draw_text(list, cat(rounds, " x ", kind), centre_ + Vec{0, -50}, unshadowed.coloured(colours::white));
   }
 
   void draw_condition(DrawList& list) const {
@@ -95,12 +103,10 @@ class WeaponPanel : public Element {
 void draw_grenade(const GameState& state, DrawList& list) {
   if (state.grenade < 1) return;
   const Vec count_at = grenade_centre + Vec{-21, -31};
-  draw_text(
-      list, cat("[ ", state.grenade, " ]"), count_at,
-      {.font = fonts::main, .align = Align::centre, .colour = colours::olive, .shadow = std::nullopt, .opacity = 0.8});
-  draw_text(list, cat(state.grenade), count_at, label);
+  draw_text(list, cat("[ ", state.grenade, " ]"), count_at, unshadowed.coloured(colours::olive));
+  draw_text(list, cat(state.grenade), count_at, unshadowed);
   draw_odds(list, grenade_centre + Vec{0, 30}, 21, state.grenade_hit_chance, damage_text(ammunition::grenade.damage));
-  draw_picture(list, pictures::grenade_icon, grenade_centre, {.opacity = 0.9});
+  draw_picture(list, pictures::grenade_icon, grenade_centre + Vec{3, 3}, {.opacity = 0.9});
 }
 
 void draw_monster_texts(const GameState& state, DrawList& list) {
