@@ -42,9 +42,13 @@ class HeadlessPlatform : public Platform, private SoundDevice {
   bool has_quit = false;
   std::vector<std::string> links;
   std::vector<std::string_view> started_sounds;
+  double last_started_gain = 0;
 
  private:
-  void play(Sound sound, double /*gain*/, bool /*looping*/) override { started_sounds.push_back(sound.id); }
+  void play(Sound sound, double gain, bool /*looping*/) override {
+    started_sounds.push_back(sound.id);
+    last_started_gain = gain;
+  }
   void set_gain(Sound /*sound*/, double /*gain*/) override {}
   void stop(Sound /*sound*/) override {}
 
