@@ -1,7 +1,6 @@
 #include <utility>
 
 #include "combat/exchange.h"
-#include "combat/outcome.h"
 #include "combat/screens/fight_display.h"
 #include "combat/screens/hit_effects.h"
 #include "combat/screens/notices.h"
@@ -167,16 +166,13 @@ void open_fight(Game& game) {
   add_music_check(game);
   choose_music(game);
 
-  add_card_view(game);
+  add_card_view(game);  // its sheet button notices a fight that is already won or lost
   add_attack_button(game, EquipmentKind::sidearm, Key::w, action_pulse(game, 0.05, 0.1));
   add_attack_button(game, EquipmentKind::mainarm, Key::e, action_pulse(game, 0.08, 0.12));
   add_grenade_button(game);
   add_runaway_button(game);
   add_fight_display(game);
   game.stage.on_update([&game] { show_blows(game); });
-
-  // A continued game or a weapon switch may have settled the fight already.
-  check_death_state(game);
 }
 
 }  // namespace orvane
