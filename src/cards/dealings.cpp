@@ -56,7 +56,7 @@ void bandit_steal_quest_item(GameState& state) {
 void npc_activate_mug(Game& game) {
   GameState& state = game.state;
   const GoodsRow* row = find_row(goods_index, state.npc_sell_item);
-  // With nothing to price it against, the trader's offer had no amount.
+  // A player who holds nothing was offered no barter, so there is no agreed amount to take.
   if (row != nullptr && holds_nothing(state)) {
     state.npc_sell_amount = game.random.roll(row->good == goods::fuel ? mugged_fuel : row->spoils);
   }
@@ -68,6 +68,12 @@ Spoils npc_killed_reward(Game& game) {
   const int amount = game.random.roll(row.spoils);
   game.state.*row.good += amount;
   return {row.id, amount};
+}
+
+Spoils take_goods(Game& game, CardFamily victim) {
+  if (victim != CardFamily::trader) return npc_killed_reward(game);
+  npc_activate_mug(game);
+  return {game.state.npc_sell_item, game.state.npc_sell_amount};
 }
 
 void reputation_check(GameState& state) {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "cards/card_family.h"
 #include "core/game.h"
 
 namespace orvane {
@@ -27,6 +28,9 @@ struct Spoils {
 
 // Takes a random good from a bandit, guide or healer.
 Spoils npc_killed_reward(Game& game);
+
+// What mugging or killing a person of this family yields.
+Spoils take_goods(Game& game, CardFamily victim);
 
 inline constexpr int max_reputation = 20;
 

@@ -42,16 +42,9 @@ void butcher(Game& game, const Opponent& opponent) {
   if (opponent.id == "Drake" && bunker.quest == "Drake Egg" && !bunker.key_item) show_card(game, "Drake Egg");
 }
 
-void take_goods(Game& game, CardFamily family) {
-  GameState& state = game.state;
-  Spoils found;
-  if (family == CardFamily::trader) {
-    npc_activate_mug(game);
-    found = {state.npc_sell_item, state.npc_sell_amount};
-  } else {
-    found = npc_killed_reward(game);
-  }
-  state.card_description += cat(" you found [+", found.kill_amount, "] ", spoken_name(found.kill_item), "..");
+void loot(Game& game, CardFamily family) {
+  const Spoils found = take_goods(game, family);
+  game.state.card_description += cat(" you found [+", found.kill_amount, "] ", spoken_name(found.kill_item), "..");
 }
 
 void search_body(Game& game, const Opponent& opponent) {
@@ -60,12 +53,12 @@ void search_body(Game& game, const Opponent& opponent) {
   state.card = "Dead Body";
   offer_option1(state, "cannibalize the body..");
   if (family == CardFamily::bandit) {
-    take_goods(game, family);
+    loot(game, family);
     claim_kill(game, opponent, Giver::rangers, "kill note Rangers");
     state.bandit_pass = true;
     return;
   }
-  if (state.attack_after_mugging == 0) take_goods(game, family);
+  if (state.attack_after_mugging == 0) loot(game, family);
   state.card_description += " [reputation decreased]";
   change_reputation(state, -1);
   if (family != CardFamily::guide) claim_kill(game, opponent, Giver::hashins, "kill note Hashins");

@@ -60,17 +60,11 @@ void meet_rescuer(Game& game) {
   card(game);
 }
 
-Spoils take_goods(Game& game) {
-  if (card_family(game.state.card) != CardFamily::trader) return npc_killed_reward(game);
-  npc_activate_mug(game);
-  return {game.state.npc_sell_item, game.state.npc_sell_amount};
-}
-
 void mug(Game& game) {
   GameState& state = game.state;
   change_reputation(state, -1);
   if (!speech_roll(game, -state.reputation, mugging_difficulty) || state.attack_after_mugging != 0) return attack(game);
-  const Spoils taken = take_goods(game);
+  const Spoils taken = take_goods(game, card_family(state.card));
   state.attack_after_mugging = 1;
   state.option1 = false;
   offer_option2(state, cat("attack ", state.card));

@@ -95,7 +95,7 @@ constexpr PictureRow picture_rows[] = {
     {"Camo Suit", 275}, {"Hazmat Suit", 276}, {"Leather Jacket", 277}, {"Leather Coat", 278}, {"Studded Jacket", 279},
     {"Fireman Jacket", 280}, {"Riot Gear", 281}, {"Security Vest", 282}, {"Ballistic Vest", 284}, {"Metal Armor", 286},
     {"Combat Armor", 287}, {"Testla Armor", 288}, {"Amp Suit", 413}, {"Leather Armor", 457}, {"Bushido Armor", 490},
-    {"Chainmail", 496}, {"Curiass", 515}, {"Astro Suit", 516},
+    {"Chainmail", 496}, {"Curiass", 515}, {"Astro Suit", 516}, {"Balistic Vest", 284},
     // Weapons.
     {"Power Pistol", 0}, {"Pickaxe", 19}, {"Laser Cannon", 74}, {"Assault Launcher", 170}, {"Brass Knuckle", 291},
     {"Baton", 292}, {"Spade", 293}, {"Knife", 294}, {"Combat Knife", 295}, {"Trench Knife", 296}, {"Crowbar", 297},

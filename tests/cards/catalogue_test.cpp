@@ -58,7 +58,7 @@ TEST_F(Catalogue, EveryCardHasAPictureOrKeepsTheOneBefore) {
     const CardFamily family = card_family(id);
     if (family == CardFamily::notice || family == CardFamily::approach) continue;
     if (is_one_of(id, {"Death", "Resurrection", "Grenade", "Machine"})) continue;
-    if (is_one_of(id, {"Water Tower", "Beast", "Mother", "Balistic Vest"})) continue;  // never dealt
+    if (is_one_of(id, {"Water Tower", "Beast", "Mother"})) continue;  // never dealt
     state.card_picture = 0;
     show(id);
     EXPECT_TRUE(picture_of(id) || state.card_picture != 0) << id;
@@ -187,6 +187,7 @@ TEST_F(Catalogue, FoundArmourIsComparedWithTheWorn) {
   show("Balistic Vest");
   EXPECT_EQ(state.armor_found_details, "defence.6   [-20% run away]");
   EXPECT_EQ(option2(), "pick up Balistic Vest..");
+  EXPECT_EQ(picture_of("Balistic Vest"), picture_of("Ballistic Vest"));
 }
 
 }  // namespace

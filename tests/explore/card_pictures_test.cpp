@@ -16,7 +16,7 @@ TEST(CardPictures, EveryCardHasABakedPictureOrMeansToKeepTheLastOne) {
     const CardFamily family = card_family(id);
     const bool borrows = family == CardFamily::notice || family == CardFamily::approach ||
                          is_one_of(id, {"Bunker", "Wasteland", "Mystery", "Death", "Machine", "Grenade", "Water Tower",
-                                        "Beast", "Mother", "Balistic Vest"});
+                                        "Beast", "Mother"});
     EXPECT_EQ(picture.has_value(), !borrows) << id;
     if (!picture) continue;
     DrawList list;
