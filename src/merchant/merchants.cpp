@@ -94,26 +94,21 @@ constexpr LessonKind critical_chance{1, 4, "%"};
 constexpr LessonKind point_skill{1, 4, ""};
 
 namespace lessons {
-using Skills = CharacterState;
-constexpr Lesson computing{"COMPUTING", &Skills::player_hacking, percent_skill, price_skill_hacking};
-constexpr Lesson repair{"REPAIR", &Skills::player_repair, percent_skill, price_skill_repair};
-constexpr Lesson mechanics{"MECHANICS", &Skills::player_lockpicking, percent_skill, price_skill_lockpicking};
-constexpr Lesson stealth{"STEALTH", &Skills::player_stealth, percent_skill, price_skill_stealth};
-constexpr Lesson run_away{"RUN AWAY", &Skills::player_runaway, percent_skill, price_skill_runaway};
-constexpr Lesson reload{"RELOAD", &Skills::player_reload, percent_skill, price_skill_reload};
-constexpr Lesson speech{"SPEECH", &Skills::player_speech, percent_skill, price_skill_speech};
-constexpr Lesson break_open{"BREAK OPEN", &Skills::player_breaking, percent_skill, price_skill_breaking};
-constexpr Lesson medicine{"MEDICINE", &Skills::player_medecin_treatment, point_skill, price_skill_medecin_treatment,
-                          true};
-constexpr Lesson outdoors{"OUTDOORS", &Skills::player_camping, point_skill, price_skill_camping};
-constexpr Lesson gun{"GUN", &Skills::player_projectile_hit, point_skill, price_skill_projectile_hit};
-constexpr Lesson gun_crit{"GUN CRIT", &Skills::player_projectile_critical_chance, critical_chance,
-                          price_skill_projectile_critical_chance};
-constexpr Lesson melee{"MELEE", &Skills::player_melee_hit, point_skill, price_skill_melee_hit};
-constexpr Lesson melee_crit{"MELEE CRIT", &Skills::player_melee_critical_chance, critical_chance,
-                            price_skill_melee_critical_chance};
-constexpr Lesson melee_damage{"MELEE ++DMG", &Skills::player_melee_damage_bonus, point_skill,
-                              price_skill_melee_damage_bonus};
+constexpr Lesson computing{"COMPUTING", skills::computing, percent_skill, price_skill_hacking};
+constexpr Lesson repair{"REPAIR", skills::repair, percent_skill, price_skill_repair};
+constexpr Lesson mechanics{"MECHANICS", skills::mechanics, percent_skill, price_skill_lockpicking};
+constexpr Lesson stealth{"STEALTH", skills::stealth, percent_skill, price_skill_stealth};
+constexpr Lesson run_away{"RUN AWAY", skills::run_away, percent_skill, price_skill_runaway};
+constexpr Lesson reload{"RELOAD", skills::reload, percent_skill, price_skill_reload};
+constexpr Lesson speech{"SPEECH", skills::speech, percent_skill, price_skill_speech};
+constexpr Lesson break_open{"BREAK OPEN", skills::break_open, percent_skill, price_skill_breaking};
+constexpr Lesson medicine{"MEDICINE", skills::medicine, point_skill, price_skill_medecin_treatment, true};
+constexpr Lesson outdoors{"OUTDOORS", skills::outdoors, point_skill, price_skill_camping};
+constexpr Lesson gun{"GUN", skills::gun_hit, point_skill, price_skill_projectile_hit};
+constexpr Lesson gun_crit{"GUN CRIT", skills::gun_critical, critical_chance, price_skill_projectile_critical_chance};
+constexpr Lesson melee{"MELEE", skills::melee_hit, point_skill, price_skill_melee_hit};
+constexpr Lesson melee_crit{"MELEE CRIT", skills::melee_critical, critical_chance, price_skill_melee_critical_chance};
+constexpr Lesson melee_damage{"MELEE ++DMG", skills::melee_damage, point_skill, price_skill_melee_damage_bonus};
 }  // namespace lessons
 
 // Categories

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "character/skills.h"
 #include "core/goods.h"
 #include "core/sounds.h"
 #include "items/catalogue.h"
@@ -47,7 +48,7 @@ struct LessonKind {
 
 struct Lesson {
   std::string_view word;
-  int CharacterState::*skill;
+  Skill skill;
   LessonKind kind;
   double factor;  // dollars for each point that the player already has
   bool sounds_twice = false;

@@ -21,7 +21,7 @@ static_assert(std::size(unit_prices) == std::size(goods::all));
 struct CurrencyRow {
   std::string_view letter;
   double rate;
-  Good good;
+  Good good;  // what is handed over
 };
 
 constexpr EnumArray<Currency, CurrencyRow, 5> currencies{{{
@@ -67,20 +67,12 @@ std::string_view price_letter(Currency currency) {
   return currencies[currency].letter;
 }
 
-double conversion_rate(Currency currency) {
-  return currencies[currency].rate;
-}
-
-Good currency_good(Currency currency) {
-  return currencies[currency].good;
-}
-
 double in_currency(double dollars, Currency currency) {
-  return currency == Currency::dollars ? dollars : ceil_int(dollars / conversion_rate(currency));
+  return currency == Currency::dollars ? dollars : ceil_int(dollars / currencies[currency].rate);
 }
 
 double balance(const GameState& state, Currency currency) {
-  return currency == Currency::dollars ? state.bunker_credit : state.*currency_good(currency);
+  return currency == Currency::dollars ? state.bunker_credit : state.*currencies[currency].good;
 }
 
 void add_to_balance(GameState& state, Currency currency, double amount) {
@@ -89,7 +81,7 @@ void add_to_balance(GameState& state, Currency currency, double amount) {
     // Cents do not add up exactly, and a vault spent to the last one should not keep a hair of debt.
     if (at_least(state.bunker_credit, 0) && at_most(state.bunker_credit, 0)) state.bunker_credit = 0;
   } else {
-    state.*currency_good(currency) = floor_int(balance(state, currency) + amount);
+    state.*currencies[currency].good = floor_int(balance(state, currency) + amount);
   }
 }
 

@@ -70,9 +70,6 @@ Currency currency_of(std::string_view faction);
 
 // "$", "R", "C", "F" or "i".
 std::string_view price_letter(Currency currency);
-double conversion_rate(Currency currency);
-// The good that is handed over; null for dollars.
-Good currency_good(Currency currency);
 
 // Dollars stay as they are. Anything else is rounded up, whoever pays, and without tolerance: 18.000000000000004 is 19.
 double in_currency(double dollars, Currency currency);
