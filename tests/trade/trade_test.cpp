@@ -65,6 +65,26 @@ TEST(Trade, OneClickIsOneTradeAndALongHoldRepeatsEverySixFrames) {
   EXPECT_EQ(run.state.tools, 45);
 }
 
+TEST(Trade, EveryTapCountsOnceTheButtonHasFadedIn) {
+  AtMerchant run("Bunker");
+  run.state.bunker_credit = 100;
+  const Vec tools_row = run.row_at(run.left, 5);
+  // Each tap comes a frame later after the last, and so meets another point of the pulse.
+  for (int pause = 1; pause <= 50; ++pause) {
+    run.state.tools = 0;
+    run.click(tools_row);
+    run.frames(pause);
+    EXPECT_EQ(run.state.tools, 1) << pause;
+  }
+
+  run.show("sell");
+  run.click(run.category_buttons[0]);
+  run.frames(23);  // five for the change of category; the next is the twentieth of the fade
+  run.click(tools_row);
+  run.frames(1);
+  EXPECT_EQ(run.state.tools, 1);
+}
+
 TEST(Trade, SpendingTheVaultExactlyLeavesExactlyNothing) {
   for (const double hair : {-1e-12, 1e-12}) {
     AtMerchant run("Bunker");

@@ -14,13 +14,7 @@ class FadingButton : public Button {
     Button::update();
   }
 
-  bool faded_in() const { return above(options.opacity.value, 0.1); }
+  bool bright_enough() const { return above(options.opacity.value, 0.1); }
 };
-
-// The same pulse, started a little further on, so that neighbours do not beat as one.
-inline Pulse jittered(Game& game, Pulse pulse) {
-  pulse.value += game.looks.pick({0.0, 0.01, 0.02});
-  return pulse;
-}
 
 }  // namespace orvane

@@ -159,7 +159,7 @@ class GambleCard : public FadingButton {
                             .opacity = resting,
                             .pressed_opacity = 0.8,
                             .shown = [&table] { return table.playable(); },
-                            .enabled = [this] { return faded_in() && table_.idle(); },
+                            .enabled = [this] { return bright_enough() && table_.idle(); },
                             .on_press = [&table, number] { table.pick(number); },
                             .action = [&table] { table.start_turn(); }}),
         table_(table),

@@ -30,7 +30,12 @@ constexpr Column columns[] = {
 constexpr ButtonFamily trade_row{
     .acts_while_held = true, .sound = std::nullopt, .delay = button_click_speed, .reopens_after = 0};
 
-// A trade leaves the button just too faint to be pressed; its way back sets the pace of a held press.
+// The same pulse, started a little further on, so that neighbours do not beat as one.
+Pulse jittered(Game& game, Pulse pulse) {
+  pulse.value += game.looks.pick({0.0, 0.01, 0.02});
+  return pulse;
+}
+
 class RowButton : public FadingButton {
  public:
   RowButton(Game& game, Visit& visit, const Column& column, int row)
@@ -40,14 +45,23 @@ class RowButton : public FadingButton {
                             .pressed_opacity = 0.3,
                             .released_opacity = 0.09,
                             .shown = [this] { return column_.offered(game_.state, visit_.offer(row_)); },
-                            .enabled = [this] { return faded_in(); },
+                            .enabled = [this] { return takes_press(); },
                             .on_press = [this] { note_press(); },
                             .action = [this] { trade(); }}),
         visit_(visit),
         column_(column),
         row_(row) {}
 
+  void update() override {
+    FadingButton::update();
+    has_faded_in_ = shown() && (has_faded_in_ || bright_enough());
+  }
+
  private:
+  // A trade leaves the button just too faint for a held press, and its way back sets the pace of the repeats.
+  // A new press need not wait for that, nor for the low point of the pulse to pass.
+  bool takes_press() const { return game_.stage.input().pressed ? has_faded_in_ : bright_enough(); }
+
   void note_press() {
     pressed_in_ = &visit_.category();
     visit_.note_balance();
@@ -68,6 +82,7 @@ class RowButton : public FadingButton {
   Visit& visit_;
   const Column& column_;
   int row_;
+  bool has_faded_in_ = false;
   const Category* pressed_in_ = nullptr;
 };
 
