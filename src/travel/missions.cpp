@@ -131,10 +131,6 @@ double payment_amount(const GameState& state) {
   return payment != Payment::package && buys_information(state) ? reward + state.information_reward : reward;
 }
 
-int honour_for(Giver giver) {
-  return terms_of[giver].honour;
-}
-
 void bunker_reward(Game& game) {
   GameState& state = game.state;
   state.information_reward = state.information * (game.random.roll(information_cents) / 100.0);
@@ -144,7 +140,7 @@ void bunker_reward(Game& game) {
   if (const std::optional<Giver> giver = giver_paid_for(state, payment)) {
     ++state.mission_completed;
     ++state.mission[*giver].completed;
-    change_reputation(state, honour_for(*giver));
+    change_reputation(state, terms_of[*giver].honour);
   }
 }
 

@@ -31,9 +31,6 @@ Payment payment_due(const GameState& state);
 // That in the home's currency, once `bunker_reward` has valued the information.
 double payment_amount(const GameState& state);
 
-// What a finished mission does to the player's honour.
-int honour_for(Giver giver);
-
 // Pays what is due but leaves it due, so that the screen can tell of it.
 void bunker_reward(Game& game);
 

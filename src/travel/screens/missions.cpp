@@ -69,6 +69,8 @@ void add_quest_picture(Game& game) {
 void add_home_scenery(Game& game) {
   game.stage.on_draw(layers::pictures, [home = mission_picture(game.state.card)](DrawList& list) {
     draw_card_picture(list, home, {200, 105}, {.opacity = 0.5});
+    // The heading is the colour of the desert sky, and needs something dark behind it.
+    draw_rect(list, {0, 0, whole_screen.width, 38}, colours::black, 0.7);
   });
 }
 
