@@ -50,7 +50,7 @@ Attack weapon(Game& game, EquipmentKind role) {
 bool fire_round(Game& game, Attack& attack) {
   GameState& state = game.state;
   Arm& arm = arm_of(state, attack.role);
-  arm.reload_chance = game.random.roll(10, 40 + state.player_reload);
+  arm.reload_chance = roll_reload_chance(game);
   if (attack.lands) {
     state.player_exp += 1;
   } else {

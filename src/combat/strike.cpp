@@ -114,6 +114,10 @@ void strike_after_failed_run(Game& game) {
   strike_at_guard(game);
 }
 
+int roll_reload_chance(Game& game) {
+  return game.random.roll(10, 40 + game.state.player_reload);
+}
+
 void risk_reload(Game& game, int reload_chance) {
   if (game.random.chance(reload_chance) || !armored(game.state)) return;
   if (worn_armor(game.state).defence <= game.random.roll(1, 20)) wound(game);

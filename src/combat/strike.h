@@ -18,6 +18,7 @@ void strike_after_miss(Game& game);
 void strike_after_failed_run(Game& game);
 
 // Loading or drawing a weapon under attack. A failed roll against the chance may cost a strike and some armour.
+int roll_reload_chance(Game& game);
 void risk_reload(Game& game, int reload_chance);
 
 // For a hand weapon that has landed. Only some opponents shock.

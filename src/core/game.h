@@ -27,6 +27,11 @@ struct Game {
 
   // An effect, once, at the player's volume.
   void play(Sound effect) { audio.play(effect, state.sfx_volume); }
+  // The same, cutting it off if it is still being heard.
+  void play_anew(Sound effect) {
+    audio.stop(effect);
+    play(effect);
+  }
 
   Platform& platform;
   Advertising& advertising;

@@ -14,6 +14,10 @@ bool in_danger(const GameState& state) {
 
 }  // namespace
 
+bool health_low(const GameState& state) {
+  return state.player_health < state.player_max_health / 3.0;
+}
+
 bool radiation_high(const GameState& state) {
   return state.player_radiation > floor_int(state.player_max_radiation * 0.5);
 }

@@ -5,6 +5,8 @@
 
 namespace orvane {
 
+// Under a third of the maximum: the bars flash a little before the heart is heard.
+bool health_low(const GameState& state);
 // Past half of the maximum.
 bool radiation_high(const GameState& state);
 bool virus_high(const GameState& state);

@@ -99,7 +99,7 @@ void pickup_buy_gear(Game& game, std::string_view item) {
 }
 
 bool replace_mode(const GameState& state) {
-  // The flag is saved, so in a continued game it can outlast the found item's card.
+  // A press in this mode writes `old_card` into a slot, which must never hold anything but an item.
   return state.pickup_logic && find_item(state.old_card) != nullptr;
 }
 

@@ -10,11 +10,6 @@
 namespace orvane {
 namespace {
 
-void play_anew(Game& game, Sound sound) {
-  game.audio.stop(sound);
-  game.play(sound);
-}
-
 // A weapon comes with its own rounds loaded, never with those of the one before it.
 void fill_role(Game& game, EquipmentKind role, int slot) {
   GameState& state = game.state;
@@ -36,7 +31,7 @@ void switch_weapon(Game& game, EquipmentKind role, int slot) {
   } else {
     fill_role(game, role, slot);
     roll_strike(game);
-    arm.reload_chance = game.random.roll(10, 40 + state.player_reload);
+    arm.reload_chance = roll_reload_chance(game);
     risk_reload(game, arm.reload_chance);
   }
   game.stage.request(state.return_to_game);
@@ -48,11 +43,11 @@ EquipmentKind equipment_inventory_action(Game& game, int slot) {
   EquipmentKind filled = EquipmentKind::none;
   if (role_of_slot(game.state, slot) != EquipmentKind::none) {
     unequip_slot(game.state, slot);
-    play_anew(game, s_equip);
+    game.play_anew(s_equip);
   } else if (const Item* item = find_item(game.state.player_inventory_slot[slot].name)) {
     filled = item->kind;
     fill_role(game, filled, slot);
-    play_anew(game, item->equip_sound);
+    game.play_anew(item->equip_sound);
   }
   display_correct_card_details(game);
   return filled;
@@ -68,15 +63,15 @@ void replace_equipment_inventory_action(Game& game, int slot) {
   if (keeps_role) fill_role(game, item->kind, slot);
   announce_pickup(state);
   state.pickup_bottom_information = false;
-  play_anew(game, item->equip_sound);
+  game.play_anew(item->equip_sound);
 }
 
 void switch_equipment_inventory_action1(Game& game, int slot) {
   const Item* item = find_item(game.state.player_inventory_slot[slot].name);
   if (item == nullptr) return;
-  if (item->kind == EquipmentKind::armour) return play_anew(game, s_select);
+  if (item->kind == EquipmentKind::armour) return game.play_anew(s_select);
   switch_weapon(game, item->kind, slot);
-  play_anew(game, item->equip_sound);
+  game.play_anew(item->equip_sound);
 }
 
 }  // namespace orvane

@@ -29,11 +29,6 @@ Pulse action_pulse(Game& game, double low, double high) {
   return {.value = game.looks.pick({0.08, 0.09, 0.1}), .low = low, .high = high, .step = 0.0005};
 }
 
-void restart(Game& game, Sound sound) {
-  game.audio.stop(sound);
-  game.play(sound);
-}
-
 void finish_exchange(Game& game, Button& pressed) {
   pressed.options.opacity.value = opacity_after_exchange;
   const Standoff standoff = end_exchange(game);
@@ -59,7 +54,7 @@ void play_report(Game& game, const Weapon& fired) {
     if (game.stage.find<Roar>() != nullptr) return;
     game.stage.add<Roar>();
   }
-  restart(game, report);
+  game.play_anew(report);
 }
 
 // A weapon with ammunition, after a round has left it.
@@ -81,7 +76,7 @@ void show_round(Game& game, const Attack& attack, bool hit) {
     show_hit(game, attack.weapon->effect);
     game.play(game.looks.pick(attack.weapon->hit_sfx));
   } else {
-    restart(game, game.looks.pick(attack.weapon->miss_sfx));
+    game.play_anew(game.looks.pick(attack.weapon->miss_sfx));
   }
 }
 

@@ -66,7 +66,7 @@ void add_bars(Game& game) {
                  .fill = [&state] { return share(state.player_health, state.player_max_health); },
                  .colour = blood,
                  .track = steady(0.12),
-                 .danger = [&state] { return state.player_health < state.player_max_health / 3.0; },
+                 .danger = [&state] { return health_low(state); },
                  .flash = {.value = 0.3, .low = 0.15, .high = 0.3, .step = 0.02}});
   // The added point leaves a sliver to be seen at no experience.
   add_bar(game, {.area = experience_area,

@@ -22,10 +22,6 @@ constexpr ButtonFamily press_with(Sound sound) {
   return family;
 }
 
-bool health_low(const GameState& state) {
-  return state.player_health < state.player_max_health / 3.0;
-}
-
 void add_vital_bar(Game& game, Rect area, Colour colour, const int& value, const int& maximum,
                    bool (*in_danger)(const GameState&)) {
   add_bar(game, {.area = area,

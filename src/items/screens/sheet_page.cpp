@@ -124,8 +124,6 @@ void draw_medicine(const GameState& state, DrawList& list) {
   }
 }
 
-}  // namespace
-
 std::string_view honour_title(int reputation) {
   constexpr struct {
     int up_to;
@@ -138,6 +136,8 @@ std::string_view honour_title(int reputation) {
   return "Idolized";
 }
 
+}  // namespace
+
 void draw_inventory(const Game& game, DrawList& list) {
   const GameState& state = game.state;
   draw_header(state, list);
@@ -146,7 +146,7 @@ void draw_inventory(const Game& game, DrawList& list) {
   draw_skill_grid(state, list, 128, {.headings = fonts::main, .frame = value_frame});
   draw_text(list, "-   -   -   -   -   [  EQUIPPED  ]   -   -   -   -   -", {200, 230}, heading);
   draw_equipped(game, list);
-  draw_text(list, "-   -   -   [  SUPPLY  ]   -   -   -", {200, 368}, heading);
+  draw_text(list, "-   -   -   [  SUPPLY  ]   -   -   -", {200, 372}, heading);
   draw_supplies(state, list);
   draw_text(list, "-   -   -   -   -   [  MEDICINE  ]   -   -   -   -   -", {200, 478}, heading);
   draw_medicine(state, list);

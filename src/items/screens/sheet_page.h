@@ -26,9 +26,6 @@ inline constexpr GearEntry gear_entries[] = {{EquipmentKind::armour, "ARMOR", {1
 inline constexpr double medicine_columns[] = {75, 200, 325};
 }  // namespace sheet
 
-// From "Demonized" to "Idolized".
-std::string_view honour_title(int reputation);
-
 void draw_inventory(const Game& game, DrawList& list);
 
 }  // namespace orvane

@@ -40,8 +40,7 @@ void add_buy_notification(Game& game, const Visit& visit) {
 
 void add_inventnory_full_notification(Game& game) {
   if (counted_full(game.state)) {
-    game.audio.stop(s_open_bag);
-    game.play(s_open_bag);
+    game.play_anew(s_open_bag);
   }
   add_flash(game, backpack_flash_frames, [&state = game.state](DrawList& list) {
     draw_flash(list, backpack_line(state), {390, 186}, Align::right, counted_full(state));
