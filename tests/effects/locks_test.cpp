@@ -76,6 +76,16 @@ TEST_F(Opening, ALockThatOpensForgetsTheFailedPicks) {
   }
 }
 
+TEST_F(Opening, ADoorThatIsForcedNoisilyForgetsTheFailedPicks) {
+  state.locker_description = 1;
+  const auto results = shares(300, [this] {
+    attempt("Metal Door", 2, 0);
+    EXPECT_EQ(state.locker_description, 0);
+    return state.old_card == "-" ? "heard" : "next card";
+  });
+  EXPECT_EQ(results.size(), 2U);
+}
+
 TEST_F(Opening, AFailedHackIsFreeAndFinal) {
   state.cell = 2;
   for (const char* id : {"Security Door", "Electronic Safe"}) {
