@@ -85,6 +85,11 @@ CardFamily card_family(std::string_view id) {
   return card_entry(id).family;
 }
 
+bool is_creature(std::string_view id) {
+  const CardFamily family = card_family(id);
+  return family == CardFamily::monster || family == CardFamily::tame;
+}
+
 bool is_person(std::string_view id) {
   const CardFamily family = card_family(id);
   return family == CardFamily::trader || family == CardFamily::bandit || family == CardFamily::guide ||

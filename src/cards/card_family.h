@@ -45,6 +45,9 @@ struct CardEntry {
 CardEntry card_entry(std::string_view id);
 CardFamily card_family(std::string_view id);
 
+// A monster, or the tame "Dogtron".
+bool is_creature(std::string_view id);
+
 // A trader, bandit, guide or healer.
 bool is_person(std::string_view id);
 

@@ -3,6 +3,7 @@
 #include "cards/card_family.h"
 #include "cards/options.h"
 #include "cards/wilds.h"
+#include "character/levelling.h"
 #include "combat/destiny.h"
 #include "core/sounds.h"
 #include "core/texts.h"
@@ -140,6 +141,10 @@ double lobotomy_price(const GameState& state) {
 bool lobotomy_offered(const GameState& state) {
   const double price = lobotomy_price(state);
   return above(price, 0) && at_least(state.bunker_credit, price);
+}
+
+double next_lobotomy_price(const GameState& state) {
+  return promotion_threshold(state.player_level + 1) / 10.0;
 }
 
 void set_up_faction_home(Game& game, const FactionHome& home) {

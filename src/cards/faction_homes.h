@@ -45,6 +45,9 @@ bool giver_waiting(const GameState& state, const FactionHome& home);
 double lobotomy_price(const GameState& state);
 bool lobotomy_offered(const GameState& state);
 
+// What they will ask for the whole rank after that.
+double next_lobotomy_price(const GameState& state);
+
 void set_up_faction_home(Game& game, const FactionHome& home);
 
 }  // namespace orvane

@@ -32,7 +32,6 @@ void enter_place(Game& game) {
 
 template <Effect TravelOption>
 void leave_crossroads(Game& game) {
-  game.state.location = "Wasteland";
   travel_cost(game);
   TravelOption(game);
 }

@@ -16,7 +16,7 @@ void lobotomize(Game& game) {
   state.player_exp = state.player_exp_next_level;
   leveling_check(game);
   // Choosing the perk sets the card up anew; this caption is for a game that is closed before that.
-  const double next_price = promotion_threshold(state.player_level + 1) / 10.0;
+  const double next_price = next_lobotomy_price(state);
   state.option_text1 = at_least(state.bunker_credit, next_price)
                            ? cat("Lobotomize for $", next_price, ".. [ $", state.bunker_credit, "]")
                            : "visit Supplier..";

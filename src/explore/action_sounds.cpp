@@ -1,6 +1,6 @@
 #include "explore/action_sounds.h"
 
-#include "character/levelling.h"
+#include "cards/faction_homes.h"
 #include "core/sounds.h"
 #include "engine/numbers.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 // The surgeon is heard only when the vault could pay for a whole level, which is more than he ever asks.
 bool surgery_heard(const GameState& state) {
-  return at_least(state.bunker_credit, promotion_threshold(state.player_level + 1) / 10.0);
+  return at_least(state.bunker_credit, next_lobotomy_price(state));
 }
 
 }  // namespace

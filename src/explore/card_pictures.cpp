@@ -126,9 +126,7 @@ PictureIndex index_pictures() {
 std::string_view pictured_card(const GameState& state) {
   const std::string_view card = state.card;
   if (card == "Stealth" || card == "Stalking") {
-    const CardFamily hidden = card_family(state.old_card);
-    const bool creature = hidden == CardFamily::monster || hidden == CardFamily::tame;
-    if (creature || (card == "Stalking" && is_person(state.old_card))) return state.old_card;
+    if (is_creature(state.old_card) || (card == "Stalking" && is_person(state.old_card))) return state.old_card;
   } else if (is_one_of(card, {"Looted", "Evacuated", "Slipped Out"})) {
     const CardFamily around = card_family(state.location);
     if (around == CardFamily::place || around == CardFamily::landmark) return state.location;

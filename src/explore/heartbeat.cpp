@@ -28,8 +28,7 @@ bool virus_high(const GameState& state) {
 
 void heartbeat(Game& game) {
   Audio& audio = game.audio;
-  const ScreenId screen = game.stage.screen();
-  if (!in_danger(game.state) || screen == ScreenId::death || screen == ScreenId::start_game) {
+  if (!in_danger(game.state) || game.stage.screen() == ScreenId::death) {
     audio.fade(s_heart_beat, 0, fade_frames);
     return;
   }
