@@ -24,18 +24,16 @@ struct TextStyle {
   double line_height = 19;
   double room = 0;  // narrow a line that would be wider than this
 
-  constexpr TextStyle aligned(Align other) const { return with(&TextStyle::align, other); }
-  constexpr TextStyle coloured(Colour other) const { return with(&TextStyle::colour, other); }
-  constexpr TextStyle at_opacity(double other) const { return with(&TextStyle::opacity, other); }
-  constexpr TextStyle within(double width) const { return with(&TextStyle::room, width); }
-
- private:
   template <typename T>
   constexpr TextStyle with(T TextStyle::*member, T value) const {
     TextStyle changed = *this;
     changed.*member = value;
     return changed;
   }
+  constexpr TextStyle aligned(Align other) const { return with(&TextStyle::align, other); }
+  constexpr TextStyle coloured(Colour other) const { return with(&TextStyle::colour, other); }
+  constexpr TextStyle at_opacity(double other) const { return with(&TextStyle::opacity, other); }
+  constexpr TextStyle within(double width) const { return with(&TextStyle::room, width); }
 };
 
 // `at` is the top of the first line, at its left end, middle or right end.
