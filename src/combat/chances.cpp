@@ -52,9 +52,9 @@ int enemy_runaway_chance(Game& game) {
   return opponent->flight_factor * state.monster_health / std::max(state.monster_max_health, 1);
 }
 
-int hit_chance(const GameState& state, const Arm& arm, int power) {
+double hit_chance(const GameState& state, const Arm& arm, int power) {
   const double odds = odds_of_hitting(state, arm, power);
-  return odds > highest_chance ? highest_chance + arm.miss_bonus : std::max(floor_int(odds), lowest_chance);
+  return odds > highest_chance ? highest_chance + arm.miss_bonus : std::max<double>(odds, lowest_chance);
 }
 
 int shown_hit_chance(const GameState& state, const Arm& arm, int power) {

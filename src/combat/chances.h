@@ -13,7 +13,7 @@ void grenade_hit_chance(Game& game);
 int enemy_runaway_chance(Game& game);
 
 // What an attack with a weapon of this power rolls against. Misses lift it beyond the 90 at which the display stops.
-int hit_chance(const GameState& state, const Arm& arm, int power);
+double hit_chance(const GameState& state, const Arm& arm, int power);
 int shown_hit_chance(const GameState& state, const Arm& arm, int power);
 
 }  // namespace orvane

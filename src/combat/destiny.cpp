@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "engine/numbers.h"
 #include "engine/strings.h"
+#include "items/backpack.h"
 
 namespace orvane {
 namespace {
@@ -79,9 +80,7 @@ void recover(GameState& state, int part_of_health) {
 }
 
 void rob(GameState& state) {
-  state.player_armor = {"-"};
-  state.sidearm.holster = {"Punch"};
-  state.mainarm.holster = {"Kick"};
+  for (const EquipmentKind role : equipment_roles) clear_role(state, role);
   // Robbers never find the last slot.
   for (int slot = 1; slot < backpack_size; ++slot) state.player_inventory_slot[slot] = {};
   for (const Good good : goods::all) state.*good = 0;

@@ -17,7 +17,7 @@ constexpr int bonus_per_exchange = 5;
 constexpr int bonus_per_failed_run = 20;
 
 // The rolls that every exchange makes. Returns whether an action with this chance succeeds.
-bool combat_calculation(Game& game, int chance) {
+bool combat_calculation(Game& game, double chance) {
   roll_strike(game);
   grenade_hit_chance(game);
   game.state.hit_role = game.random.roll(1, 100);
@@ -28,6 +28,12 @@ void drag_on(Game& game, int bonus) {
   game.state.player_fail_to_runaway = true;
   game.state.fail_runaway_bonus += bonus;
   player_runaway_chance(game);
+}
+
+// One of the two has got away.
+void end_chase(GameState& state) {
+  state.player_fail_to_runaway = false;
+  state.fail_runaway_bonus = 0;
 }
 
 Standoff weigh_flight(Game& game) {
@@ -97,7 +103,7 @@ Standoff end_exchange(Game& game) {
 }
 
 void let_opponent_go(Game& game) {
-  game.state.fail_runaway_bonus = 0;
+  end_chase(game.state);
   game.state.old_card = game.state.card;  // whom a tracker will find
   show_card(game, "Got Away");
 }
@@ -110,7 +116,7 @@ bool try_to_run(Game& game) {
 
 void escape(Game& game) {
   GameState& state = game.state;
-  state.fail_runaway_bonus = 0;
+  end_chase(state);
   state.player_exp += 0.5;
   const bool back_to_entrance = is_one_of(state.location, {"Robotron", "Gate", "Pyramid"});
   show_card(game, back_to_entrance ? state.location : "Fled");

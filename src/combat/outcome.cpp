@@ -25,6 +25,7 @@ class PendingOutcome : public Element {
 
 // A later finding replaces an earlier one: a burst's last round starts the wait anew, and a kill undoes a fatal shock.
 void wait_for(Game& game, int frames, void (*outcome)(Game&)) {
+  game.state.player_fail_to_runaway = false;  // or the next fight would open with a complaint about this one
   lock_input(game);
   game.stage.block_input();
   fade_out(game);

@@ -36,7 +36,7 @@ struct Arm {
   int max_ammo = 0;   // the clip's size, by equipment_stats
   int reload_chance = 100;
   int miss_bonus = 0;
-  int hit_chance = 0;
+  double hit_chance = 0;
 };
 
 // The five kinds of harm in an opponent's strike.

@@ -112,6 +112,23 @@ TEST(Fight, AnOpponentThatFleesIsRememberedForTracking) {
   EXPECT_EQ(t.state.old_card, "Bird");
 }
 
+TEST(Fight, NoFightOpensWithTheLastOnesComplaintAboutRunning) {
+  const struct {
+    std::string_view opponent;
+    Key key;
+    std::string_view ending;
+  } cases[] = {{"Vine", Key::w, "Dead"}, {"Vine", Key::r, "Fled"}, {"Bird", Key::w, "Got Away"}};
+  for (const auto& c : cases) {
+    Arena t;
+    t.fight(c.opponent, c.ending == "Dead" ? 30 : 5000);
+    t.state.player_fail_to_runaway = true;
+    t.state.chance_to_runaway = 100;
+    for (int i = 0; i < 100 && t.screen() == ScreenId::fight; ++i) t.press(c.key);
+    EXPECT_EQ(t.state.card, c.ending);
+    EXPECT_FALSE(t.state.player_fail_to_runaway) << c.ending;
+  }
+}
+
 TEST(Fight, AKillWinsOverAFatalWoundAndInputStaysClosed) {
   Arena t;
   t.fight("Pig", 0);

@@ -24,15 +24,17 @@ TEST(CombatRules, EveryMonsterHasAnOpponentRow) {
 
 TEST(CombatRules, HitChanceIsHeldBetweenItsBoundsUntilMissesLiftIt) {
   const struct {
-    int power, miss_bonus, ambush, monster_power, rolled, shown;
-  } cases[] = {{3, 0, 0, 10, 23, 23}, {1, 0, 0, 20, 20, 20}, {30, 0, 0, 1, 90, 90},
-               {30, 5, 0, 1, 95, 90}, {7, 0, 5, 12, 50, 50}, {0, 0, 0, 0, 20, 20}};
+    int power, miss_bonus, ambush, monster_power;
+    double rolled;
+    int shown;
+  } cases[] = {{3, 0, 0, 10, 23.08, 23}, {1, 0, 0, 20, 20, 20}, {30, 0, 0, 1, 90, 90},
+               {30, 5, 0, 1, 95, 90},    {7, 0, 5, 12, 50, 50}, {0, 0, 0, 0, 20, 20}};
   for (const auto& c : cases) {
     GameState state;
     state.sidearm.miss_bonus = c.miss_bonus;
     state.ambush_hit_bonus = c.ambush;
     state.monster_power = c.monster_power;
-    EXPECT_EQ(hit_chance(state, state.sidearm, c.power), c.rolled) << c.power;
+    EXPECT_NEAR(hit_chance(state, state.sidearm, c.power), c.rolled, 0.005) << c.power;
     EXPECT_EQ(shown_hit_chance(state, state.sidearm, c.power), c.shown) << c.power;
   }
 }

@@ -39,7 +39,8 @@ void finish_exchange(Game& game, Button& pressed) {
   }
 }
 
-// Stands on the stage while a flamethrower or a chainsaw is heard, so that the next round does not cut it off.
+// Stands on the stage for about as long as a flamethrower or a chainsaw is heard, so that the next round does not cut
+// it off.
 class Roar : public Element {
  public:
   Roar() : end_(*this, [this] { remove(); }) { end_.set(seconds(1.2)); }
@@ -137,12 +138,7 @@ void press_run(Game& game) {
 }
 
 void add_runaway_button(Game& game) {
-  add_button(game, {.area = leave_area,
-                    .family = fight_action,
-                    .key = Key::r,
-                    .opacity = {.value = game.looks.pick({0.03, 0.04, 0.05}), .low = 0.05, .high = 0.1, .step = 0.0005},
-                    .pressed_opacity = 0.14,
-                    .action = [&game] { press_run(game); }});
+  add_leave_plate(game, fight_action).options.action = [&game] { press_run(game); };
   if (std::exchange(game.state.player_fail_to_runaway, false)) player_failed_runaway_notification(game);
 }
 

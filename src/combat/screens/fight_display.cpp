@@ -19,8 +19,9 @@
 namespace orvane {
 namespace {
 
-constexpr TextStyle label{.font = fonts::main, .align = Align::centre, .opacity = 0.8};
-constexpr TextStyle figure = label.coloured(colours::white);
+constexpr TextStyle label{
+    .font = fonts::main, .align = Align::centre, .shadow = Shadow{.offset = {2, 2}}, .opacity = 0.8};
+constexpr TextStyle figure{.font = fonts::main, .align = Align::centre, .colour = colours::white, .opacity = 0.8};
 // For the two texts whose shadows read differently from them.
 constexpr TextStyle unshadowed{.font = fonts::main, .align = Align::centre, .shadow = std::nullopt, .opacity = 0.8};
 
@@ -29,12 +30,18 @@ constexpr Vec icon_scale{0.86, 0.86};  // clear of the lines above and below
 constexpr Rect monster_health_area{211, 10, 180, 14};
 constexpr int worn_condition = 3;
 
-// Two columns, each a label over its figure.
-void draw_odds(DrawList& list, Vec at, double half_gap, int chance, std::string_view damage) {
-  draw_text(list, "hit", at + Vec{-half_gap, 0}, label);
-  draw_text(list, cat(chance, "%"), at + Vec{-half_gap, 18}, figure);
-  draw_text(list, "dmg", at + Vec{half_gap, 0}, label);
-  draw_text(list, damage, at + Vec{half_gap, 18}, figure);
+// Two columns, each a label over its figure, from the middle of a button.
+struct OddsLayout {
+  Vec hit, chance, dmg, damage;
+};
+constexpr OddsLayout weapon_odds{{-25, 35}, {-25, 53}, {25, 35}, {25, 53}};
+constexpr OddsLayout grenade_odds{{-22, 30}, {-21, 49}, {20, 30}, {20, 49}};
+
+void draw_odds(DrawList& list, Vec button, const OddsLayout& at, int chance, std::string_view damage) {
+  draw_text(list, "hit", button + at.hit, label);
+  draw_text(list, cat(chance, "%"), button + at.chance, figure);
+  draw_text(list, "dmg", button + at.dmg, label);
+  draw_text(list, damage, button + at.damage, figure);
 }
 
 // The face of an attack button.
@@ -56,7 +63,7 @@ class WeaponPanel : public Element {
     draw_icon(list, empty ? 0.3 : 1);
     draw_text(list, armed_.weapon->id, centre_ + Vec{0, -70}, label);
     if (armed_.weapon->ammunition != nullptr) draw_ammunition(list);
-    draw_odds(list, centre_ + Vec{0, 35}, 25, shown_hit_chance(game_.state, arm_, armed_.power),
+    draw_odds(list, centre_, weapon_odds, shown_hit_chance(game_.state, arm_, armed_.power),
               armed_.damage_combat_display());
     if (icon_) draw_condition(list);
     if (empty) {
@@ -103,9 +110,9 @@ class WeaponPanel : public Element {
 void draw_grenade(const GameState& state, DrawList& list) {
   if (state.grenade < 1) return;
   const Vec count_at = grenade_centre + Vec{-21, -31};
-  draw_text(list, cat("[ ", state.grenade, " ]"), count_at, unshadowed.coloured(colours::olive));
+  draw_text(list, cat("[ ", state.grenade, " ]"), count_at + Vec{1, 1}, unshadowed.coloured(colours::olive));
   draw_text(list, cat(state.grenade), count_at, unshadowed);
-  draw_odds(list, grenade_centre + Vec{0, 30}, 21, state.grenade_hit_chance, damage_text(ammunition::grenade.damage));
+  draw_odds(list, grenade_centre, grenade_odds, state.grenade_hit_chance, damage_text(ammunition::grenade.damage));
   draw_picture(list, pictures::grenade_icon, grenade_centre + Vec{3, 3}, {.opacity = 0.9});
 }
 

@@ -3,7 +3,6 @@
 #include "cards/card_family.h"
 #include "engine/strings.h"
 #include "explore/leave.h"
-#include "ui/button.h"
 #include "ui/pictures.h"
 #include "ui/sprite.h"
 
@@ -42,14 +41,16 @@ void draw_leave_captions(DrawList& list, std::string_view caption, std::string_v
   draw_text(list, detail, centre + Vec{0, 25}, style.at_opacity(detail_opacity));
 }
 
+Button& add_leave_plate(Game& game, const ButtonFamily& family) {
+  const Pulse opacity{.value = game.looks.pick({0.03, 0.04, 0.05}), .low = 0.05, .high = 0.1, .step = 0.0005};
+  return add_button(game,
+                    {.area = leave_area, .family = family, .key = Key::r, .opacity = opacity, .pressed_opacity = 0.14});
+}
+
 void add_leave_button(Game& game) {
-  add_button(game, {.area = leave_area,
-                    .family = families::silent_press,
-                    .key = Key::r,
-                    .opacity = {.value = game.looks.pick({0.03, 0.04, 0.05}), .low = 0.05, .high = 0.1, .step = 0.0005},
-                    .pressed_opacity = 0.14,
-                    .on_press = [&game] { begin_leaving(game); },
-                    .action = [&game] { travel_the_wasteland_action(game); }});
+  Button& button = add_leave_plate(game, families::silent_press);
+  button.options.on_press = [&game] { begin_leaving(game); };
+  button.options.action = [&game] { travel_the_wasteland_action(game); };
   add_sprite(game, {.sheet = icon_for(game.state), .at = leave_area.centre(), .opacity = leave_icon_pulse});
   game.stage.on_draw(layers::texts, [&game](DrawList& list) { draw_mode(game.state, list); });
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/game.h"
-#include "ui/pulse.h"
+#include "ui/button.h"
 
 namespace orvane {
 
@@ -14,6 +14,9 @@ inline constexpr Pulse leave_icon_pulse{.value = 0.9, .low = 0.5, .high = 0.9, .
 // One line above the icon and a fainter one below it.
 void draw_leave_captions(DrawList& list, std::string_view caption, std::string_view detail,
                          double detail_opacity = 0.4);
+
+// The button alone, with its key: no icon, no captions and nothing to do yet.
+Button& add_leave_plate(Game& game, const ButtonFamily& family);
 
 void add_leave_button(Game& game);
 

@@ -39,9 +39,7 @@ void add_buy_notification(Game& game, const Visit& visit) {
 }
 
 void add_inventnory_full_notification(Game& game) {
-  if (counted_full(game.state)) {
-    game.play_anew(s_open_bag);
-  }
+  if (counted_full(game.state)) game.play_anew(s_open_bag);
   add_flash(game, backpack_flash_frames, [&state = game.state](DrawList& list) {
     draw_flash(list, backpack_line(state), {390, 186}, Align::right, counted_full(state));
   });
