@@ -11,8 +11,9 @@ class FrameClock {
  public:
   // How many frames are due at this time, in seconds from any fixed moment.
   int frames_due(double now) {
-    // After a stall the game goes on from where it was, and does not race to catch up.
-    next_ = std::max(next_, now - (most_at_once - 1) * period);
+    // After a stall the game goes on from where it was, and does not race to catch up. The quarter keeps its frames
+    // clear of a 60 or 120 Hz display's refreshes, where the least jitter would give one of them none and the next two.
+    next_ = std::max(next_, now - (most_at_once - 0.75) * period);
     int due = 0;
     for (; next_ <= now; next_ += period) ++due;
     return due;
