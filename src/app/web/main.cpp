@@ -6,10 +6,15 @@
 #include "platform/frame_clock.h"
 #include "platform/web/browser.h"
 #include "platform/web/web_platform.h"
+#include "ui/pictures.h"
 #include "ui/style.h"
 
 namespace orvane {
 namespace {
+
+// A frame of these is on the screen for less time than it takes to fetch it.
+constexpr Sheet animations[] = {pictures::laser_explosion_screen, pictures::explosion_screen, pictures::flamer_screen,
+                                pictures::electric_screen};
 
 Settings settings_from_address() {
   const std::optional<std::string> seed = WebPlatform::parameter("seed");
@@ -21,7 +26,7 @@ Settings settings_from_address() {
 struct Page {
   Settings settings = settings_from_address();
   // The ready-made test character must not touch a player's records and vault.
-  WebPlatform platform{settings.testing() ? "orvane/test/" : "orvane/", fonts::all, all_sounds};
+  WebPlatform platform{settings.testing() ? "orvane/test/" : "orvane/", fonts::all, all_sounds, animations};
   App app{platform, settings};
   InputCollector input;
   FrameClock clock;

@@ -17,6 +17,8 @@ void browser_open_link(const char* address);
 char* browser_read_file(const char* name);
 bool browser_write_file(const char* name, const char* content, std::size_t length);
 
+// Fetches a picture at the first press and keeps it.
+void browser_prepare_picture(const char* file);
 void browser_begin_frame(int background);
 void browser_draw_picture(const char* file, double x, double y, double width, double height, double angle, int tint,
                           double opacity);

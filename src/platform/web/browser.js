@@ -5,6 +5,8 @@ mergeInto(LibraryManager.library, {
     context: null,
     width: 400,
     height: 600,
+    pointerDown: false,
+    link: null,
 
     colour: function (rgb) {
       return "#" + rgb.toString(16).padStart(6, "0");
@@ -15,6 +17,12 @@ mergeInto(LibraryManager.library, {
       const address = _malloc(size);
       stringToUTF8(text, address, size);
       return address;
+    },
+    // A touch may open a window only once it has ended, and a mouse's release would be lost to the new window.
+    openLink: function () {
+      if (page.pointerDown || !page.link) return;
+      window.open(page.link, "_blank", "noopener");
+      page.link = null;
     },
     // One canvas pixel for each pixel of the display.
     fit: function () {
@@ -28,12 +36,13 @@ mergeInto(LibraryManager.library, {
 
   $gallery: {
     entries: null,
+    prepared: {},
     kept: 60,
     retryAfter: 5000,
 
     // The picture if it has arrived. The map is in order of use, so its first entry is the one to drop.
     get: function (file, tint) {
-      let entry = gallery.entries.get(file);
+      let entry = gallery.entries.get(file) || gallery.prepared[file];
       gallery.entries.delete(file);
       if (!entry || performance.now() - entry.failedAt > gallery.retryAfter) entry = gallery.fetch(file);
       gallery.entries.set(file, entry);
@@ -50,6 +59,9 @@ mergeInto(LibraryManager.library, {
         () => (entry.failedAt = performance.now()),
       );
       return entry;
+    },
+    fetchPrepared: function () {
+      for (const file in gallery.prepared) gallery.prepared[file] = gallery.prepared[file] || gallery.fetch(file);
     },
     tinted: function (image, tint) {
       const canvas = Object.assign(document.createElement("canvas"), { width: image.width, height: image.height });
@@ -116,11 +128,20 @@ mergeInto(LibraryManager.library, {
     page.context = canvas.getContext("2d", { alpha: false });
     gallery.entries = new Map();
 
+    const wake = () => {
+      speakers.wake();
+      gallery.fetchPrepared();
+    };
     const listen = (type, change) =>
       canvas.addEventListener(type, (event) => {
-        if (!event.isPrimary || event.button > 0) return;
+        // Of two buttons held together, only the one that is let go last reports it.
+        if (!event.isPrimary || (change > 0 && event.button > 0)) return;
         if (change > 0) canvas.setPointerCapture(event.pointerId);
-        if (change !== 0) speakers.wake();
+        if (change !== 0) {
+          page.pointerDown = change > 0;
+          page.openLink();
+          wake();
+        }
         const box = canvas.getBoundingClientRect();
         const x = ((event.clientX - box.left) * page.width) / box.width;
         const y = ((event.clientY - box.top) * page.height) / box.height;
@@ -134,7 +155,7 @@ mergeInto(LibraryManager.library, {
 
     addEventListener("keydown", (event) => {
       if (event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
-      speakers.wake();
+      wake();
       const name = page.toHeap(event.key);
       wasmTable.get(onKey)(name);
       _free(name);
@@ -157,7 +178,8 @@ mergeInto(LibraryManager.library, {
     return new Date().getDate();
   },
   browser_open_link: function (address) {
-    window.open(UTF8ToString(address), "_blank", "noopener");
+    page.link = UTF8ToString(address);
+    page.openLink();
   },
 
   browser_read_file: function (name) {
@@ -176,6 +198,9 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  browser_prepare_picture: function (file) {
+    gallery.prepared[UTF8ToString(file)] = null;
+  },
   browser_begin_frame: function (background) {
     page.fit();
     page.context.globalAlpha = 1;

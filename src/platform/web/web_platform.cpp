@@ -33,7 +33,8 @@ void paint_text(const DrawText& style, std::string_view text) {
 
 }  // namespace
 
-WebPlatform::WebPlatform(std::string file_prefix, std::span<const Font> fonts, std::span<const Sound> sounds)
+WebPlatform::WebPlatform(std::string file_prefix, std::span<const Font> fonts, std::span<const Sound> sounds,
+                         std::span<const Sheet> animations)
     : file_prefix_(std::move(file_prefix)) {
   std::set<std::string_view> faces;
   for (const Font& font : fonts) {
@@ -41,6 +42,9 @@ WebPlatform::WebPlatform(std::string file_prefix, std::span<const Font> fonts, s
   }
   for (const Sound sound : sounds) {
     if (!sound.music) browser_prepare_sound(sound_file(sound).c_str());
+  }
+  for (const Sheet& sheet : animations) {
+    for (int frame = 0; frame < sheet.frames; ++frame) browser_prepare_picture(picture_file(sheet.name, frame).c_str());
   }
 }
 

@@ -12,8 +12,9 @@ namespace orvane {
 
 class WebPlatform : public Platform, private SoundDevice, private Files {
  public:
-  // The save files' names get the prefix. Fonts and effects are fetched ahead; the rest when it is needed.
-  WebPlatform(std::string file_prefix, std::span<const Font> fonts, std::span<const Sound> sounds);
+  // The save files' names get the prefix. Fonts, effects and animations are fetched ahead; the rest when it is needed.
+  WebPlatform(std::string file_prefix, std::span<const Font> fonts, std::span<const Sound> sounds,
+              std::span<const Sheet> animations);
 
   static void paint(const DrawList& list);
   // A parameter of the page's address.
