@@ -37,6 +37,14 @@ TEST(DailyBonus, PaysOnceADayAndADollarMoreToAVaultThatPaysTheFee) {
   }
 }
 
+TEST(DailyBonus, PaysAgainOnATitleLeftOpenOvernight) {
+  TestGame run(phone);
+  watch_video(run, bonus_button);
+  run.platform.day = 2;
+  watch_video(run, bonus_button);
+  EXPECT_EQ(run.state.bunker_credit, 5);
+}
+
 TEST(DailyBonus, AFailedOrDismissedVideoPaysNothingAndCanBeTriedAgain) {
   TestGame run(phone);
   run.app.advertising.behaviour.shows_fail = true;

@@ -10,12 +10,12 @@ namespace {
 
 // Invisible until a video is loaded; then it fades in, and takes a press once it can be seen.
 void add_video_button(Game& game, Rect area, Pulse pulse, VideoReward reward, bool (*offered)(const Game&)) {
-  game.state.video_reward = reward;
   Button& button = add_button(game, {.area = area,
                                      .family = {.acts_while_held = true, .reopens_after = alarm_scene},
                                      .opacity = pulse,
                                      .pressed_opacity = 0.2,
                                      .shown = [&game, offered] { return offered(game); },
+                                     .on_press = [&game, reward] { game.state.video_reward = reward; },
                                      .action = [&game] { game.advertising.show_video(); }});
   double& opacity = button.options.opacity.value;
   button.options.enabled = [&opacity] { return above(opacity, 0.05); };
