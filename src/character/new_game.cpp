@@ -121,7 +121,11 @@ void confirm_name(Game& game) {
   state.player_name = state.name_slot[1] == "?" ? game.random.pick({"Aki", "Nao", "Hiromi", "Jun", "Kei", "Yuki", "Jo"})
                                                 : typed_name(state);
   state.player_dead = Life::no_game;
-  state.player_character == "Drifter" ? card(game) : game.stage.request(ScreenId::new_mission);
+  if (state.player_character == "Drifter") {
+    card(game);
+  } else {
+    game.stage.request(ScreenId::new_mission);
+  }
 }
 
 }  // namespace orvane

@@ -7,7 +7,7 @@ namespace orvane {
 
 void startgame_settings(Game& game) {
   GameState& state = game.state;
-  static_cast<PlayState&>(state) = {};
+  static_cast<PlayState&>(state) = {.button_state = state.button_state};  // the lock is the buttons' business
   state.sidearm = {.holster = state.sidearm.holster};
   state.mainarm = {.holster = state.mainarm.holster};
   for (Mission& mission : state.mission) mission = {.quest = mission.quest, .completed = mission.completed};

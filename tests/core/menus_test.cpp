@@ -47,6 +47,14 @@ TEST(Title, TheCreditsAndBackLeaveTheMusicPlaying) {
   EXPECT_TRUE(run.platform.has_quit);
 }
 
+TEST(Title, StaysPlayableWhereTheProgramCannotEnd) {
+  TestGame run({.platform = Build::android});
+  run.wait();
+  run.press(Key::escape);
+  run.press(Key::w);
+  EXPECT_EQ(run.screen(), ScreenId::create_character_background);
+}
+
 TEST(Title, SilencesTheHeartbeatAndTheTrackOfAGameThatWasLeft) {
   TestGame run;
   change_track(run.game, m_combat);

@@ -75,7 +75,7 @@ struct Arguments {
 };
 
 Json json_number(double number) {
-  return number == std::floor(number) ? Json(std::llround(number)) : Json(number);
+  return number == std::floor(number) && std::fabs(number) < 1e15 ? Json(std::llround(number)) : Json(number);
 }
 
 std::vector<SaveKey> all_fields(GameState& state) {

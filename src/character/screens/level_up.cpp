@@ -11,20 +11,25 @@
 namespace orvane {
 namespace {
 
-constexpr TextStyle heading{.align = Align::centre, .opacity = 0.7};
 constexpr TextStyle dashes{.align = Align::centre, .colour = colours::olive, .shadow = std::nullopt};
 constexpr TextStyle bold{.font = fonts::description_statistics, .align = Align::centre, .room = 350};
+constexpr TextStyle effect{.font = fonts::description_statistics,
+                           .align = Align::centre,
+                           .shadow = Shadow{.offset = {1, 0}},
+                           .opacity = 0.3,
+                           .room = 350};
 
 void draw_offer(DrawList& list, double y, std::string_view title, std::string_view description) {
   draw_text(list, title, {200, y}, bold.at_opacity(0.9));
-  draw_text(list, description, {200, y + 25}, bold.at_opacity(0.3));
+  draw_text(list, description, {200, y + 25}, effect);
 }
 
 void draw_level_up(const GameState& state, DrawList& list) {
-  draw_text(list, "-   -   -   *   PROMOTION   *   -   -   -", {200, 10}, heading);
+  draw_text(list, "-   -   -   *   PROMOTION   *   -   -   -", {200, 10},
+            {.align = Align::centre, .shadow = Shadow{.offset = {2, 2}}, .opacity = 0.7});
   draw_text(list, "= RANK =", {90, 110}, bold);
   draw_text(list, rank_numeral(state.player_level + 1), {90, 140}, bold.at_opacity(0.4));
-  draw_text(list, "Choose a perk..", {200, 210}, heading);
+  draw_text(list, "Choose a perk..", {200, 210}, {.align = Align::centre, .opacity = 0.7});
   draw_text(list, "-   -   -   -   -   -   -   -   -", {200, 255}, dashes);
   draw_offer(list, 290, state.perk_title1, state.perk_description1);
   draw_text(list, "-   -   -   -   -   -   -   -   -   -   -   -", {200, 350}, dashes);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/music.h"
@@ -24,22 +25,21 @@ std::string volume_text(double volume) {
   return cat("[", std::round(volume * 10), "]");
 }
 
-void change_volume(Game& game, double& volume, double change) {
-  const double moved = volume + change;
-  const double changed = at_most(moved, 0) ? 0 : at_least(moved, 1) ? 1 : moved;
+void change_volume(Game& game, double& volume, int tenths) {
+  const double changed = std::clamp(std::round(volume * 10) + tenths, 0.0, 10.0) / 10;
   if (&volume == &game.state.music_volume) set_music_volume(game, changed);
   volume = changed;
   save_sound(game);
 }
 
 void add_volume_row(Game& game, std::string_view label, double y, double& volume) {
-  for (const auto& [x, change] : {std::pair{45.0, -0.1}, std::pair{355.0, 0.1}}) {
+  for (const auto& [x, tenths] : {std::pair{45.0, -1}, std::pair{355.0, 1}}) {
     add_button(game, {.area = centred({x, y}, {40, 40}),
                       .family = families::setting,
                       .opacity = {.value = 0.08, .low = 0.07, .high = 0.08, .step = 0.001},
                       .pressed_opacity = 0.14,
                       .released_opacity = 0.08,
-                      .action = [&game, &volume, change = change] { change_volume(game, volume, change); }});
+                      .action = [&game, &volume, tenths = tenths] { change_volume(game, volume, tenths); }});
   }
   add_bar(game, {.area = {125, y - 12, 165, 24},
                  .fill = [&volume] { return volume; },

@@ -60,7 +60,11 @@ void add_menu_row(Game& game, std::string_view caption, double y, Key key, std::
 }
 
 void add_menu(Game& game) {
-  const auto quit = [&game] { game.platform.quit(); };
+  const auto quit = [&game] {
+    game.platform.quit();
+    // A web page that plays another build goes on running, and must not be left black.
+    game.stage.request(ScreenId::start_game);
+  };
   add_menu_row(game, "NEW", 388, Key::w, [&game] { new_game(game); });
   if (game.state.player_dead == Life::in_progress) {
     add_menu_row(game, "CONTINUE", 448, Key::none, [&game] {

@@ -125,7 +125,7 @@ void add_leave_icon(Game& game) {
   add_button(game, {.area = centred({200, 76}, {120, 130}),
                     .family = {.fades_out = true, .sound = s_open_bag, .delay = alarm_scene},
                     .key = Key::i,
-                    .second_key = game.settings.desktop() ? Key::escape : Key::none,
+                    .second_key = game.settings.has_escape_key() ? Key::escape : Key::none,
                     .picture = pictures::backpack_icon,
                     .opacity = {.value = 0.8, .low = 0.6, .high = 0.7, .step = 0.003},
                     .pressed_opacity = 0.95,

@@ -81,7 +81,7 @@ void add_ways_out(Game& game) {
                                    .opacity = {.value = 0.8, .low = 0.7, .high = 0.9, .step = 0.006}});
   add_button(game, {.area = {0, 0, 400, 225},
                     .family = press_with(s_inventory),
-                    .key = game.settings.desktop() ? Key::escape : Key::none,
+                    .key = game.settings.has_escape_key() ? Key::escape : Key::none,
                     .action = returns_to_game(game)});
   add_button(game, {.area = {80, 225, 320, 150},
                     .family = press_with(s_open_bag),

@@ -95,7 +95,9 @@ void SdlPlatform::handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) input_.release();
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0) input_.press(key_named(SDL_GetKeyName(event.key.keysym.sym)).value_or(Key::none));
+      // The system's shortcuts are not the game's: Cmd+Q must not throw a grenade on the way out.
+      if (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) break;
+      input_.press(key_named(SDL_GetKeyName(event.key.keysym.sym)).value_or(Key::none));
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) input_.hover(false);
