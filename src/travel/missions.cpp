@@ -119,7 +119,8 @@ void new_mission(Game& game) {
 Payment payment_due(const GameState& state) {
   const FactionHome* home = find_row(faction_homes(), state.card);
   if (home == nullptr) return Payment::nothing;
-  if (package_due(state, *home)) return Payment::package;
+  // The Bandids would take a package, but only a damaged save addresses one to them.
+  if (package_due(state, *home) && is_one_of(home->id, receivers)) return Payment::package;
   if (home->giver && home->giver != Giver::outpost && state.mission[*home->giver].key_item) return Payment::mission;
   return buys_information(state) ? Payment::information : Payment::nothing;
 }

@@ -161,11 +161,14 @@ TEST_F(Missions, InformationAloneIsNoMission) {
 }
 
 TEST_F(Missions, WithNothingDueThereIsStillAWayOut) {
-  visit("Hub");
-  test.enter(ScreenId::mission_complete);
-  test.press(Key::escape);
-  EXPECT_EQ(screen(), ScreenId::explore);
-  EXPECT_EQ(state.mission_completed, 0);
+  state.mission[Giver::outpost] = {"Bandids", 5, true};  // no package is ever sent there
+  for (const char* home : {"Hub", "Bandids"}) {
+    visit(home);
+    test.enter(ScreenId::mission_complete);
+    test.press(Key::escape);
+    EXPECT_EQ(screen(), ScreenId::explore);
+    EXPECT_EQ(state.mission_completed, 0);
+  }
 }
 
 }  // namespace
