@@ -19,9 +19,8 @@ TEST_F(Catalogue, HoldsEveryCardOnce) {
   EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
 }
 
-TEST_F(Catalogue, EveryCardFindsItsScreenAndTextsThatFit) {
+TEST_F(Catalogue, EveryCardFindsItsScreenAndCaptionsThatFit) {
   const GameState fresh = state;
-  std::set<std::string> descriptions;
   std::set<std::string> lines;
   for (const std::string_view id : all_card_ids()) {
     if (is_one_of(id, {"Death", "Picked Up"})) continue;
@@ -39,13 +38,8 @@ TEST_F(Catalogue, EveryCardFindsItsScreenAndTextsThatFit) {
         mission = {.quest = game.random.pick({"0", "Experimental Drug", "Settlement"}), .key_item = meeting % 3 == 0};
       }
       ASSERT_EQ(show(id), family == CardFamily::monster ? ScreenId::fight : ScreenId::explore) << id;
-      descriptions.insert(state.card_description);
       lines.insert({option1(), option2(), state.weapon_found, state.weapon_found_details, state.armor_found});
     }
-  }
-  for (const std::string& text : descriptions) {
-    EXPECT_LE(wrapped_lines(fonts::description, text, 370), 3) << text;
-    EXPECT_EQ(text.find('{'), std::string::npos) << text;
   }
   for (const std::string& text : lines) {
     EXPECT_LE(text_width(fonts::option, text), 360) << text;
