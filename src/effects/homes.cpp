@@ -5,6 +5,7 @@
 #include "effects/talk.h"
 #include "engine/numbers.h"
 #include "engine/strings.h"
+#include "merchant/prices.h"
 
 namespace orvane {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 void lobotomize(Game& game) {
   GameState& state = game.state;
   ++state.day;
-  state.bunker_credit -= lobotomy_price(state);
+  add_to_balance(state, Currency::dollars, -lobotomy_price(state));
   state.player_exp = state.player_exp_next_level;
   leveling_check(game);
   // Choosing the perk sets the card up anew; this caption is for a game that is closed before that.

@@ -1,5 +1,6 @@
 #include "encounters/watchdog.h"
 
+#include "cards/card.h"
 #include "combat/outcome.h"
 #include "encounters/draw.h"
 #include "ui/overlays.h"
@@ -14,7 +15,7 @@ constexpr int firing_period = seconds(2);
 void deal_another_card(Game& game) {
   GameState& state = game.state;
   const bool on_the_road = state.location == "Wasteland";
-  if (on_the_road && state.card == state.travel_direction) return;
+  if (on_the_road && state.card == state.travel_direction) return card(game);
   state.card = state.old_card = "-";
   on_the_road ? draw_random_wasteland(game) : draw_random_encounter(game);
 }

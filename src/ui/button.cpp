@@ -36,6 +36,8 @@ bool Button::pointer_asks(const Input& input) {
 void Button::handle(const Input& input) {
   const bool by_pointer = pointer_asks(input);
   if (!by_pointer && !input.keys.has(options.key) && !input.keys.has(options.second_key)) return;
+  // Another button may open the lock early; pressing on would then put the action off for ever.
+  if (action_timer_.running()) return;
   if (!input_open(game_) || !shown() || (options.enabled && !options.enabled())) return;
   if (by_pointer && !hold_has_acted_) {
     hold_has_acted_ = true;

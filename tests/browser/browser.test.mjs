@@ -77,7 +77,7 @@ async function createCharacter(phone) {
   await phone.press(158, 460);
   assert.ok(await phone.shows(" *  Al  * "));
   await phone.press(340, 580);
-  await phone.press(200, 550);
+  await phone.press(200, 528);
   assert.ok(await phone.shows("Day.1"));
 }
 
@@ -90,7 +90,7 @@ test("a game begun by touch goes on at the same card after a reload", async (t) 
   await createCharacter(phone);
   await phone.press(200, 470); // talk
   await phone.press(326, 550); // travel
-  await phone.press(200, 305); // the first destination
+  await phone.press(200, 375); // the first destination
   assert.ok(await phone.shows("Day.2"));
   const card = await phone.texts();
 

@@ -49,7 +49,7 @@ TEST_F(AtHome, ALobotomyBuysTheMissingExperience) {
   const struct {
     double vault;
     const char* caption;
-  } cases[] = {{0.8, "visit Supplier.."}, {2.8, "Lobotomize for $1.70.. [ $2]"}};
+  } cases[] = {{0.1 + 0.7 /* a hair short */, "visit Supplier.."}, {2.8, "Lobotomize for $1.70.. [ $2]"}};
   const GameState start = state;
   for (const auto& [vault, caption] : cases) {
     state = start;
@@ -58,6 +58,7 @@ TEST_F(AtHome, ALobotomyBuysTheMissingExperience) {
     choose(1);
     EXPECT_EQ(screen(), ScreenId::level_up);
     EXPECT_NEAR(state.bunker_credit, vault - 0.8, 1e-9);
+    EXPECT_GE(state.bunker_credit, 0);
     EXPECT_EQ(std::tuple(state.day, state.player_exp, state.level_up_check), std::tuple(2, 10, true));
     EXPECT_EQ(state.option_text1, caption);
   }

@@ -170,6 +170,7 @@ TEST_F(Draw, TheWatchdogLeavesTheDestinationAndADeathAlone) {
   fade_out(game);
   frames(500);
   EXPECT_EQ(state.card, "Bunker");
+  EXPECT_EQ(frames_faded_out(game), 0);
 
   state.card = "No Trace";
   enter(ScreenId::explore);

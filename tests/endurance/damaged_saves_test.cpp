@@ -61,7 +61,7 @@ TEST_P(DamagedSaves, LoadIntoAGameThatCanBePlayedOrIntoTheTitle) {
     RandomPlayer player({.platform = Build::pc, .seed = seed}, damaged(random, source.run().files));
     player.expects_sound_state = false;
     ASSERT_TRUE(player.continue_game());
-    ASSERT_TRUE(player.play(sanitized ? 200 : 700));
+    ASSERT_TRUE(player.play(sanitized ? 200 : 1000));
   }
 }
 

@@ -60,8 +60,8 @@ void RandomPlayer::frame(const Input& input) {
   if (open && !was_open && expects_sound_state) fault_ = state_fault(run_->state);
   frames_locked_ = open ? 0 : frames_locked_ + 1;
   if (frames_locked_ > seconds(10)) fault_ = "input stays locked";
-  // Longer than any wait of the game's own, and sooner than the watchdog would hide it.
-  if (frames_faded_out(run_->game) > seconds(3)) fault_ = "the screen stays black";
+  // Three seconds is longer than any wait of the game's own. Only a damaged game may need the watchdog.
+  if (frames_faded_out(run_->game) > seconds(expects_sound_state ? 3 : 10)) fault_ = "the screen stays black";
   if (run_->platform.has_quit) run_ = std::make_unique<TestGame>(settings_, run_->files);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/button.h"
 
 #include "support/test_game.h"
+#include "ui/input_lock.h"
 
 namespace orvane {
 namespace {
@@ -39,6 +40,16 @@ TEST_F(ButtonTest, ActsSevenFramesAfterAPressAndKeepsInputLocked) {
   run.press(Key::w);
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(run.screen(), ScreenId::credits);
+}
+
+TEST_F(ButtonTest, PressingOnDoesNotPutTheActionOffWhenTheLockOpensEarly) {
+  add(families::press);
+  run.frames(6);
+  for (int frame = 0; frame < 8; ++frame) {
+    button_state(run.game);
+    run.key(Key::w);
+  }
+  EXPECT_EQ(actions, 1);
 }
 
 TEST_F(ButtonTest, AnOrdinaryClickOnAHeldButtonActsOnceAndALongHoldRepeats) {

@@ -63,6 +63,12 @@ class SlotRow : public Button {
                       .pressed_opacity = 0.5}),
         slot_(slot),
         markers_(markers) {
+    // In a fight the condition bar reads "SWITCH", so the row reaches under it.
+    if (fight_running(game.state)) {
+      const double reach = options.area.x - bar_corner(slot).x;
+      options.area.x -= reach;
+      options.area.width += reach;
+    }
     options.on_press = [this] { use(); };
     options.action = [this] { finish(); };
     options.colour = colour();

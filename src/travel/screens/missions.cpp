@@ -114,6 +114,11 @@ void add_page(Game& game, Page page) {
   game.stage.on_draw(layers::texts, [page = std::move(page)](DrawList& list) { draw_page(page, list); });
 }
 
+void accept_mission(Game& game) {
+  game.stage.request(ScreenId::explore);  // a card from a damaged save may ask for no screen
+  card(game);
+}
+
 }  // namespace
 
 void open_new_mission(Game& game) {
@@ -128,7 +133,7 @@ void open_new_mission(Game& game) {
                   .shadow = colours::black,
                   .caption = "Accept Mission",
                   .key = Key::w,
-                  .action = card});
+                  .action = accept_mission});
 }
 
 void open_mission_complete(Game& game) {
