@@ -1,13 +1,14 @@
 # The desktop backend, the game on it, and orvane-drive.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer vorbisfile)
+find_package(Threads REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 file(GLOB sdl_sources CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 add_library(orvane_sdl STATIC ${sdl_sources})
 target_include_directories(orvane_sdl PUBLIC src)
-target_link_libraries(orvane_sdl PUBLIC PkgConfig::SDL)
+target_link_libraries(orvane_sdl PUBLIC PkgConfig::SDL Threads::Threads)
 
 add_executable(orvane src/app/desktop/main.cpp)
 target_compile_definitions(orvane PRIVATE ORVANE_VERSION="${PROJECT_VERSION}")

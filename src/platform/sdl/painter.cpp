@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace orvane {
 namespace {
 
-// What has not been drawn for this many frames may be dropped.
-constexpr int idle_frames = 30;
-constexpr std::size_t pictures_kept = 40;
+// What has left the screen is kept for a little, since it often comes straight back.
+constexpr int idle_text_frames = 30;
+constexpr int idle_picture_pixels = 600'000;
 
 Uint8 alpha(double opacity) {
   return static_cast<Uint8>(std::lround(opacity * 255));
@@ -31,6 +35,11 @@ void set_paint(SDL_Texture* texture, Colour colour, double opacity) {
 
 Painter::Painter(SDL_Renderer* renderer, const std::string& assets)
     : renderer_(renderer), assets_(assets), typesetter_(assets) {
+#ifdef __GLIBC__
+  // Left to itself it serves ever larger blocks from the heap, where dropped pictures are never given back.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+  IMG_Init(IMG_INIT_WEBP);  // here, not by several threads at once
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   fit_window();
@@ -59,6 +68,7 @@ Vec Painter::to_units(Vec pixel) const {
 void Painter::paint(const DrawList& list) {
   ++frame_;
   fit_window();
+  load_pictures(list);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -70,21 +80,34 @@ void Painter::paint(const DrawList& list) {
     if (const auto* line = std::get_if<DrawLine>(&command)) paint(*line);
     if (const auto* text = std::get_if<DrawText>(&command)) paint(*text, list.text_of(*text));
   }
-  forget_unused();
+  std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.last_used > idle_text_frames; });
 }
 
-SDL_Texture* Painter::texture_of(const DrawPicture& picture) {
-  const auto [entry, is_new] = pictures_.try_emplace({picture.sheet, picture.frame});
-  if (is_new) {
-    const std::string path = assets_ + picture_file(picture.sheet, picture.frame);
-    entry->second.texture.reset(IMG_LoadTexture(renderer_, path.c_str()));
+// A screen opens with several new pictures at once, so they are decoded side by side.
+void Painter::load_pictures(const DrawList& list) {
+  std::vector<std::pair<CachedPicture*, std::future<SDL_Surface*>>> decoding;
+  for (const DrawCommand& command : list.commands) {
+    const auto* picture = std::get_if<DrawPicture>(&command);
+    if (picture == nullptr) continue;
+    const auto [entry, is_new] = pictures_.try_emplace({picture->sheet, picture->frame});
+    entry->second.last_used = frame_;
+    if (!is_new) continue;
+    const auto decode = [path = assets_ + picture_file(picture->sheet, picture->frame)] {
+      return IMG_Load(path.c_str());
+    };
+    decoding.emplace_back(&entry->second, std::async(decode));
   }
-  entry->second.last_used = frame_;
-  return entry->second.texture.get();
+  forget_idle_pictures();
+  for (auto& [cached, decoded] : decoding) {
+    const OwnedSurface surface(decoded.get());
+    if (!surface) continue;
+    cached->texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    cached->pixels = surface->w * surface->h;
+  }
 }
 
 void Painter::paint(const DrawPicture& picture) {
-  SDL_Texture* texture = texture_of(picture);
+  SDL_Texture* texture = pictures_.at({picture.sheet, picture.frame}).texture.get();
   if (texture == nullptr) return;  // a damaged save may name a picture that does not exist
   set_paint(texture, picture.tint, picture.opacity);
   const Vec size{std::fabs(picture.size.x), std::fabs(picture.size.y)};
@@ -149,15 +172,17 @@ void Painter::paint(const DrawText& style, std::string_view text) {
   }
 }
 
-void Painter::forget_unused() {
-  std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.last_used > idle_frames; });
-  // Full-screen pictures and cards take megabytes each, so they go as soon as they have left the screen for good.
-  std::erase_if(pictures_, [this](const auto& entry) {
-    int width = 0;
-    SDL_QueryTexture(entry.second.texture.get(), nullptr, nullptr, &width, nullptr);
-    const bool expendable = width >= 2 * whole_screen.width || pictures_.size() > pictures_kept;
-    return expendable && frame_ - entry.second.last_used > idle_frames;
-  });
+void Painter::forget_idle_pictures() {
+  while (true) {
+    int idle_pixels = 0;
+    auto oldest = pictures_.begin();
+    for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
+      if (entry->second.last_used < frame_) idle_pixels += entry->second.pixels;
+      if (entry->second.last_used < oldest->second.last_used) oldest = entry;
+    }
+    if (idle_pixels <= idle_picture_pixels) return;
+    pictures_.erase(oldest);
+  }
 }
 
 void save_screenshot(const DrawList& list, const std::string& path) {

@@ -22,6 +22,7 @@ class Painter {
  private:
   struct CachedPicture {
     OwnedTexture texture;
+    int pixels = 0;
     int last_used = 0;
   };
   struct CachedLine {
@@ -41,9 +42,9 @@ class Painter {
   void paint(const DrawRect& rect);
   void paint(const DrawLine& line);
   void paint(const DrawText& style, std::string_view text);
-  SDL_Texture* texture_of(const DrawPicture& picture);
+  void load_pictures(const DrawList& list);
   std::vector<CachedLine> set_lines(DrawText style, std::string_view text);
-  void forget_unused();
+  void forget_idle_pictures();
 
   SDL_Renderer* renderer_;
   std::string assets_;
