@@ -12,6 +12,7 @@
 #include "items/backpack.h"
 #include "items/equipment_stats.h"
 #include "ui/button.h"
+#include "ui/drawing.h"
 #include "ui/input_lock.h"
 #include "ui/overlays.h"
 
@@ -121,7 +122,12 @@ void press_grenade(Game& game, Button& pressed) {
 }
 
 void add_grenade_button(Game& game) {
-  Button& button = add_button(game, {.area = centred(grenade_centre + Vec{0, 11}, {90, 110}),
+  constexpr Rect area = centred(grenade_centre + Vec{0, 11}, {90, 110});
+  // It lies over the opponent's picture, which may be bright.
+  game.stage.on_draw(layers::over_pictures, [&game, area](DrawList& list) {
+    if (game.state.grenade > 0) draw_rect(list, area, background_colour, 0.75);
+  });
+  Button& button = add_button(game, {.area = area,
                                      .family = fight_action,
                                      .key = Key::q,
                                      .opacity = action_pulse(game, 0.08, 0.12),

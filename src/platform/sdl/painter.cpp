@@ -158,8 +158,7 @@ std::vector<Painter::CachedLine> Painter::set_lines(DrawText style, std::string_
 }
 
 void Painter::paint(const DrawText& style, std::string_view text) {
-  const TextKey<std::string_view> key{text,       style.font.face,   style.font.size, style.align,
-                                      style.wrap, style.line_height, style.room};
+  const TextKey key{text, style.font.face, style.font.size, style.align, style.wrap, style.line_height, style.room};
   auto entry = texts_.find(key);
   if (entry == texts_.end()) entry = texts_.emplace(key, CachedText{set_lines(style, text)}).first;
   entry->second.last_used = frame_;

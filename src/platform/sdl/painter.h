@@ -34,8 +34,7 @@ class Painter {
     int last_used = 0;
   };
   // Everything that shapes a text, apart from its place and colour.
-  template <typename Text>
-  using TextKey = std::tuple<Text, std::string_view, double, Align, double, double, double>;
+  using TextKey = std::tuple<std::string, std::string_view, double, Align, double, double, double>;
 
   void fit_window();
   void paint(const DrawPicture& picture);
@@ -53,7 +52,7 @@ class Painter {
   double scale_ = 1;
   int frame_ = 0;
   std::map<std::pair<std::string_view, int>, CachedPicture> pictures_;
-  std::map<TextKey<std::string>, CachedText, std::less<>> texts_;
+  std::map<TextKey, CachedText> texts_;
 };
 
 // One frame as a PNG file, twice the screen's units, without a window.
