@@ -140,7 +140,8 @@ mergeInto(LibraryManager.library, {
         if (change !== 0) {
           page.pointerDown = change > 0;
           page.openLink();
-          wake();
+          // Only the end of a touch counts as the player's leave to make a sound.
+          if (change < 0 || event.pointerType === "mouse") wake();
         }
         const box = canvas.getBoundingClientRect();
         const x = ((event.clientX - box.left) * page.width) / box.width;
