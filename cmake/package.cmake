@@ -12,5 +12,7 @@ set(CPACK_PACKAGE_CONTACT "The Orvane developers <dev@orvane.example>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Listed by hand: to find them by itself, CPack spends half a minute asking what each picture is.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.35), libstdc++6 (>= 11), libsdl2-2.0-0 (>= 2.0.18), libsdl2-image-2.0-0, \
+libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.0.18), libvorbisfile3")
 include(CPack)
