@@ -26,7 +26,7 @@ int main() {
   SDL_Init(SDL_INIT_VIDEO);
   SDL_Window* window = SDL_CreateWindow("Orvane", 0, 0, 600, 900, 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  Painter painter(renderer, assets_directory());
+  Painter painter(assets_directory());
   MemoryFiles files;
   HeadlessGame run(files, {.platform = Build::autotest, .seed = 1});
 
@@ -35,7 +35,7 @@ int main() {
   for (int minute = 1; minute <= 60; ++minute) {
     for (int frame = 0; frame < seconds(60); frame += stride) {
       run.frames(stride);
-      painter.paint(run.app.draw_list());
+      painter.paint(renderer, run.app.draw_list());
       SDL_RenderPresent(renderer);
     }
     run.platform.started_sounds.clear();

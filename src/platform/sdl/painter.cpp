@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 #include <SDL_image.h>
 #ifdef __GLIBC__
@@ -33,16 +32,13 @@ void set_paint(SDL_Texture* texture, Colour colour, double opacity) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const std::string& assets)
-    : renderer_(renderer), assets_(assets), typesetter_(assets) {
+Painter::Painter(const std::string& assets) : assets_(assets), typesetter_(assets) {
 #ifdef __GLIBC__
   // Left to itself it serves ever larger blocks from the heap, where dropped pictures are never given back.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
   IMG_Init(IMG_INIT_WEBP);  // here, not by several threads at once
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  fit_window();
 }
 
 void Painter::fit_window() {
@@ -65,10 +61,13 @@ Vec Painter::to_units(Vec pixel) const {
   return {(pixel.x - viewport_.x) / scale_, (pixel.y - viewport_.y) / scale_};
 }
 
-void Painter::paint(const DrawList& list) {
+void Painter::paint(SDL_Renderer* renderer, const DrawList& list) {
+  renderer_ = renderer;
   ++frame_;
+  prepare(list);
+  forget_idle_pictures();
   fit_window();
-  load_pictures(list);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -83,31 +82,30 @@ void Painter::paint(const DrawList& list) {
   std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.last_used > idle_text_frames; });
 }
 
-// A screen opens with several new pictures at once, so they are decoded side by side.
-void Painter::load_pictures(const DrawList& list) {
-  std::vector<std::pair<CachedPicture*, std::future<SDL_Surface*>>> decoding;
+void Painter::prepare(const DrawList& list) {
   for (const DrawCommand& command : list.commands) {
     const auto* picture = std::get_if<DrawPicture>(&command);
     if (picture == nullptr) continue;
     const auto [entry, is_new] = pictures_.try_emplace({picture->sheet, picture->frame});
     entry->second.last_used = frame_;
     if (!is_new) continue;
-    const auto decode = [path = assets_ + picture_file(picture->sheet, picture->frame)] {
-      return IMG_Load(path.c_str());
-    };
-    decoding.emplace_back(&entry->second, std::async(decode));
-  }
-  forget_idle_pictures();
-  for (auto& [cached, decoded] : decoding) {
-    const OwnedSurface surface(decoded.get());
-    if (!surface) continue;
-    cached->texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    cached->pixels = surface->w * surface->h;
+    entry->second.decoding = std::async([path = assets_ + picture_file(picture->sheet, picture->frame)] {
+      return OwnedSurface(IMG_Load(path.c_str()));
+    });
   }
 }
 
+SDL_Texture* Painter::texture_of(const DrawPicture& picture) {
+  CachedPicture& cached = pictures_.at({picture.sheet, picture.frame});
+  if (const OwnedSurface surface = cached.decoding.valid() ? cached.decoding.get() : nullptr) {
+    cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    cached.pixels = surface->w * surface->h;
+  }
+  return cached.texture.get();
+}
+
 void Painter::paint(const DrawPicture& picture) {
-  SDL_Texture* texture = pictures_.at({picture.sheet, picture.frame}).texture.get();
+  SDL_Texture* texture = texture_of(picture);
   if (texture == nullptr) return;  // a damaged save may name a picture that does not exist
   set_paint(texture, picture.tint, picture.opacity);
   const Vec size{std::fabs(picture.size.x), std::fabs(picture.size.y)};
@@ -188,8 +186,8 @@ void save_screenshot(const DrawList& list, const std::string& path) {
   const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, 800, 1200, 32, SDL_PIXELFORMAT_RGB888));
   const OwnedRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) fail("cannot draw");
-  Painter painter(renderer.get(), assets_directory());
-  painter.paint(list);
+  Painter painter(assets_directory());
+  painter.paint(renderer.get(), list);
   SDL_RenderFlush(renderer.get());
   if (IMG_SavePNG(surface.get(), path.c_str()) != 0) fail("cannot write " + path);
 }

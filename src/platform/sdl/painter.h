@@ -1,6 +1,7 @@
 // Plays a draw list on an SDL renderer, letterboxed and at its real resolution.
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -12,15 +13,19 @@ namespace orvane {
 
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, const std::string& assets);
+  explicit Painter(const std::string& assets);
 
-  void paint(const DrawList& list);
+  // Starts to decode the list's new pictures, side by side. Needs no renderer, so it can run while the window opens.
+  void prepare(const DrawList& list);
+  // Always on the same renderer, which must outlive the painter.
+  void paint(SDL_Renderer* renderer, const DrawList& list);
 
   // A pixel of the last painted frame, in screen units.
   Vec to_units(Vec pixel) const;
 
  private:
   struct CachedPicture {
+    std::future<OwnedSurface> decoding;
     OwnedTexture texture;
     int pixels = 0;
     int last_used = 0;
@@ -41,11 +46,11 @@ class Painter {
   void paint(const DrawRect& rect);
   void paint(const DrawLine& line);
   void paint(const DrawText& style, std::string_view text);
-  void load_pictures(const DrawList& list);
+  SDL_Texture* texture_of(const DrawPicture& picture);
   std::vector<CachedLine> set_lines(DrawText style, std::string_view text);
   void forget_idle_pictures();
 
-  SDL_Renderer* renderer_;
+  SDL_Renderer* renderer_ = nullptr;
   std::string assets_;
   Typesetter typesetter_;
   SDL_Rect viewport_{};

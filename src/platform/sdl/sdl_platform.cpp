@@ -48,12 +48,15 @@ SdlPlatform::Library::Library() {
 SdlPlatform::SdlPlatform(const std::string& save_dir, const Sheet& icon)
     : assets_(assets_directory()),
       window_(open_window(assets_ + picture_file(icon.name, 0))),
-      renderer_(open_renderer(window_.get())),
-      painter_(renderer_.get(), assets_),
+      painter_(assets_),
       speakers_(assets_),
       files_(save_dir) {}
 
 void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame) {
+  // The renderer takes longer to start than the first screen's pictures take to decode.
+  painter_.prepare(frame({}));
+  renderer_.reset(open_renderer(window_.get()));
+
   const auto start = std::chrono::steady_clock::now();
   FrameClock clock;
   while (running_) {
@@ -64,7 +67,7 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
     const Seconds now = std::chrono::steady_clock::now() - start;
     for (int due = clock.frames_due(now.count()); due > 0; --due) list = &frame(input_.next_frame());
     if (list == nullptr) continue;
-    painter_.paint(*list);
+    painter_.paint(renderer_.get(), *list);
     SDL_RenderPresent(renderer_.get());
   }
 }

@@ -14,6 +14,9 @@ namespace {
 constexpr int sample_rate = 44100;
 constexpr int stereo = 2;
 
+// Decoded, all of them together would take more memory than all the pictures on a screen.
+constexpr std::size_t effects_kept = 20;
+
 int mixer_volume(double gain) {
   return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
 }
@@ -86,6 +89,7 @@ void Speakers::play(Sound sound, double gain, bool looping) {
     tracks_.splice(tracks_.end(), opened);
     return;
   }
+  if (effects_.size() >= effects_kept && !effects_.contains(sound.id)) forget_silent_effects();
   auto& effect = effects_[sound.id];
   if (!effect) effect.reset(Mix_LoadWAV(path.c_str()));
   const int channel = Mix_GroupAvailable(-1);
@@ -93,6 +97,15 @@ void Speakers::play(Sound sound, double gain, bool looping) {
   channels_.at(static_cast<std::size_t>(channel)) = sound;
   Mix_Volume(channel, mixer_volume(gain));
   Mix_PlayChannel(channel, effect.get(), looping ? -1 : 0);
+}
+
+void Speakers::forget_silent_effects() {
+  std::erase_if(effects_, [this](const auto& effect) {
+    for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+      if (channels_[channel].id == effect.first && Mix_Playing(static_cast<int>(channel)) != 0) return false;
+    }
+    return true;
+  });
 }
 
 void Speakers::set_gain(Sound sound, double gain) {

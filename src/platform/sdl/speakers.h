@@ -30,6 +30,7 @@ class Speakers : public SoundDevice {
   // Tracks overlap while they cross-fade, which the mixer's one music channel cannot do. So they are decoded here,
   // a little at a time, on the sound thread.
   static void mix_tracks(void* speakers, Uint8* buffer, int bytes);
+  void forget_silent_effects();
 
   std::string assets_;
   bool open_ = false;
