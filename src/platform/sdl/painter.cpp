@@ -24,6 +24,15 @@ SDL_FRect to_sdl(Rect rect) {
           static_cast<float>(rect.height)};
 }
 
+// Into a format that every renderer takes as it is. Null for a file that is missing.
+OwnedSurface decode(const std::string& path) {
+  OwnedSurface picture(IMG_Load(path.c_str()));
+  if (picture && picture->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+  }
+  return picture;
+}
+
 void set_paint(SDL_Texture* texture, Colour colour, double opacity) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, colour.red, colour.green, colour.blue);
@@ -89,9 +98,7 @@ void Painter::prepare(const DrawList& list) {
     const auto [entry, is_new] = pictures_.try_emplace({picture->sheet, picture->frame});
     entry->second.last_used = frame_;
     if (!is_new) continue;
-    entry->second.decoding = std::async([path = assets_ + picture_file(picture->sheet, picture->frame)] {
-      return OwnedSurface(IMG_Load(path.c_str()));
-    });
+    entry->second.decoding = std::async(decode, assets_ + picture_file(picture->sheet, picture->frame));
   }
 }
 
