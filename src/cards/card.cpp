@@ -13,6 +13,7 @@
 #include "cards/relics.h"
 #include "cards/wilds.h"
 #include "combat/destiny.h"
+#include "core/standing.h"
 #include "core/texts.h"
 #include "core/tuning.h"
 #include "engine/strings.h"
@@ -53,9 +54,7 @@ void set_up_relic(GameState& state) {
 
 void resurrect(Game& game) {
   GameState& state = game.state;
-  state.player_health = state.player_max_health;
-  state.player_radiation = 0;
-  state.player_sickness = 0;
+  restore_vitals(state);
   if (state.player_food <= resurrection_rations.low) state.player_food = game.random.roll(resurrection_rations);
   state.location = "Wasteland";  // or the next journey would deal the cards of the place of death
   show_card(game, state.travel_direction);

@@ -6,6 +6,7 @@
 #include "character/levelling.h"
 #include "combat/destiny.h"
 #include "core/sounds.h"
+#include "core/standing.h"
 #include "core/texts.h"
 #include "engine/numbers.h"
 #include "engine/strings.h"
@@ -78,9 +79,7 @@ void see_healer(Game& game, const FactionHome& home) {
   GameState& state = game.state;
   speak(game, home, home.healer, "healer");
   if (!in_good_standing(state, home) || state.player_armor.name == home.untreated_armor) return;
-  state.player_health = state.player_max_health;
-  state.player_radiation = 0;
-  state.player_sickness = 0;
+  restore_vitals(state);
   game.play(home.id == "Tribe" ? s_heal_herbs : game.looks.pick(heal_sfx));
 }
 

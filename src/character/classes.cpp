@@ -3,6 +3,7 @@
 #include <span>
 
 #include "character/skills.h"
+#include "core/standing.h"
 #include "core/texts.h"
 #include "engine/strings.h"
 
@@ -131,8 +132,7 @@ void character_pick(Game& game, int player_class) {
   for (const Bonus& bonus : picked.bonuses) {
     if (bonus.skill != nullptr) state.*bonus.skill += bonus.amount;
   }
-  state.player_health = state.player_max_health;
-  state.player_radiation = state.player_sickness = 0;
+  restore_vitals(state);
   state.reputation = game.random.roll(picked.reputation);
   state.card = state.travel_direction = game.random.pick(picked.starts);
 }

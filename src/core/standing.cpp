@@ -29,6 +29,16 @@ bool promotion_due(const GameState& state) {
   return at_least(state.player_exp, state.player_exp_next_level);
 }
 
+double promotion_progress(const GameState& state) {
+  return state.player_exp_next_level >= 0 ? (state.player_exp + 1) / (state.player_exp_next_level + 1) : 0;
+}
+
+void restore_vitals(GameState& state) {
+  state.player_health = state.player_max_health;
+  state.player_radiation = 0;
+  state.player_sickness = 0;
+}
+
 bool fatal_state(const GameState& state) {
   return state.player_health < 1 || state.player_radiation >= state.player_max_radiation ||
          state.player_sickness >= state.player_max_sickness;

@@ -11,6 +11,11 @@ namespace orvane {
 std::string rank_numeral(int level);
 
 bool promotion_due(const GameState& state);
+// How full an experience bar is. It counts one point extra, which leaves a sliver to be seen at no experience.
+double promotion_progress(const GameState& state);
+
+// Full health, and no radiation or virus.
+void restore_vitals(GameState& state);
 
 // Health is gone, or radiation or virus has reached its maximum.
 bool fatal_state(const GameState& state);

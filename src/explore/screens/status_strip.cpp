@@ -68,9 +68,8 @@ void add_bars(Game& game) {
                  .track = steady(0.12),
                  .danger = [&state] { return health_low(state); },
                  .flash = {.value = 0.3, .low = 0.15, .high = 0.3, .step = 0.02}});
-  // The added point leaves a sliver to be seen at no experience.
   add_bar(game, {.area = experience_area,
-                 .fill = [&state] { return share(state.player_exp + 1, state.player_exp_next_level + 1); },
+                 .fill = [&state] { return promotion_progress(state); },
                  .colour = colours::white,
                  .opacity = steady(0.22),
                  .track = steady(0.07)});

@@ -1,5 +1,6 @@
 // The character sheet's bars and buttons.
 #include "character/classes.h"
+#include "core/standing.h"
 #include "explore/heartbeat.h"
 #include "items/backpack.h"
 #include "items/care.h"
@@ -36,7 +37,7 @@ void add_header(Game& game) {
   const GameState& state = game.state;
   add_sprite(game, {.sheet = pictures::player_picture, .frame = character_picture(state), .at = {199, 60}});
   add_bar(game, {.area = sheet::experience_bar,
-                 .fill = [&state] { return share(state.player_exp + 1, state.player_exp_next_level + 1); },
+                 .fill = [&state] { return promotion_progress(state); },
                  .opacity = steady(0.5),
                  .track = steady(0.12)});
   add_vital_bar(game, sheet::health_bar, {200, 62, 28}, state.player_health, state.player_max_health, health_low);
