@@ -1,13 +1,14 @@
 // The browser version in headless Chromium, as a phone shows it.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { statSync } from "node:fs";
+import { mkdtempSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { chromium } from "playwright-core";
 import { clicksAtJoin, framesIn, loudnessOf } from "../../tools/bake/audio/samples.mjs";
 import { serve } from "../../tools/serve.mjs";
-import { build, scratchFolder, until } from "../support/waiting.mjs";
+import { build, until } from "../support/waiting.mjs";
 
 const site = join(build, "web");
 const chromiumPath = process.env.CHROMIUM ?? execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
@@ -199,13 +200,14 @@ test("a browser without Ogg Vorbis plays the music and the effects from MP3, and
 test("the game can be installed, and after one visit it plays without a network", async (t) => {
   const own = await serve(site, 0);
   t.after(() => own.close());
-  // A private window cannot install a game.
-  const profile = scratchFolder(t);
+  // A private window cannot install a game. Its profile is removed once the browser has closed.
+  const profile = mkdtempSync(join(tmpdir(), "orvane-profile-"));
   const installed = async () => {
     const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
     return context.pages()[0] ?? context.newPage();
   };
   const phone = await openPhone(t, () => {}, own.address().port, installed);
+  t.after(() => rmSync(profile, { recursive: true, force: true }));
   const cdp = await phone.page.context().newCDPSession(phone.page);
   await phone.page.evaluate(() => navigator.serviceWorker.ready);
   const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
