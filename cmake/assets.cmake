@@ -1,4 +1,5 @@
-# The prose that is compiled in, and the bake of pictures, fonts and sound into assets/ beside the programs.
+# The prose that is compiled in, and the bake of pictures, fonts and sound into assets/ beside the programs,
+# and of what only the browser version uses into browser-assets/.
 file(GLOB text_files CONFIGURE_DEPENDS assets/text/*.txt)
 add_custom_command(
   OUTPUT embedded.cpp
@@ -9,6 +10,8 @@ add_custom_command(
 
 if(ORVANE_ASSETS_FROM)
   file(CREATE_LINK ${ORVANE_ASSETS_FROM} ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
+  get_filename_component(assets_beside ${ORVANE_ASSETS_FROM} DIRECTORY)
+  file(CREATE_LINK ${assets_beside}/browser-assets ${PROJECT_BINARY_DIR}/browser-assets SYMBOLIC)
   add_custom_target(assets)
 else()
   find_program(NODE node REQUIRED)

@@ -9,6 +9,18 @@ target_link_options(orvane PRIVATE "SHELL:--js-library ${browser_library}" -sENV
 set_target_properties(orvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_SITE} LINK_DEPENDS ${browser_library})
 
 configure_file(src/app/web/index.html ${ORVANE_SITE}/index.html COPYONLY)
+configure_file(src/app/web/manifest.webmanifest ${ORVANE_SITE}/manifest.webmanifest COPYONLY)
 configure_file(CREDITS.md ${ORVANE_SITE}/CREDITS.md COPYONLY)
-add_custom_target(site ALL COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/assets ${ORVANE_SITE}/assets)
+add_custom_target(
+  site ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/assets ${ORVANE_SITE}/assets
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/browser-assets ${ORVANE_SITE}/assets)
 add_dependencies(site assets)
+
+# Last, once every file is in place: the service worker, which keeps them all for offline play.
+find_program(NODE node REQUIRED)
+add_custom_target(
+  offline ALL
+  COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tools/offline.mjs ${PROJECT_SOURCE_DIR}/src/app/web/service-worker.js ${ORVANE_SITE}
+  COMMENT "Listing the site's files for the service worker")
+add_dependencies(offline site orvane)

@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 game_packages=(g++ cmake ninja-build pkg-config ca-certificates libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libvorbis-dev libcli11-dev nlohmann-json3-dev
-  fontconfig-config fonts-dejavu-core sox libsox-fmt-base abcmidi fluidsynth musescore-general-soundfont-small)
+  fontconfig-config fonts-dejavu-core sox libsox-fmt-base lame abcmidi fluidsynth musescore-general-soundfont-small)
 web_packages=(emscripten)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool chromium)
 lint_packages=(clang-format clang-tidy)

@@ -11,6 +11,10 @@ const types = {
   ".webp": "image/webp",
   ".woff": "font/woff",
   ".ogg": "audio/ogg",
+  ".mp3": "audio/mpeg",
+  ".png": "image/png",
+  ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
 };
 
 export function serve(folder, port) {

@@ -109,7 +109,10 @@ void fail_break_open_door(Game& game) {
   if (game.random.one_in(3)) {
     draw_random_encounter(game);
   } else {
-    show_card(game, game.random.pick(roused_by_noise));
+    // Remembered like any creature met, so that a tracker finds the creature and not the door.
+    const std::string_view roused = game.random.pick(roused_by_noise);
+    game.state.old_card = roused;
+    show_card(game, roused);
   }
 }
 

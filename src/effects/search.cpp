@@ -39,10 +39,8 @@ void draw_from(Game& game, const Bucket& bucket) {
   GameState& state = game.state;
   state.random_sub_effect = game.random.roll(1, static_cast<int>(bucket.pool.size()));
   const std::string_view found = bucket.pool[static_cast<std::size_t>(state.random_sub_effect - 1)];
-  const bool creature = is_creature(found);
-  // A body that gets up is still the card last dealt.
-  if (!creature || state.card != "Victim") state.old_card = found;
-  if (creature) {
+  state.old_card = found;
+  if (is_creature(found)) {
     fight_creature(game, found);
   } else {
     show_card(game, found);

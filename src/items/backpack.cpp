@@ -46,7 +46,6 @@ EquipmentKind role_of_slot(const GameState& state, int slot) {
 
 void clear_role(GameState& state, EquipmentKind role) {
   equipment_record(state, role) = {std::string(empty_name(role))};
-  if (role != EquipmentKind::armour) arm_of(state, role).ammo_clip = 0;
 }
 
 void unequip_slot(GameState& state, int slot) {

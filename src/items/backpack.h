@@ -27,7 +27,7 @@ bool role_filled(const GameState& state, EquipmentKind role);
 // In which role a slot's item is equipped, if in any.
 EquipmentKind role_of_slot(const GameState& state, int slot);
 
-// The role takes its empty name, condition 0 and slot 0, and a weapon's clip is emptied. The item stays in its slot.
+// The role takes its empty name, condition 0 and slot 0. The item stays in its slot, and the clip as it was.
 void clear_role(GameState& state, EquipmentKind role);
 // The same for whichever role holds the item in this slot.
 void unequip_slot(GameState& state, int slot);

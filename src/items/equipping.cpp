@@ -10,15 +10,12 @@
 namespace orvane {
 namespace {
 
-// A weapon comes with its own rounds loaded, never with those of the one before it.
+// The role names the slot's item; what is loaded stays as it was until the fight reloads.
 void fill_role(Game& game, EquipmentKind role, int slot) {
   GameState& state = game.state;
   const BackpackSlot& source = state.player_inventory_slot[slot];
   equipment_record(state, role) = {source.name, source.condition, slot};
   equipment_stats(game);
-  if (role == EquipmentKind::armour) return;
-  Arm& arm = arm_of(state, role);
-  arm.ammo_clip = std::min(arm.max_ammo, arm.ammo);
 }
 
 void switch_weapon(Game& game, EquipmentKind role, int slot) {
@@ -29,10 +26,12 @@ void switch_weapon(Game& game, EquipmentKind role, int slot) {
     arm.holster.slot = 0;
     arm.ammo_clip = 0;
   } else {
+    // A weapon taken in hand comes with its own rounds loaded, never with those of the one before it.
     fill_role(game, role, slot);
     roll_strike(game);
     arm.reload_chance = roll_reload_chance(game);
     risk_reload(game, arm.reload_chance);
+    arm.ammo_clip = std::min(arm.max_ammo, arm.ammo);
   }
   game.stage.request(state.return_to_game);
 }

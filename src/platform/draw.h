@@ -16,6 +16,8 @@ struct Colour {
   std::uint8_t red = 255;
   std::uint8_t green = 255;
   std::uint8_t blue = 255;
+
+  friend constexpr bool operator==(Colour, Colour) = default;
 };
 
 inline constexpr Colour background_colour{0x0b, 0x09, 0x04};
@@ -33,6 +35,8 @@ struct Font {
 
   // How far below the top of a line its letters stand.
   constexpr double baseline() const { return size * 0.85; }
+
+  friend bool operator==(const Font&, const Font&) = default;
 };
 
 enum class Align { left, centre, right };
@@ -45,12 +49,16 @@ struct DrawPicture {
   double angle = 0;  // degrees, clockwise
   Colour tint;
   double opacity = 1;
+
+  friend bool operator==(const DrawPicture&, const DrawPicture&) = default;
 };
 
 struct DrawRect {
   Rect area;
   Colour colour;
   double opacity = 1;
+
+  friend bool operator==(const DrawRect&, const DrawRect&) = default;
 };
 
 struct DrawLine {
@@ -59,6 +67,8 @@ struct DrawLine {
   double width = 1;
   Colour colour;
   double opacity = 1;
+
+  friend bool operator==(const DrawLine&, const DrawLine&) = default;
 };
 
 struct DrawText {
@@ -72,6 +82,8 @@ struct DrawText {
   double room = 0;  // narrow a line that is wider than this; 0 for never
   Colour colour;
   double opacity = 1;
+
+  friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 using DrawCommand = std::variant<DrawPicture, DrawRect, DrawLine, DrawText>;
@@ -83,6 +95,8 @@ struct DrawList {
   std::string_view text_of(const DrawText& text) const {
     return std::string_view(letters).substr(text.offset, text.length);
   }
+
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 // Where the baked files lie, relative to the assets folder.

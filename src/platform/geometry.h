@@ -10,6 +10,7 @@ struct Vec {
   friend constexpr Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
   friend constexpr Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
   friend constexpr Vec operator*(Vec a, double factor) { return {a.x * factor, a.y * factor}; }
+  friend constexpr bool operator==(Vec, Vec) = default;
 };
 
 struct Rect {
@@ -22,6 +23,7 @@ struct Rect {
   constexpr bool contains(Vec point) const {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
   }
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 constexpr Rect centred(Vec centre, Vec size) {

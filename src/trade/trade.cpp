@@ -86,7 +86,9 @@ Flashes sell(Game& game, Currency currency, const Offer& offer) {
   if (const auto* goods = std::get_if<GoodsOffer>(&offer)) state.*goods->good -= units_sold(state, *goods);
   if (const auto* bid = std::get_if<SlotOffer>(&offer)) {
     game.play(s_equip);
-    empty_slot(state, bid->slot);
+    // The condition stays behind: nothing reads it in an empty slot, and the next item brings its own.
+    state.player_inventory_slot[bid->slot].name = "-";
+    unequip_slot(state, bid->slot);
   }
   return {.currency = true};
 }

@@ -1,21 +1,23 @@
 // The browser version in headless Chromium, as a phone shows it.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { statSync } from "node:fs";
+import { mkdtempSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { chromium } from "playwright-core";
+import { clicksAtJoin, framesIn, loudnessOf } from "../../tools/bake/audio/samples.mjs";
 import { serve } from "../../tools/serve.mjs";
 import { build, until } from "../support/waiting.mjs";
 
 const site = join(build, "web");
+const chromiumPath = process.env.CHROMIUM ?? execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 let server;
 let browser;
 
 before(async () => {
   server = await serve(site, 0);
-  const executablePath = process.env.CHROMIUM ?? execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-  browser = await chromium.launch({ executablePath });
+  browser = await chromium.launch({ executablePath: chromiumPath });
 });
 after(async () => {
   await browser?.close();
@@ -36,18 +38,23 @@ function recordTexts() {
   };
 }
 
-async function openPhone(t, prepare = () => {}) {
-  const page = await browser.newPage({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  t.after(() => page.close());
-  const phone = { page, errors: [], crashes: [], bytes: 0 };
+const phoneSize = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+// A page that is opened by `open(context)`, in a new context: by default one that keeps nothing, like a private window.
+async function openPhone(t, prepare = () => {}, port = server.address().port, open = () => browser.newPage(phoneSize)) {
+  const page = await open();
+  t.after(() => page.context().close());
+  const phone = { page, errors: [], crashes: [], bytes: 0, asked: {} };
   page.on("console", (message) => message.type() === "error" && phone.errors.push(message.text()));
   page.on("pageerror", (error) => phone.crashes.push(error.message));
   page.on("request", (request) => {
+    const path = new URL(request.url()).pathname;
+    phone.asked[path] = (phone.asked[path] ?? 0) + 1;
     phone.bytes += statSync(join(site, new URL(request.url()).pathname), { throwIfNoEntry: false })?.size ?? 0;
   });
   await page.addInitScript(recordTexts);
   await prepare(page);
-  await page.goto(`http://127.0.0.1:${server.address().port}/index.html?seed=1`);
+  await page.goto(`http://127.0.0.1:${port}/index.html?seed=1`);
 
   phone.texts = () => page.evaluate(() => window.drawn);
   phone.shows = async (start) => (await phone.texts()).some((text) => text.startsWith(start));
@@ -112,6 +119,112 @@ test("without storage, pictures, fonts or sounds the game still plays", async (t
       }),
     );
   });
+  const begun = Date.now();
   await createCharacter(phone);
+  assert.deepEqual(phone.crashes, []);
+  // A sound that failed is asked for again after five seconds, not at every press or frame.
+  const tries = Object.entries(phone.asked).filter(([path]) => path.includes("/sounds/"));
+  assert.ok(tries.length > 0);
+  for (const [path, count] of tries) assert.ok(count <= 1 + (Date.now() - begun) / 5000, `${path} asked for ${count} times`);
+});
+
+// Runs in the page: a browser that cannot decode Ogg Vorbis, and a record of the sounds that start.
+function refuseOgg() {
+  HTMLMediaElement.prototype.canPlayType = (type) => (type.includes("ogg") ? "" : "maybe");
+  const { decodeAudioData } = BaseAudioContext.prototype;
+  const kinds = new WeakMap();
+  BaseAudioContext.prototype.decodeAudioData = async function (bytes) {
+    const kind = new TextDecoder().decode(bytes.slice(0, 4)) === "OggS" ? "ogg" : "other";
+    if (kind === "ogg") throw new DOMException("Unable to decode audio data", "EncodingError");
+    const buffer = await decodeAudioData.call(this, bytes);
+    kinds.set(buffer, kind);
+    return buffer;
+  };
+  const { start } = AudioBufferSourceNode.prototype;
+  window.started = [];
+  AudioBufferSourceNode.prototype.start = function (...when) {
+    window.started.push({ looping: this.loop, seconds: this.buffer.duration, kind: kinds.get(this.buffer) ?? "joined" });
+    start.apply(this, when);
+  };
+}
+
+// Runs in the page: the two sides of the join of every looping MP3, as the game makes it of what this browser decodes,
+// and again as a browser would that keeps the encoder's delay at the start of the stream.
+async function joinsOfLoops(keptDelay) {
+  const loops = await (await fetch("assets/sounds/loops.json")).json();
+  const context = new AudioContext({ sampleRate: 44100 });
+  const joins = [];
+  for (const [file, bounds] of Object.entries(loops)) {
+    const stream = await context.decodeAudioData(await (await fetch(`assets/${file}`)).arrayBuffer());
+    for (const delay of [0, keptDelay / 44100]) {
+      const loop = speakers.joined(stream, [bounds[0] + delay, bounds[1] + delay]);
+      const side = Math.round(0.05 * 44100);
+      const sides = Array.from({ length: loop.numberOfChannels }, (_, channel) => {
+        const samples = loop.getChannelData(channel);
+        return [...samples.subarray(0, side), ...samples.subarray(samples.length - side)];
+      });
+      joins.push({ file, delay, frames: loop.length, expected: Math.round((bounds[1] - bounds[0]) * 44100), sides });
+    }
+  }
+  return joins;
+}
+
+test("a browser without Ogg Vorbis plays the music and the effects from MP3, and loops it cleanly", async (t) => {
+  const phone = await openPhone(t, (page) => page.addInitScript(refuseOgg));
+  await createCharacter(phone);
+  const started = await phone.page.evaluate(() => window.started);
+  const music = started.filter(({ looping, seconds }) => looping && seconds > 60);
+  const effects = started.filter(({ looping }) => !looping);
+  assert.ok(music.length >= 1 && effects.length >= 2, JSON.stringify(started));
+  assert.ok(started.every(({ kind }) => kind !== "ogg"));
+  assert.deepEqual([...phone.errors, ...phone.crashes], []);
+
+  for (const { file, delay, frames, expected, sides } of await phone.page.evaluate(joinsOfLoops, 1105)) {
+    assert.equal(frames, expected, file);
+    // Around the join, the channels interleaved: the loop's end, then its start.
+    const half = sides[0].length / 2;
+    const around = Float32Array.from({ length: 2 * half * sides.length }, (_, i) => {
+      const frame = (i / sides.length) | 0;
+      return sides[i % sides.length][frame < half ? half + frame : frame - half];
+    });
+    const channels = sides.length;
+    const join = half * channels;
+    const seam = new Float32Array([...around.subarray(join), ...around.subarray(0, join)]);
+    assert.ok(!clicksAtJoin(seam, channels), `${file} clicks at the join, with ${delay} frames of delay`);
+    for (const side of frames > framesIn(60) ? [around.subarray(0, join), around.subarray(join)] : []) {
+      assert.ok(loudnessOf(side, side.length) > -45, `${file} falls silent at the join, with ${delay} frames of delay`);
+    }
+  }
+});
+
+test("the game can be installed, and after one visit it plays without a network", async (t) => {
+  const own = await serve(site, 0);
+  t.after(() => own.close());
+  // A private window cannot install a game. Its profile is removed once the browser has closed.
+  const profile = mkdtempSync(join(tmpdir(), "orvane-profile-"));
+  const installed = async () => {
+    const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
+    return context.pages()[0] ?? context.newPage();
+  };
+  const phone = await openPhone(t, () => {}, own.address().port, installed);
+  t.after(() => rmSync(profile, { recursive: true, force: true }));
+  const cdp = await phone.page.context().newCDPSession(phone.page);
+  await phone.page.evaluate(() => navigator.serviceWorker.ready);
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+
+  await createCharacter(phone);
+  await until("the sounds kept", () =>
+    phone.page.evaluate(async () => {
+      const kept = await (await caches.open((await caches.keys())[0])).keys();
+      return kept.filter(({ url }) => url.endsWith(".ogg")).length > 90;
+    }),
+  );
+  own.closeAllConnections();
+  own.close();
+  await phone.page.reload();
+  await until("CONTINUE", () => phone.shows("CONTINUE"));
+  await phone.press(200, 448);
+  assert.ok(await phone.shows("Day.1"));
   assert.deepEqual(phone.crashes, []);
 });

@@ -75,11 +75,12 @@ TEST_F(Locks, TwoAttemptsInThreeCostATool) {
 
 TEST_F(Locks, AFailedBreakInMostlyRousesAMonster) {
   int fights = 0;
+  state.player_stealth = 100;  // a creature drawn instead hides behind "Stealth"
   for (int attempt = 0; attempt < 300; ++attempt) {
     state.location = "House";
     state.card = state.old_card = "Wooden Door";
     fail_break_open_door(game);
-    fights += card_family(state.card) == CardFamily::monster && state.old_card == "Wooden Door" ? 1 : 0;
+    fights += card_family(state.card) == CardFamily::monster && state.old_card == state.card ? 1 : 0;
   }
   EXPECT_NEAR(fights, 200, 35);
 }

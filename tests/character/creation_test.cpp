@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -90,6 +91,18 @@ TEST(Creation, PointsMoveInsideAPairAndLeaveAtLeastOne) {
   for (int i = 0; i < 5; ++i) run.press({300, 288});
   EXPECT_TRUE(run.shows("PERCEPTION [ 1 ]") && run.shows("[ 4 ] STRENGTH"));
   EXPECT_EQ(run.state.player_breaking, 20);
+}
+
+TEST(Creation, TheDimSkillLabelsAreDrawnOnceAndTheOthersWithTheirShadow) {
+  TestGame run;
+  run.call(new_game);
+  run.enter(ScreenId::create_character_statistics);
+  std::map<std::string, int> copies;
+  for (const DrawnText& drawn : run.texts()) copies[drawn.text] += 1;
+  EXPECT_EQ(copies["crit"], 2);
+  EXPECT_EQ(copies["++dmg"], 1);
+  EXPECT_EQ(copies["MELEE"], 2);
+  EXPECT_EQ(copies["GUNS"], 2);
 }
 
 TEST(Creation, ATypedNameIsKeptForTheNextCharacterAndTheVaultPaysADollar) {

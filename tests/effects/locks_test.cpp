@@ -81,9 +81,31 @@ TEST_F(Opening, ADoorThatIsForcedNoisilyForgetsTheFailedPicks) {
   const auto results = shares(300, [this] {
     attempt("Metal Door", 2, 0);
     EXPECT_EQ(state.locker_description, 0);
-    return state.old_card == "-" ? "heard" : "next card";
+    return screen() == ScreenId::fight ? "fight" : "next card";
   });
   EXPECT_EQ(results.size(), 2U);
+}
+
+// Neither a door nor a body comes back when the creature that it let loose is tracked down.
+TEST_F(Opening, ACreatureRousedByNoiseOrRisenFromABodyIsTheOneTrackedDown) {
+  state.player_stealth = 100;  // so that any creature drawn instead stays hidden, on the card
+  state.player_camping = 48;   // and a track never fails
+  const std::pair<const char*, int> roads[] = {{"Metal Door", 2}, {"Victim", 1}};
+  for (const auto& [id, option] : roads) {
+    do {
+      attempt(id, option, 0);
+    } while (screen() != ScreenId::fight);
+    const std::string creature = state.card;
+    EXPECT_EQ(state.old_card, creature) << id;
+
+    state.monster_health = 3;
+    show("Got Away");
+    choose(1);
+    EXPECT_EQ(state.card, creature) << id;
+    EXPECT_EQ(screen(), ScreenId::fight);
+    EXPECT_EQ(state.monster_health, 3);
+    EXPECT_FALSE(state.track_monster) << "the next creature would start with these wounds";
+  }
 }
 
 TEST_F(Opening, AFailedHackIsFreeAndFinal) {

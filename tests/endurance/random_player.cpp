@@ -48,7 +48,9 @@ void RandomPlayer::frame(const Input& input) {
   if (!fault_.empty()) return;
   ++frames_played_;
   const bool was_open = input_open(run_->game);
-  for (const DrawCommand& command : run_->app.frame(input).commands) {
+  const DrawList& list = run_->app.frame(input);
+  if (watch) watch(list);
+  for (const DrawCommand& command : list.commands) {
     const auto* picture = std::get_if<DrawPicture>(&command);
     if (picture != nullptr && frames_played_ % 8 == 0) pictures_seen.emplace(picture->sheet, picture->frame);
   }

@@ -1,6 +1,7 @@
 // A player who presses anything, and an eye on what must always hold while he does.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -30,7 +31,8 @@ class RandomPlayer {
   bool expects_sound_state = true;  // a damaged save need only be playable
   std::set<ScreenId> screens_seen;
   std::set<std::pair<std::string_view, int>> pictures_seen;
-  int actions_taken = 0;  // presses that some button accepted
+  int actions_taken = 0;                       // presses that some button accepted
+  std::function<void(const DrawList&)> watch;  // sees every frame's draw list
 
  private:
   void act();

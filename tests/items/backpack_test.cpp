@@ -58,18 +58,29 @@ TEST_F(Backpack, ARowEquipsAndUnequipsAndTheComparisonFollows) {
   EXPECT_EQ(slot(2).name, "Pistol");
 }
 
-TEST_F(Backpack, ANewWeaponNeverInheritsLoadedRounds) {
+// Loading is the fight's business: its first reload, or a switch in hand.
+TEST_F(Backpack, OutsideAFightAWeaponIsEquippedWithoutLoadingIt) {
   equip(1, "Machine Rifle");
   carry(2, "Bazooka");
-  state.mainarm.ammo_clip = 28;
-  equipment_inventory_action(game, 2);
-  EXPECT_EQ(state.mainarm.ammo_clip, 0);
-
   state.rocket = 9;
+  state.mainarm.ammo_clip = 28;
+  enter(ScreenId::equipment_inventory);
+  press(Key::q);
+  EXPECT_EQ(state.mainarm.holster.name, "Bazooka");
+  EXPECT_EQ(state.mainarm.holster.slot, 2);
+  EXPECT_EQ(state.mainarm.ammo_clip, 28);
+  press(Key::q);
+  EXPECT_EQ(state.mainarm.holster.name, "Kick");
+  EXPECT_EQ(state.mainarm.ammo_clip, 28);
+
+  press(Key::q);
+  state.mainarm.ammo_clip = 0;
   find_with_full_backpack("Heavy Launcher");
   press(Key::q);
   EXPECT_EQ(state.mainarm.holster.name, "Heavy Launcher");
-  EXPECT_EQ(state.mainarm.ammo_clip, 4);
+  EXPECT_EQ(state.mainarm.holster.condition, 5);
+  EXPECT_EQ(state.mainarm.ammo_clip, 0);
+  EXPECT_EQ(state.rocket, 9);
 }
 
 TEST_F(Backpack, FoundGearReplacesTheChosenSlotAndClearsARoleOfAnotherKind) {

@@ -67,6 +67,15 @@ TEST_F(CharacterSheet, AFightAllowsNeitherMedicineNorRepairs) {
   EXPECT_TRUE(shows("can't use medical treatment during combat.."));
 }
 
+TEST_F(CharacterSheet, ArmourPutOnWhileItIsOpenCountsFromTheNextFrame) {
+  equip(1, "Poncho");
+  enter(ScreenId::inventory);
+  equip(2, "Uniform");
+  frames(1);
+  EXPECT_EQ(state.player_speech_bonus, 15);
+  EXPECT_EQ(state.player_flee_bonus, 0);
+}
+
 TEST_F(CharacterSheet, ShowsRankAndHonourAtTheirEdges) {
   const struct {
     int level;

@@ -66,6 +66,26 @@ TEST(MerchantScreen, GearRowsFollowTheSkillsAndKeepTheMerchantsOwnClaims) {
   }
 }
 
+TEST(MerchantScreen, EveryListKeepsTheArmsAndTheBackpacksLinesCurrent) {
+  for (const Merchant& merchant : merchants()) {
+    AtMerchant run(merchant.id);
+    // Put in behind the screen's back, as a gamble's winnings come in.
+    run.state.player_inventory_slot[1] = {"Flamethrower", 6};
+    run.state.mainarm.holster = {"Flamethrower", 6, 1};
+    const bool buys_gear = find_row(merchant.categories, "sell") != nullptr;
+    int fuel = 0;
+    for (const Category& category : merchant.categories) {
+      run.show(category.id);
+      run.state.fuel = ++fuel;
+      run.frames(1);
+      SCOPED_TRACE(cat(merchant.id, " ", category.id));
+      EXPECT_EQ(run.state.mainarm.ammo, fuel);
+      // Without a sell list the lines wait for the next change of list or trade.
+      EXPECT_EQ(run.state.player_inventory_slot[1].description1, cat("fuel [", buys_gear ? fuel : fuel - 1, "]"));
+    }
+  }
+}
+
 TEST(MerchantScreen, OpensOnSurvivalAndEscapeLeavesOnlyOnTheDesktop) {
   AtMerchant desktop("Hub", "sell");
   desktop.enter(ScreenId::bunker_merchant);

@@ -42,14 +42,15 @@ TEST(Gamble, NineteenTurnsInSixtyAreWonAndOneIsVoid) {
   EXPECT_NEAR(turns[TurnResult::voided], 1000, 120);
 }
 
-TEST(Gamble, PaysDoubleTakesTheBetAndSaysNothingOfAVoidTurn) {
+TEST(Gamble, PaysDoubleTakesTheBetAndLetsAVoidTurnShowTheLastResult) {
   AtMerchant run("Outpost", "heavy");
+  EXPECT_EQ(play_turn(run, TurnResult::voided), "");
   run.press(lower_button);
   EXPECT_EQ(play_turn(run, TurnResult::won), "[+10 rations]");
-  EXPECT_EQ(play_turn(run, TurnResult::voided), "");
+  EXPECT_EQ(play_turn(run, TurnResult::voided), "[+10 rations]");
   EXPECT_EQ(play_turn(run, TurnResult::lost), "[-5 rations]");
   EXPECT_EQ(run.state.player_food, 15);
-  EXPECT_NEAR(run.state.player_exp, 0.3, 1e-9);
+  EXPECT_NEAR(run.state.player_exp, 0.4, 1e-9);
 }
 
 TEST(Gamble, TheBetNeverPassesWhatThePlayerOwns) {
@@ -67,11 +68,13 @@ TEST(Gamble, TheBetNeverPassesWhatThePlayerOwns) {
   EXPECT_EQ(run.state.fuel, 0);
 }
 
-TEST(Gamble, HiddenBetButtonsTakeNoPress) {
-  AtMerchant run("Outpost", "ammo");
+TEST(Gamble, TheBetCanBeSetFromAnyList) {
+  AtMerchant run("Outpost");
+  run.state.player_food = 12;
+  run.press(raise_button);
   run.press(raise_button);
   run.show("heavy");
-  EXPECT_TRUE(run.shows("BET [  RATIONS 1  ]"));
+  EXPECT_TRUE(run.shows("BET [  RATIONS 3  ]"));
 }
 
 TEST(Gamble, ATurnLeftHalfwayDoesNotCutTheNextOneShort) {

@@ -1,5 +1,6 @@
 #include "core/goods.h"
 #include "core/sounds.h"
+#include "core/tuning.h"
 #include "merchant/at_merchant.h"
 
 namespace orvane {
@@ -29,6 +30,14 @@ void check_row(AtMerchant& run, double column, int row, int stock, int money) {
   run.trade(column, row);
   EXPECT_NEAR(balance(run.state, currency), money + promised >= 0 ? money + promised : money, 1e-9);
   for (const Good good : goods::all) EXPECT_GE(run.state.*good, 0);
+}
+
+bool draws_condition_bar(const AtMerchant& run, int row) {
+  const auto& commands = run.app.draw_list().commands;
+  return std::any_of(commands.begin(), commands.end(), [row](const DrawCommand& command) {
+    const auto* rect = std::get_if<DrawRect>(&command);
+    return rect != nullptr && rect->area.x == 330 && rect->area.y == merchant_layout::row_y(row) + 19;
+  });
 }
 
 TEST(Trade, ThePriceShownIsThePricePaidInEveryRow) {
@@ -138,6 +147,15 @@ TEST(Trade, SellingWhatIsHeldEmptiesThatHandOnly) {
   EXPECT_EQ(run.state.mainarm.holster.name, "Kick");
   EXPECT_EQ(run.state.mainarm.holster.slot, 0);
   EXPECT_EQ(run.state.sidearm.holster.name, "Knife");
+
+  // The old condition stays in the slot, and neither shows nor outlasts the next item.
+  EXPECT_EQ(run.state.player_inventory_slot[2].condition, 3);
+  EXPECT_FALSE(draws_condition_bar(run, 2));
+  EXPECT_EQ(run.price_at(run.right, 2), "");
+  run.show("light");
+  run.trade(run.left, 3);
+  EXPECT_EQ(run.state.player_inventory_slot[2].name, "Knife");
+  EXPECT_EQ(run.state.player_inventory_slot[2].condition, max_item_condition);
 }
 
 TEST(Trade, LessonsAndGrenadesStopAtTheirLimits) {

@@ -24,15 +24,15 @@ struct Cell {
   Skill skill;
   std::string_view before;
   std::string_view after;
-  Colour colour = colours::yellow;
+  bool dim = false;  // drawn in the shadow's colour
 };
 
 constexpr Cell cells[] = {
     {left, 0, "MELEE", skills::melee_hit, "+", ""},
-    {left, 16, "crit", skills::melee_critical, "", "%", colours::olive},
-    {left, 32, "++dmg", skills::melee_damage, "+", "", colours::olive},
+    {left, 16, "crit", skills::melee_critical, "", "%", true},  // true: a dim label
+    {left, 32, "++dmg", skills::melee_damage, "+", "", true},
     {left, 64, "GUNS", skills::gun_hit, "+", ""},
-    {left, 80, "crit", skills::gun_critical, "", "%", colours::olive},
+    {left, 80, "crit", skills::gun_critical, "", "%", true},
     {middle, 0, "mechanics", skills::mechanics, "+", "%"},
     {middle, 16, "computing", skills::computing, "+", "%"},
     {middle, 32, "repair", skills::repair, "+", "%"},
@@ -59,7 +59,11 @@ void draw_skill_grid(const GameState& state, DrawList& list, double top, const S
   for (const Cell& cell : cells) {
     Column column = cell.column;
     if (!look.frame.empty()) column.frame = look.frame;
-    TextStyle label = text.coloured(cell.colour);
+    TextStyle label = text;
+    if (cell.dim) {
+      label.colour = colours::olive;
+      if (!look.shadowed_dim_labels) label.shadow = std::nullopt;
+    }
     if (cell.skill == skills::melee_hit || cell.skill == skills::gun_hit) label.font = look.headings;
     draw_cell(list, column, top + cell.y, cell.label, label, cat(cell.before, state.*cell.skill, cell.after));
   }

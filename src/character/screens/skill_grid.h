@@ -11,6 +11,7 @@ namespace orvane {
 struct SkillGridLook {
   Font headings = fonts::description_small;  // "MELEE" and "GUNS"
   std::string_view frame;                    // in place of each column's own
+  bool shadowed_dim_labels = false;          // the two "crit" and "++dmg" are otherwise drawn once
 };
 
 // `top` is the first row; the grid is 96 units high.

@@ -104,7 +104,10 @@ void open_inventory(Game& game) {
     for (int index = 0; index < std::ssize(medicines); ++index) add_medicine_button(game, index);
   }
   add_ways_out(game);
-  game.stage.on_update([&game] { heartbeat(game); });
+  game.stage.on_update([&game] {
+    equipment_stats(game);
+    heartbeat(game);
+  });
   game.stage.on_draw(layers::texts, [&game](DrawList& list) { draw_inventory(game, list); });
 }
 

@@ -143,7 +143,7 @@ void draw_inventory(const Game& game, DrawList& list) {
   draw_header(state, list);
   draw_attributes(state, list);
   draw_text(list, "-   -   -   -   -   [  SKILLS  ]   -   -   -   -   -", {200, 110}, heading);
-  draw_skill_grid(state, list, 128, {.headings = fonts::main, .frame = value_frame});
+  draw_skill_grid(state, list, 128, {.headings = fonts::main, .frame = value_frame, .shadowed_dim_labels = true});
   draw_text(list, "-   -   -   -   -   [  EQUIPPED  ]   -   -   -   -   -", {200, 230}, heading);
   draw_equipped(game, list);
   draw_text(list, "-   -   -   [  SUPPLY  ]   -   -   -", {200, 372}, heading);

@@ -10,7 +10,7 @@ class Visit : public Element {
  public:
   Visit(Game& game, const Merchant& visited);
 
-  // Keeps current only what the shown category draws.
+  // Keeps current, every frame, what the gear and the backpack's lines derive from the state.
   void update() override;
 
   // Follows `merchant_category`, and derives anew all that depends on the gear and the skills.
@@ -31,6 +31,7 @@ class Visit : public Element {
   void follow_category();
 
   Game& game_;
+  const bool has_sell_list_;
   const Category* category_ = nullptr;
   double noted_balance_ = 0;
 };

@@ -15,10 +15,6 @@ namespace {
 constexpr int idle_text_frames = 30;
 constexpr int idle_picture_pixels = 600'000;
 
-Uint8 alpha(double opacity) {
-  return static_cast<Uint8>(std::lround(opacity * 255));
-}
-
 SDL_FRect to_sdl(Rect rect) {
   return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width),
           static_cast<float>(rect.height)};
@@ -36,12 +32,15 @@ OwnedSurface decode(const std::string& path) {
 void set_paint(SDL_Texture* texture, Colour colour, double opacity) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, colour.red, colour.green, colour.blue);
-  SDL_SetTextureAlphaMod(texture, alpha(opacity));
+  SDL_SetTextureAlphaMod(texture, alpha_of(opacity));
 }
 
 }  // namespace
 
-Painter::Painter(const std::string& assets) : assets_(assets), typesetter_(assets) {
+Painter::Painter(const std::string& assets)
+    : assets_(assets),
+      typesetter_(assets),
+      measure_([this](const Font& font, std::string_view line) { return typesetter_.width(font, line); }) {
 #ifdef __GLIBC__
   // Left to itself it serves ever larger blocks from the heap, where dropped pictures are never given back.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -70,25 +69,94 @@ Vec Painter::to_units(Vec pixel) const {
   return {(pixel.x - viewport_.x) / scale_, (pixel.y - viewport_.y) / scale_};
 }
 
-void Painter::paint(SDL_Renderer* renderer, const DrawList& list) {
+void Painter::begin(SDL_Renderer* renderer, const DrawList& list) {
   renderer_ = renderer;
   ++frame_;
+  std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.last_used > idle_text_frames; });
   prepare(list);
   forget_idle_pictures();
   fit_window();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// A texture the size of the window, which keeps the picture from one frame to the next. False where there is none:
+// SDL's own software renderer can draw no textures into, and it samples a stretched picture from another point when
+// the picture is cut off by a clip, so there the whole list is painted every frame.
+bool Painter::keep_picture() {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return false;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  int kept_width = 0;
+  int kept_height = 0;
+  if (kept_) SDL_QueryTexture(kept_.get(), nullptr, nullptr, &kept_width, &kept_height);
+  if (kept_width != width || kept_height != height) {
+    kept_.reset(SDL_RenderTargetSupported(renderer_) == SDL_TRUE
+                    ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
+                    : nullptr);
+    if (kept_) SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    planner_.forget_picture();
+  }
+  return kept_ != nullptr;
+}
+
+void Painter::clear_window() {
   SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+}
+
+void Painter::paint(SDL_Renderer* renderer, const DrawList& list) {
+  begin(renderer, list);
+  if (!keep_picture()) return paint_everything(list);
+  SDL_SetRenderTarget(renderer_, kept_.get());
+  const PixelGrid grid{.scale = {scale_, scale_},
+                       .screen = {0, 0, static_cast<double>(viewport_.w), static_cast<double>(viewport_.h)}};
+  const std::vector<Rect>& areas = planner_.plan(list, grid, measure_);
+  if (planner_.whole()) clear_window();
+  SDL_RenderSetViewport(renderer_, &viewport_);
+  for (const Rect& area : areas) {
+    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                        static_cast<int>(area.height)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    paint(DrawRect{whole_screen, background_colour});
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+      if (planner_.whole() || planner_.touches(index, area)) paint(list, list.commands[index]);
+    }
+  }
+  // The window gets the picture every frame, changed or not, so that presenting paces the frames as it always did.
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+}
+
+void Painter::paint_whole(SDL_Renderer* renderer, const DrawList& list) {
+  begin(renderer, list);
+  paint_everything(list);
+}
+
+void Painter::paint_everything(const DrawList& list) {
+  clear_window();
   SDL_RenderSetViewport(renderer_, &viewport_);
   paint(DrawRect{whole_screen, background_colour});
-  for (const DrawCommand& command : list.commands) {
-    if (const auto* picture = std::get_if<DrawPicture>(&command)) paint(*picture);
-    if (const auto* rect = std::get_if<DrawRect>(&command)) paint(*rect);
-    if (const auto* line = std::get_if<DrawLine>(&command)) paint(*line);
-    if (const auto* text = std::get_if<DrawText>(&command)) paint(*text, list.text_of(*text));
-  }
-  std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.last_used > idle_text_frames; });
+  for (const DrawCommand& command : list.commands) paint(list, command);
+}
+
+void Painter::paint(const DrawList& list, const DrawCommand& command) {
+  if (const auto* picture = std::get_if<DrawPicture>(&command)) paint(*picture);
+  if (const auto* rect = std::get_if<DrawRect>(&command)) paint(*rect);
+  if (const auto* line = std::get_if<DrawLine>(&command)) paint(*line);
+  if (const auto* text = std::get_if<DrawText>(&command)) paint(*text, list.text_of(*text));
+}
+
+void Painter::lose_textures() {
+  kept_.reset();
+  pictures_.clear();
+  texts_.clear();
 }
 
 void Painter::prepare(const DrawList& list) {
@@ -126,7 +194,7 @@ void Painter::paint(const DrawRect& rect) {
   const Rect& area = rect.area;
   const SDL_Rect target{pixel(area.x), pixel(area.y), pixel(area.x + area.width) - pixel(area.x),
                         pixel(area.y + area.height) - pixel(area.y)};
-  SDL_SetRenderDrawColor(renderer_, rect.colour.red, rect.colour.green, rect.colour.blue, alpha(rect.opacity));
+  SDL_SetRenderDrawColor(renderer_, rect.colour.red, rect.colour.green, rect.colour.blue, alpha_of(rect.opacity));
   if (target.w > 0 && target.h > 0) SDL_RenderFillRect(renderer_, &target);
 }
 
@@ -137,7 +205,7 @@ void Painter::paint(const DrawLine& line) {
   const Vec across = Vec{-along.y, along.x} * (line.width / 2 / length);
   const auto corner = [&](Vec point) {
     return SDL_Vertex{{static_cast<float>(point.x * scale_), static_cast<float>(point.y * scale_)},
-                      {line.colour.red, line.colour.green, line.colour.blue, alpha(line.opacity)},
+                      {line.colour.red, line.colour.green, line.colour.blue, alpha_of(line.opacity)},
                       {}};
   };
   const SDL_Vertex corners[] = {corner(line.from + across), corner(line.to + across), corner(line.to - across),
@@ -194,7 +262,7 @@ void save_screenshot(const DrawList& list, const std::string& path) {
   const OwnedRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) fail("cannot draw");
   Painter painter(assets_directory());
-  painter.paint(renderer.get(), list);
+  painter.paint_whole(renderer.get(), list);
   SDL_RenderFlush(renderer.get());
   if (IMG_SavePNG(surface.get(), path.c_str()) != 0) fail("cannot write " + path);
 }

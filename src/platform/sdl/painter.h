@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/repaint.h"
 #include "platform/sdl/typesetter.h"
 
 namespace orvane {
@@ -17,8 +18,15 @@ class Painter {
 
   // Starts to decode the list's new pictures, side by side. Needs no renderer, so it can run while the window opens.
   void prepare(const DrawList& list);
-  // Always on the same renderer, which must outlive the painter.
+  // Always on the same renderer, which must outlive the painter. Keeps the picture, paints anew only what differs
+  // from the last list, and puts the picture in the window.
   void paint(SDL_Renderer* renderer, const DrawList& list);
+  // All of the list, straight onto the renderer's target.
+  void paint_whole(SDL_Renderer* renderer, const DrawList& list);
+
+  // When the renderer has lost what its targets held, or all of its textures.
+  void forget_picture() { planner_.forget_picture(); }
+  void lose_textures();
 
   // A pixel of the last painted frame, in screen units.
   Vec to_units(Vec pixel) const;
@@ -41,7 +49,12 @@ class Painter {
   // Everything that shapes a text, apart from its place and colour.
   using TextKey = std::tuple<std::string, std::string_view, double, Align, double, double, double>;
 
+  void begin(SDL_Renderer* renderer, const DrawList& list);
   void fit_window();
+  bool keep_picture();
+  void clear_window();
+  void paint_everything(const DrawList& list);
+  void paint(const DrawList& list, const DrawCommand& command);
   void paint(const DrawPicture& picture);
   void paint(const DrawRect& rect);
   void paint(const DrawLine& line);
@@ -58,6 +71,9 @@ class Painter {
   int frame_ = 0;
   std::map<std::pair<std::string_view, int>, CachedPicture> pictures_;
   std::map<TextKey, CachedText> texts_;
+  OwnedTexture kept_;
+  RepaintPlanner planner_;
+  MeasureText measure_;
 };
 
 // One frame as a PNG file, twice the screen's units, without a window.

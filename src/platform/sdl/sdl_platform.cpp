@@ -102,6 +102,12 @@ void SdlPlatform::handle(const SDL_Event& event) {
       if (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) break;
       input_.press(key_named(SDL_GetKeyName(event.key.keysym.sym)).value_or(Key::none));
       break;
+    case SDL_RENDER_TARGETS_RESET:
+      painter_.forget_picture();
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      painter_.lose_textures();
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) input_.hover(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.release();

@@ -80,25 +80,90 @@ mergeInto(LibraryManager.library, {
     context: null,
     prepared: [],
     buffers: {},
+    failedAt: {},
     voices: [],
     lateAfter: 300,
+    retryAfter: 5000,
+    // Ogg Vorbis where the browser decodes it, and otherwise MP3, whose loops are cut out as `joined` says.
+    encoding: null,
+    loops: null,
 
     // A page may make no sound before the first press. Loops that were asked for until then begin now.
     wake: function () {
       if (!speakers.context && window.AudioContext) {
-        speakers.context = new AudioContext();
+        speakers.context = speakers.open();
         speakers.voices.forEach(speakers.begin);
         speakers.prepared.forEach((file) => speakers.load(file, true));
       }
       if (speakers.context) document.hidden ? speakers.context.suspend() : speakers.context.resume();
     },
+    // At the rate of the files, so that a loop is a whole number of frames.
+    open: function () {
+      try {
+        return new AudioContext({ sampleRate: 44100 });
+      } catch (rateRefused) {
+        return new AudioContext();
+      }
+    },
+    choose: function () {
+      speakers.encoding = new Audio().canPlayType('audio/ogg; codecs="vorbis"') ? "ogg" : "mp3";
+      // The service worker keeps these sounds for offline play, and not the other kind.
+      if (window.isSecureContext && navigator.serviceWorker) {
+        navigator.serviceWorker.ready.then((registration) => registration.active.postMessage({ keepSounds: speakers.encoding }));
+      }
+    },
+    // The game names the Ogg files.
+    fileOf: function (file) {
+      return speakers.encoding === "ogg" ? file : file.replace(/\.ogg$/, ".mp3");
+    },
+    fetched: function (file) {
+      return fetch("assets/" + file).then((response) => {
+        if (!response.ok) throw new Error(file + ": " + response.status);
+        return response;
+      });
+    },
+    decoded: function (file) {
+      const bytes = speakers.fetched(file).then((response) => response.arrayBuffer());
+      const buffer = bytes.then((data) => speakers.context.decodeAudioData(data));
+      if (speakers.encoding === "ogg") return buffer;
+      speakers.loops = speakers.loops || speakers.fetched("sounds/loops.json").then((response) => response.json());
+      speakers.loops.catch(() => (speakers.loops = null));
+      return Promise.all([buffer, speakers.loops]).then(([stream, loops]) =>
+        loops[file] ? speakers.joined(stream, loops[file]) : stream,
+      );
+    },
+    // An MP3 stream holds its loop between a stretch of the loop's end and one of its start, since the encoder pads
+    // both ends. The loop is cut out, and its last milliseconds fade into the stretch before it, which leads into its
+    // first frame: two encodings of the same music never meet in a step.
+    joined: function (stream, bounds) {
+      const rate = stream.sampleRate;
+      const first = Math.round(bounds[0] * rate);
+      const length = Math.round((bounds[1] - bounds[0]) * rate);
+      const fade = Math.round(0.01 * rate);
+      const channels = stream.numberOfChannels;
+      const loop = new AudioBuffer({ length, numberOfChannels: channels, sampleRate: rate });
+      for (let channel = 0; channel < channels; channel++) {
+        const from = stream.getChannelData(channel);
+        const to = loop.getChannelData(channel);
+        to.set(from.subarray(first, first + length));
+        for (let i = 0; i < fade; i++) {
+          const share = (i + 1) / fade;
+          to[length - fade + i] = (1 - share) * to[length - fade + i] + share * from[first - fade + i];
+        }
+      }
+      return loop;
+    },
+    // A sound that could not be fetched or decoded is asked for again only after a pause.
     load: function (file, keep) {
+      const source = speakers.fileOf(file);
+      if (performance.now() - speakers.failedAt[source] < speakers.retryAfter) return Promise.resolve(null);
       const buffer =
         speakers.buffers[file] ||
-        fetch("assets/" + file)
-          .then((response) => response.arrayBuffer())
-          .then((bytes) => speakers.context.decodeAudioData(bytes))
-          .catch(() => void delete speakers.buffers[file]);
+        speakers.decoded(source).catch(() => {
+          speakers.failedAt[source] = performance.now();
+          delete speakers.buffers[file];
+          return null;
+        });
       if (keep) speakers.buffers[file] = buffer;
       return buffer;
     },
@@ -106,13 +171,19 @@ mergeInto(LibraryManager.library, {
       const askedAt = performance.now();
       speakers.load(voice.file, voice.keep).then((buffer) => {
         const late = !voice.looping && performance.now() - askedAt > speakers.lateAfter;
-        if (!buffer || late || !speakers.voices.includes(voice)) return speakers.forget(voice);
+        if (!speakers.voices.includes(voice)) return;
+        if (!buffer && voice.looping) return void setTimeout(() => speakers.retry(voice), speakers.retryAfter);
+        if (!buffer || late) return speakers.forget(voice);
         voice.volume = new GainNode(speakers.context, { gain: voice.gain });
         voice.source = new AudioBufferSourceNode(speakers.context, { buffer, loop: voice.looping });
         voice.source.connect(voice.volume).connect(speakers.context.destination);
         voice.source.onended = () => speakers.forget(voice);
         voice.source.start();
       });
+    },
+    // A loop that is still wanted.
+    retry: function (voice) {
+      if (speakers.voices.includes(voice) && !voice.source) speakers.begin(voice);
     },
     forget: function (voice) {
       speakers.voices = speakers.voices.filter((other) => other !== voice);
@@ -127,6 +198,7 @@ mergeInto(LibraryManager.library, {
     const canvas = document.querySelector("canvas");
     page.context = canvas.getContext("2d", { alpha: false });
     gallery.entries = new Map();
+    speakers.choose();
 
     const wake = () => {
       speakers.wake();

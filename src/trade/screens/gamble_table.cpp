@@ -52,7 +52,6 @@ class GambleTable : public Element {
   void start_turn() {
     clear_table();
     gambling_state_ = GamblingState::turning_down;
-    gamble_text_reward_.clear();
     visit_.note_balance();
   }
 
@@ -143,7 +142,7 @@ class GambleTable : public Element {
   int width_ = full_width;
   int outpost_bet_ = 1;
   std::string gamble_text_{invitation};
-  std::string gamble_text_reward_;
+  std::string gamble_text_reward_;  // of the last turn settled; a void turn shows it again
   bool gamble_quote_trigger_ = false;
 
   Timer deal_timer_{*this, [this] { deal(); }};
@@ -191,15 +190,30 @@ class GambleCard : public FadingButton {
   bool in_turn_ = false;
 };
 
-void add_bet_button(Game& game, GambleTable& table, double x, int (*step)(int bet, int stake)) {
-  game.stage.add<FadingButton>(game, ButtonOptions{.area = centred({x, 480}, {56, 36}),
-                                                   .family = families::setting,
-                                                   .opacity = {.low = 0.1, .high = 0.15, .step = 0.005},
-                                                   .pressed_opacity = 0.3,
-                                                   .released_opacity = 0.08,
-                                                   .shown = [&table] { return table.playable(); },
-                                                   .action = [&table, step] { table.change_bet(step); }});
-}
+// Out of sight it still takes a press: the bet can be set from any list, and shows when the table does.
+class BetButton : public Button {
+ public:
+  BetButton(Game& game, GambleTable& table, double x, int (*step)(int bet, int stake))
+      : Button(game, {.area = centred({x, 480}, {56, 36}),
+                      .family = families::setting,
+                      .opacity = {.low = 0.1, .high = 0.15, .step = 0.005},
+                      .pressed_opacity = 0.3,
+                      .released_opacity = 0.08,
+                      .action = [&table, step] { table.change_bet(step); }}),
+        table_(table) {}
+
+  void update() override {
+    if (!table_.playable()) options.opacity.value = 0;
+    Button::update();
+  }
+
+  void draw(DrawList& list) const override {
+    if (table_.playable()) Button::draw(list);
+  }
+
+ private:
+  const GambleTable& table_;
+};
 
 }  // namespace
 
@@ -210,8 +224,8 @@ void add_gamble_table(Game& game, Visit& visit) {
 
   auto& table = game.stage.add<GambleTable>(game, visit);
   for (int number = 1; number <= gamble_cards; ++number) game.stage.add<GambleCard>(game, table, number);
-  add_bet_button(game, table, lower_x, lowered_bet);
-  add_bet_button(game, table, raise_x, raised_bet);
+  game.stage.add<BetButton>(game, table, lower_x, lowered_bet);
+  game.stage.add<BetButton>(game, table, raise_x, raised_bet);
 }
 
 }  // namespace orvane

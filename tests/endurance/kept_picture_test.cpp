@@ -1,0 +1,107 @@
+// The desktop's painter keeps its picture and paints anew only what changed. At every frame of a long game, that
+// picture must be the one that painting the whole list gives.
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+#include <vector>
+
+#include "app/screen_table.h"
+#include "endurance/random_player.h"
+#include "engine/strings.h"
+#include "platform/sdl/painter.h"
+
+namespace orvane {
+namespace {
+
+// Not a multiple of the screen: pictures and letters fall between pixels, and there are bars above and below.
+constexpr int window_width = 360;
+constexpr int window_height = 560;
+
+// A hidden window drawn by Mesa's software rasteriser, as on a machine without a graphics card.
+struct Canvas {
+  Owned<SDL_Window, SDL_DestroyWindow> window{
+      SDL_CreateWindow("", 0, 0, window_width, window_height, SDL_WINDOW_HIDDEN)};
+  OwnedRenderer renderer{window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr};
+  Painter painter{assets_directory()};
+  std::vector<Uint32> pixels = std::vector<Uint32>(window_width * window_height);
+
+  void read() {
+    SDL_RenderSetViewport(renderer.get(), nullptr);  // which is what is read
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), window_width * 4);
+    SDL_RenderPresent(renderer.get());
+  }
+  Uint32 pixel(int x, int y) const { return pixels[y * window_width + x]; }
+};
+
+// Blends may round either way, so a channel may differ by one.
+int difference(Uint32 a, Uint32 b) {
+  int most = 0;
+  for (const int shift : {0, 8, 16})
+    most = std::max(most, std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)));
+  return most;
+}
+
+// Where the two pictures differ by more than rounding, and how much.
+std::string differences(const Canvas& kept, const Canvas& whole) {
+  int count = 0;
+  int most = 0;
+  int left = window_width;
+  int top = window_height;
+  int right = 0;
+  int bottom = 0;
+  for (int y = 0; y < window_height; ++y) {
+    for (int x = 0; x < window_width; ++x) {
+      const int off = difference(kept.pixel(x, y), whole.pixel(x, y));
+      if (off <= 1) continue;
+      ++count;
+      most = std::max(most, off);
+      std::tie(left, top, right, bottom) =
+          std::tuple(std::min(left, x), std::min(top, y), std::max(right, x), std::max(bottom, y));
+    }
+  }
+  if (count == 0) return "";
+  return cat(count, " pixels from ", left, ",", top, " to ", right, ",", bottom, " are off, by up to ", most);
+}
+
+TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
+  if (sanitized) GTEST_SKIP() << "the rasteriser is not ours to check";
+  // Needs no display.
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_setenv("LP_NUM_THREADS", "2", 0);  // the rasteriser's, which would take every core
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  Canvas kept;
+  Canvas whole;
+  ASSERT_TRUE(kept.renderer && whole.renderer);
+  RandomPlayer player({.platform = Build::pc, .seed = 15});
+  int frame = 0;
+  std::string fault;
+  DrawList last;
+  player.watch = [&](const DrawList& list) {
+    ++frame;
+    if (!fault.empty()) return;
+    kept.painter.paint(kept.renderer.get(), list);
+    kept.read();
+    // The same list to the last bit paints the same picture again, which need not be painted to be known.
+    if (list != last) {
+      whole.painter.forget_picture();
+      whole.painter.paint(whole.renderer.get(), list);
+      whole.read();
+      last = list;
+    }
+    fault = differences(kept, whole);
+    if (!fault.empty()) {
+      fault = cat(fault, " at frame ", frame, " on ", screen_numbered(player.run().screen()).id);
+    }
+  };
+  // The random player takes a long time to find some screens, so he is shown each one that he has not found.
+  for (const Screen& screen : screen_table()) {
+    ASSERT_TRUE(player.play(150));
+    if (!player.screens_seen.contains(screen.number)) player.run().open(screen.number);
+  }
+  ASSERT_TRUE(player.play(800));
+  EXPECT_EQ(fault, "");
+  for (const Screen& screen : screen_table()) EXPECT_TRUE(player.screens_seen.contains(screen.number)) << screen.id;
+}
+
+}  // namespace
+}  // namespace orvane
