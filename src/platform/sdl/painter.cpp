@@ -96,7 +96,11 @@ bool Painter::keep_picture() {
     kept_.reset(SDL_RenderTargetSupported(renderer_) == SDL_TRUE
                     ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
                     : nullptr);
-    if (kept_) SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    if (kept_) {
+      // Copied pixel for pixel: filtering would change nothing and cost much on a processor.
+      SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    }
     planner_.forget_picture();
   }
   return kept_ != nullptr;
