@@ -24,17 +24,28 @@ after(async () => {
   server?.close();
 });
 
-// Runs in the page: keeps the texts of the last frame, which begins with the canvas's transform being set.
+// Runs in the page: keeps the texts that the canvas shows. The canvas keeps its picture and is painted anew in areas,
+// each cut out with a rectangle in pixels, so a text stays until an area is painted where it stood.
 function recordTexts() {
-  const { fillText, setTransform } = CanvasRenderingContext2D.prototype;
-  window.drawn = [];
-  CanvasRenderingContext2D.prototype.setTransform = function (...values) {
-    window.drawn = [];
-    setTransform.apply(this, values);
+  const { fillText, rect, clip } = CanvasRenderingContext2D.prototype;
+  const shown = new Map();
+  let area = null;
+  window.drawn = () => [...shown.values()].map((text) => text.text).sort();
+  CanvasRenderingContext2D.prototype.rect = function (...box) {
+    area = box;
+    rect.apply(this, box);
   };
-  CanvasRenderingContext2D.prototype.fillText = function (text, ...place) {
-    window.drawn.push(text);
-    fillText.call(this, text, ...place);
+  CanvasRenderingContext2D.prototype.clip = function (...rule) {
+    const [x, y, width, height] = area;
+    for (const [key, text] of shown) {
+      if (text.x >= x && text.x < x + width && text.y >= y && text.y < y + height) shown.delete(key);
+    }
+    clip.apply(this, rule);
+  };
+  CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...width) {
+    const at = this.getTransform().transformPoint(new DOMPoint(x, y));
+    shown.set(`${at.x},${at.y},${text}`, { text, x: at.x, y: at.y });
+    fillText.call(this, text, x, y, ...width);
   };
 }
 
@@ -56,7 +67,7 @@ async function openPhone(t, prepare = () => {}, port = server.address().port, op
   await prepare(page);
   await page.goto(`http://127.0.0.1:${port}/index.html?seed=1`);
 
-  phone.texts = () => page.evaluate(() => window.drawn);
+  phone.texts = () => page.evaluate(() => window.drawn());
   phone.shows = async (start) => (await phone.texts()).some((text) => text.startsWith(start));
   phone.tap = async (x, y) => {
     const box = await page.locator("canvas").boundingBox();

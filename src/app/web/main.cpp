@@ -41,7 +41,7 @@ Page& page() {
 void on_frame(double milliseconds) {
   const int due = page().clock.frames_due(milliseconds / 1000);
   for (int i = 0; i < due; ++i) page().app.frame(page().input.next_frame());
-  if (due > 0) WebPlatform::paint(page().app.draw_list());
+  if (due > 0) page().platform.paint(page().app.draw_list());
 }
 
 void on_pointer(int change, double x, double y) {

@@ -96,7 +96,11 @@ bool Painter::keep_picture() {
     kept_.reset(SDL_RenderTargetSupported(renderer_) == SDL_TRUE
                     ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
                     : nullptr);
-    if (kept_) SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    if (kept_) {
+      // Copied pixel for pixel: filtering would change nothing and cost much on a processor.
+      SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    }
     planner_.forget_picture();
   }
   return kept_ != nullptr;
@@ -112,12 +116,14 @@ void Painter::clear_window() {
 void Painter::paint(SDL_Renderer* renderer, const DrawList& list) {
   begin(renderer, list);
   if (!keep_picture()) return paint_everything(list);
-  SDL_SetRenderTarget(renderer_, kept_.get());
   const PixelGrid grid{.scale = {scale_, scale_},
                        .screen = {0, 0, static_cast<double>(viewport_.w), static_cast<double>(viewport_.h)}};
   const std::vector<Rect>& areas = planner_.plan(list, grid, measure_);
-  if (planner_.whole()) clear_window();
-  SDL_RenderSetViewport(renderer_, &viewport_);
+  if (!areas.empty()) {
+    SDL_SetRenderTarget(renderer_, kept_.get());
+    if (planner_.whole()) clear_window();
+    SDL_RenderSetViewport(renderer_, &viewport_);
+  }
   for (const Rect& area : areas) {
     const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                         static_cast<int>(area.height)};

@@ -19,7 +19,16 @@ bool browser_write_file(const char* name, const char* content, std::size_t lengt
 
 // Fetches a picture at the first press and keeps it.
 void browser_prepare_picture(const char* file);
-void browser_begin_frame(int background);
+// Fits the canvas to the page. True when what it shows must be painted anew: it was resized and so cleared, or a
+// picture or a font has arrived since.
+bool browser_fit();
+double browser_canvas_width();  // in pixels
+double browser_canvas_height();
+// Until browser_end_area, draws only inside this rectangle of pixels, which it fills with the background first.
+void browser_begin_area(double x, double y, double width, double height, int background);
+void browser_end_area();
+// Keeps a picture that is on the screen but not drawn again from being dropped as unused.
+void browser_keep_picture(const char* file, int tint);
 void browser_draw_picture(const char* file, double x, double y, double width, double height, double angle, int tint,
                           double opacity);
 void browser_draw_rect(double x, double y, double width, double height, int colour, double opacity);

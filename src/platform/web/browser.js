@@ -7,6 +7,8 @@ mergeInto(LibraryManager.library, {
     height: 600,
     pointerDown: false,
     link: null,
+    stale: true,
+    awaited: null,
 
     colour: function (rgb) {
       return "#" + rgb.toString(16).padStart(6, "0");
@@ -24,13 +26,23 @@ mergeInto(LibraryManager.library, {
       window.open(page.link, "_blank", "noopener");
       page.link = null;
     },
-    // One canvas pixel for each pixel of the display.
+    // One canvas pixel for each pixel of the display. True when the canvas was resized, which clears it.
     fit: function () {
       const canvas = page.context.canvas;
       const width = Math.max(1, Math.round(canvas.clientWidth * devicePixelRatio));
       const height = Math.max(1, Math.round(canvas.clientHeight * devicePixelRatio));
-      if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
-      page.context.setTransform(width / page.width, 0, 0, height / page.height, 0, 0);
+      const resized = canvas.width !== width || canvas.height !== height;
+      if (resized) Object.assign(canvas, { width, height });
+      page.units();
+      return resized;
+    },
+    units: function () {
+      const canvas = page.context.canvas;
+      page.context.setTransform(canvas.width / page.width, 0, 0, canvas.height / page.height, 0, 0);
+    },
+    // A picture that drew nothing because it had not come, and is there now.
+    arrived: function (file) {
+      return Boolean((gallery.entries.get(file) || gallery.prepared[file] || {}).image);
     },
   },
 
@@ -199,6 +211,7 @@ mergeInto(LibraryManager.library, {
     page.context = canvas.getContext("2d", { alpha: false });
     gallery.entries = new Map();
     speakers.choose();
+    page.awaited = new Set();
 
     const wake = () => {
       speakers.wake();
@@ -274,15 +287,41 @@ mergeInto(LibraryManager.library, {
   browser_prepare_picture: function (file) {
     gallery.prepared[UTF8ToString(file)] = null;
   },
-  browser_begin_frame: function (background) {
-    page.fit();
-    page.context.globalAlpha = 1;
-    page.context.fillStyle = page.colour(background);
-    page.context.fillRect(0, 0, page.width, page.height);
+  browser_fit: function () {
+    let stale = page.fit() || page.stale;
+    for (const file of page.awaited) stale = stale || page.arrived(file);
+    if (stale) page.awaited.clear();
+    page.stale = false;
+    return stale;
+  },
+  browser_canvas_width: function () {
+    return page.context.canvas.width;
+  },
+  browser_canvas_height: function () {
+    return page.context.canvas.height;
+  },
+  browser_begin_area: function (x, y, width, height, background) {
+    const context = page.context;
+    context.save();
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.beginPath();
+    context.rect(x, y, width, height);
+    context.clip();
+    context.globalAlpha = 1;
+    context.fillStyle = page.colour(background);
+    context.fillRect(x, y, width, height);
+    page.units();
+  },
+  browser_end_area: function () {
+    page.context.restore();
+  },
+  browser_keep_picture: function (file, tint) {
+    gallery.get(UTF8ToString(file), tint);
   },
   browser_draw_picture: function (file, x, y, width, height, angle, tint, opacity) {
-    const image = gallery.get(UTF8ToString(file), tint);
-    if (!image) return;
+    const name = UTF8ToString(file);
+    const image = gallery.get(name, tint);
+    if (!image) return void page.awaited.add(name);
     const context = page.context;
     context.save();
     context.globalAlpha = opacity;
@@ -308,7 +347,10 @@ mergeInto(LibraryManager.library, {
   browser_load_font: function (file) {
     const face = new FontFace(UTF8ToString(file), "url(assets/" + UTF8ToString(file) + ")");
     face.load().then(
-      () => document.fonts.add(face),
+      () => {
+        document.fonts.add(face);
+        page.stale = true;
+      },
       () => {},
     );
   },

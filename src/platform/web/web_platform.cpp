@@ -20,14 +20,36 @@ std::optional<std::string> take(char* text) {
   return copy;
 }
 
+// What a browser blends with, so that an opacity that the kept picture counts as unchanged paints the same.
+double opacity_of(double opacity) {
+  return alpha_of(opacity) / 255.0;
+}
+
+double measure(const Font& font, std::string_view line) {
+  browser_set_font(font_file(font.face).c_str(), font.size);
+  return browser_text_width(line.data(), line.size());
+}
+
 void paint_text(const DrawText& style, std::string_view text) {
-  browser_set_font(font_file(style.font.face).c_str(), style.font.size);
-  const auto measure = [](const Font& /*font*/, std::string_view line) {
-    return browser_text_width(line.data(), line.size());
-  };
   for (const TextLine& line : lay_out(style, text, measure)) {
     browser_draw_text(line.text.data(), line.text.size(), line.box.x, line.box.y + style.font.baseline(),
-                      line.box.width, rgb(style.colour), style.opacity);
+                      line.box.width, rgb(style.colour), opacity_of(style.opacity));
+  }
+}
+
+void paint(const DrawList& list, const DrawCommand& command) {
+  if (const auto* picture = std::get_if<DrawPicture>(&command)) {
+    browser_draw_picture(picture_file(picture->sheet, picture->frame).c_str(), picture->centre.x, picture->centre.y,
+                         picture->size.x, picture->size.y, picture->angle, rgb(picture->tint),
+                         opacity_of(picture->opacity));
+  } else if (const auto* rect = std::get_if<DrawRect>(&command)) {
+    const Rect& area = rect->area;
+    browser_draw_rect(area.x, area.y, area.width, area.height, rgb(rect->colour), opacity_of(rect->opacity));
+  } else if (const auto* line = std::get_if<DrawLine>(&command)) {
+    browser_draw_line(line->from.x, line->from.y, line->to.x, line->to.y, line->width, rgb(line->colour),
+                      opacity_of(line->opacity));
+  } else if (const auto* text = std::get_if<DrawText>(&command)) {
+    paint_text(*text, list.text_of(*text));
   }
 }
 
@@ -49,19 +71,27 @@ WebPlatform::WebPlatform(std::string file_prefix, std::span<const Font> fonts, s
 }
 
 void WebPlatform::paint(const DrawList& list) {
-  browser_begin_frame(rgb(background_colour));
-  for (const DrawCommand& command : list.commands) {
-    if (const auto* picture = std::get_if<DrawPicture>(&command)) {
-      browser_draw_picture(picture_file(picture->sheet, picture->frame).c_str(), picture->centre.x, picture->centre.y,
-                           picture->size.x, picture->size.y, picture->angle, rgb(picture->tint), picture->opacity);
-    } else if (const auto* rect = std::get_if<DrawRect>(&command)) {
-      const Rect& area = rect->area;
-      browser_draw_rect(area.x, area.y, area.width, area.height, rgb(rect->colour), rect->opacity);
-    } else if (const auto* line = std::get_if<DrawLine>(&command)) {
-      browser_draw_line(line->from.x, line->from.y, line->to.x, line->to.y, line->width, rgb(line->colour),
-                        line->opacity);
-    } else if (const auto* text = std::get_if<DrawText>(&command)) {
-      paint_text(*text, list.text_of(*text));
+  if (browser_fit()) planner_.forget_picture();
+  const double width = browser_canvas_width();
+  const double height = browser_canvas_height();
+  const PixelGrid grid{.scale = {width / whole_screen.width, height / whole_screen.height},
+                       .screen = {0, 0, width, height}};
+  const std::vector<Rect>& areas = planner_.plan(list, grid, measure);
+  if (areas.empty()) return;
+  std::vector<bool> painted(list.commands.size());
+  for (const Rect& area : areas) {
+    browser_begin_area(area.x, area.y, area.width, area.height, rgb(background_colour));
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+      if (!planner_.whole() && !planner_.touches(index, area)) continue;
+      orvane::paint(list, list.commands[index]);
+      painted[index] = true;
+    }
+    browser_end_area();
+  }
+  for (std::size_t index = 0; index < list.commands.size(); ++index) {
+    const auto* picture = std::get_if<DrawPicture>(&list.commands[index]);
+    if (picture != nullptr && !painted[index]) {
+      browser_keep_picture(picture_file(picture->sheet, picture->frame).c_str(), rgb(picture->tint));
     }
   }
 }

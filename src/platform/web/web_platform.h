@@ -7,6 +7,7 @@
 
 #include "platform/draw.h"
 #include "platform/platform.h"
+#include "platform/repaint.h"
 
 namespace orvane {
 
@@ -16,7 +17,8 @@ class WebPlatform : public Platform, private SoundDevice, private Files {
   WebPlatform(std::string file_prefix, std::span<const Font> fonts, std::span<const Sound> sounds,
               std::span<const Sheet> animations);
 
-  static void paint(const DrawList& list);
+  // Paints anew only what differs from the last list: the canvas keeps the rest.
+  void paint(const DrawList& list);
   // A parameter of the page's address.
   static std::optional<std::string> parameter(const char* name);
 
@@ -39,6 +41,7 @@ class WebPlatform : public Platform, private SoundDevice, private Files {
   std::string file_prefix_;
   // What the browser refused to store, so that CONTINUE still works for as long as the page is open.
   std::map<std::string, std::string> unstored_;
+  RepaintPlanner planner_;
 };
 
 }  // namespace orvane
