@@ -72,6 +72,11 @@ TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
   Canvas kept;
   Canvas whole;
   ASSERT_TRUE(kept.renderer && whole.renderer);
+  // SDL's own software renderer paints everything every frame, which would leave nothing here to check.
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(kept.renderer.get(), &info);
+  ASSERT_EQ(info.flags & SDL_RENDERER_SOFTWARE, 0u) << info.name << " is not Mesa's OpenGL";
+  ASSERT_TRUE(SDL_RenderTargetSupported(kept.renderer.get()));
   RandomPlayer player({.platform = Build::pc, .seed = 15});
   int frame = 0;
   std::string fault;
