@@ -82,9 +82,8 @@ bool same(const DrawLine& a, const DrawList& /*a_list*/, const DrawLine& b, cons
   return a.from == b.from && a.to == b.to && a.width == b.width && a.colour == b.colour;
 }
 bool same(const DrawText& a, const DrawList& a_list, const DrawText& b, const DrawList& b_list) {
-  return a.at == b.at && a.font.face == b.font.face && a.font.size == b.font.size && a.align == b.align &&
-         a.wrap == b.wrap && a.line_height == b.line_height && a.room == b.room && a.colour == b.colour &&
-         a_list.text_of(a) == b_list.text_of(b);
+  return a.at == b.at && a.font == b.font && a.align == b.align && a.wrap == b.wrap && a.line_height == b.line_height &&
+         a.room == b.room && a.colour == b.colour && a_list.text_of(a) == b_list.text_of(b);
 }
 
 }  // namespace

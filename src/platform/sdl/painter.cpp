@@ -50,9 +50,9 @@ Painter::Painter(const std::string& assets)
 }
 
 void Painter::fit_window() {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
+  const int width = output_.x;
+  const int height = output_.y;
   const double scale = std::max(0.1, std::min(width / whole_screen.width, height / whole_screen.height));
   if (scale != scale_) {
     texts_.clear();
@@ -86,16 +86,14 @@ bool Painter::keep_picture() {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return false;
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
   int kept_width = 0;
   int kept_height = 0;
   if (kept_) SDL_QueryTexture(kept_.get(), nullptr, nullptr, &kept_width, &kept_height);
-  if (kept_width != width || kept_height != height) {
-    kept_.reset(SDL_RenderTargetSupported(renderer_) == SDL_TRUE
-                    ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
-                    : nullptr);
+  if (kept_width != output_.x || kept_height != output_.y) {
+    kept_.reset(
+        SDL_RenderTargetSupported(renderer_) == SDL_TRUE
+            ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y)
+            : nullptr);
     if (kept_) {
       // Copied pixel for pixel: filtering would change nothing and cost much on a processor.
       SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);

@@ -66,6 +66,7 @@ class Painter {
   SDL_Renderer* renderer_ = nullptr;
   std::string assets_;
   Typesetter typesetter_;
+  SDL_Point output_{};  // the renderer's size in pixels, as the frame began
   SDL_Rect viewport_{};
   double scale_ = 1;
   int frame_ = 0;

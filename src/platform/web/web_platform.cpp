@@ -1,6 +1,7 @@
 #include "platform/web/web_platform.h"
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "platform/text_layout.h"
@@ -25,13 +26,14 @@ double opacity_of(double opacity) {
   return alpha_of(opacity) / 255.0;
 }
 
-double measure(const Font& font, std::string_view line) {
-  browser_set_font(font_file(font.face).c_str(), font.size);
+// Measures in the canvas's font, which the caller has set to the one asked for.
+double width_in_set_font(const Font& /*font*/, std::string_view line) {
   return browser_text_width(line.data(), line.size());
 }
 
 void paint_text(const DrawText& style, std::string_view text) {
-  for (const TextLine& line : lay_out(style, text, measure)) {
+  browser_set_font(font_file(style.font.face).c_str(), style.font.size);
+  for (const TextLine& line : lay_out(style, text, width_in_set_font)) {
     browser_draw_text(line.text.data(), line.text.size(), line.box.x, line.box.y + style.font.baseline(),
                       line.box.width, rgb(style.colour), opacity_of(style.opacity));
   }
@@ -76,6 +78,13 @@ void WebPlatform::paint(const DrawList& list) {
   const double height = browser_canvas_height();
   const PixelGrid grid{.scale = {width / whole_screen.width, height / whole_screen.height},
                        .screen = {0, 0, width, height}};
+  // Nothing is drawn while the plan measures, so a font once set stays set until another is asked for.
+  std::optional<Font> font_set;
+  const auto measure = [&font_set](const Font& font, std::string_view line) {
+    if (font_set != font) browser_set_font(font_file(font.face).c_str(), font.size);
+    font_set = font;
+    return width_in_set_font(font, line);
+  };
   const std::vector<Rect>& areas = planner_.plan(list, grid, measure);
   if (areas.empty()) return;
   std::vector<bool> painted(list.commands.size());
