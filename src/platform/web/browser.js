@@ -102,12 +102,13 @@ mergeInto(LibraryManager.library, {
   // filtering the picture again. A copy starts at the canvas's corner, so that it is drawn with the very transform
   // that the canvas would use, and only its opacity is left to the frame. Only an unturned picture that covers an
   // eighth of the canvas or more, and was drawn in the same place at least twice, gets one: a picture that moves or
-  // grows would make a copy every frame and use none.
+  // grows would make a copy every frame and use none. A copy unused for a second goes, with the screen it was for.
   $copies: {
     kept: null,
     seen: null,
     pixels: 0,
     screens: 6,
+    unusedFor: 1000,
 
     // The copy of `image` drawn with its centre at (x, y) and the size (width, height) in screen units, or null.
     get: function (image, key, x, y, width, height) {
@@ -123,8 +124,8 @@ mergeInto(LibraryManager.library, {
       if (copy) {
         copies.kept.delete(key);
       } else if (copies.seen.has(key)) {
-        copy = Object.assign(document.createElement("canvas"), { width: right, height: bottom });
-        const context = copy.getContext("2d");
+        copy = { canvas: Object.assign(document.createElement("canvas"), { width: right, height: bottom }) };
+        const context = copy.canvas.getContext("2d");
         page.units(context);
         page.place(context, image, x, y, width, height, 0);
         copies.pixels += right * bottom;
@@ -133,13 +134,17 @@ mergeInto(LibraryManager.library, {
         copies.seen.add(key);
         return null;
       }
+      copy.usedAt = performance.now();
       copies.kept.set(key, copy);
+      // In order of use: the first copy that is neither stale nor too many ends the sweep.
       for (const oldest of copies.kept.keys()) {
-        if (copies.pixels <= copies.screens * canvas.width * canvas.height || oldest === key) break;
-        copies.pixels -= copies.kept.get(oldest).width * copies.kept.get(oldest).height;
+        const { canvas: dropped, usedAt } = copies.kept.get(oldest);
+        const tooMany = copies.pixels > copies.screens * canvas.width * canvas.height;
+        if (oldest === key || (!tooMany && copy.usedAt - usedAt < copies.unusedFor)) break;
+        copies.pixels -= dropped.width * dropped.height;
         copies.kept.delete(oldest);
       }
-      return copy;
+      return copy.canvas;
     },
     forget: function () {
       copies.kept = new Map();
