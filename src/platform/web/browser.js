@@ -118,7 +118,8 @@ mergeInto(LibraryManager.library, {
       const bottom = Math.min(canvas.height, Math.ceil(down * (y + Math.abs(height) / 2)));
       const left = Math.max(0, Math.floor(across * (x - Math.abs(width) / 2)));
       const top = Math.max(0, Math.floor(down * (y - Math.abs(height) / 2)));
-      if (8 * (right - left) * (bottom - top) < canvas.width * canvas.height) return null;
+      const shown = Math.max(0, right - left) * Math.max(0, bottom - top);
+      if (8 * shown < canvas.width * canvas.height) return null;
       key = [key, x, y, width, height].join(" ");
       let copy = copies.kept.get(key);
       if (copy) {
