@@ -32,13 +32,23 @@ mergeInto(LibraryManager.library, {
       const width = Math.max(1, Math.round(canvas.clientWidth * devicePixelRatio));
       const height = Math.max(1, Math.round(canvas.clientHeight * devicePixelRatio));
       const resized = canvas.width !== width || canvas.height !== height;
-      if (resized) Object.assign(canvas, { width, height });
+      if (resized) {
+        Object.assign(canvas, { width, height });
+        copies.forget();
+      }
       page.units();
       return resized;
     },
-    units: function () {
+    // Screen units on the canvas, in `context`: the canvas's own, or that of a copy of a picture on it.
+    units: function (context = page.context) {
       const canvas = page.context.canvas;
-      page.context.setTransform(canvas.width / page.width, 0, 0, canvas.height / page.height, 0, 0);
+      context.setTransform(canvas.width / page.width, 0, 0, canvas.height / page.height, 0, 0);
+    },
+    place: function (context, image, x, y, width, height, angle) {
+      context.translate(x, y);
+      context.rotate((angle * Math.PI) / 180);
+      context.scale(width, height);
+      context.drawImage(image, -0.5, -0.5, 1, 1);
     },
     // A picture that drew nothing because it had not come, and is there now.
     arrived: function (file) {
@@ -85,6 +95,62 @@ mergeInto(LibraryManager.library, {
       context.globalCompositeOperation = "destination-in";
       context.drawImage(image, 0, 0);
       return canvas;
+    },
+  },
+
+  // Large pictures already drawn as they stand on the canvas, so that a frame copies their pixels instead of
+  // filtering the picture again. A copy starts at the canvas's corner, so that it is drawn with the very transform
+  // that the canvas would use, and only its opacity is left to the frame. Only an unturned picture that covers an
+  // eighth of the canvas or more, and was drawn in the same place at least twice, gets one: a picture that moves or
+  // grows would make a copy every frame and use none. A copy unused for a second goes, with the screen it was for.
+  $copies: {
+    kept: null,
+    seen: null,
+    pixels: 0,
+    screens: 6,
+    unusedFor: 1000,
+
+    // The copy of `image` drawn with its centre at (x, y) and the size (width, height) in screen units, or null.
+    get: function (image, key, x, y, width, height) {
+      const canvas = page.context.canvas;
+      const [across, down] = [canvas.width / page.width, canvas.height / page.height];
+      const right = Math.min(canvas.width, Math.ceil(across * (x + Math.abs(width) / 2)));
+      const bottom = Math.min(canvas.height, Math.ceil(down * (y + Math.abs(height) / 2)));
+      const left = Math.max(0, Math.floor(across * (x - Math.abs(width) / 2)));
+      const top = Math.max(0, Math.floor(down * (y - Math.abs(height) / 2)));
+      const shown = Math.max(0, right - left) * Math.max(0, bottom - top);
+      if (8 * shown < canvas.width * canvas.height) return null;
+      key = [key, x, y, width, height].join(" ");
+      let copy = copies.kept.get(key);
+      if (copy) {
+        copies.kept.delete(key);
+      } else if (copies.seen.has(key)) {
+        copy = { canvas: Object.assign(document.createElement("canvas"), { width: right, height: bottom }) };
+        const context = copy.canvas.getContext("2d");
+        page.units(context);
+        page.place(context, image, x, y, width, height, 0);
+        copies.pixels += right * bottom;
+      } else {
+        if (copies.seen.size > 1000) copies.seen.clear();
+        copies.seen.add(key);
+        return null;
+      }
+      copy.usedAt = performance.now();
+      copies.kept.set(key, copy);
+      // In order of use: the first copy that is neither stale nor too many ends the sweep.
+      for (const oldest of copies.kept.keys()) {
+        const { canvas: dropped, usedAt } = copies.kept.get(oldest);
+        const tooMany = copies.pixels > copies.screens * canvas.width * canvas.height;
+        if (oldest === key || (!tooMany && copy.usedAt - usedAt < copies.unusedFor)) break;
+        copies.pixels -= dropped.width * dropped.height;
+        copies.kept.delete(oldest);
+      }
+      return copy.canvas;
+    },
+    forget: function () {
+      copies.kept = new Map();
+      copies.seen = new Set();
+      copies.pixels = 0;
     },
   },
 
@@ -205,11 +271,12 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  browser_start__deps: ["$page", "$gallery", "$speakers"],
+  browser_start__deps: ["$page", "$gallery", "$copies", "$speakers"],
   browser_start: function (onFrame, onPointer, onKey) {
     const canvas = document.querySelector("canvas");
     page.context = canvas.getContext("2d", { alpha: false });
     gallery.entries = new Map();
+    copies.forget();
     speakers.choose();
     page.awaited = new Set();
 
@@ -323,12 +390,15 @@ mergeInto(LibraryManager.library, {
     const image = gallery.get(name, tint);
     if (!image) return void page.awaited.add(name);
     const context = page.context;
+    const copy = angle === 0 && copies.get(image, name + " " + tint, x, y, width, height);
     context.save();
     context.globalAlpha = opacity;
-    context.translate(x, y);
-    context.rotate((angle * Math.PI) / 180);
-    context.scale(width, height);
-    context.drawImage(image, -0.5, -0.5, 1, 1);
+    if (copy) {
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.drawImage(copy, 0, 0);
+    } else {
+      page.place(context, image, x, y, width, height, angle);
+    }
     context.restore();
   },
   browser_draw_rect: function (x, y, width, height, colour, opacity) {
