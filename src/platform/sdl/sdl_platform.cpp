@@ -68,7 +68,7 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
     for (int due = clock.frames_due(now.count()); due > 0; --due) list = &frame(input_.next_frame());
     if (list == nullptr) continue;
     painter_.paint(renderer_.get(), *list);
-    SDL_RenderPresent(renderer_.get());
+    painter_.present();
   }
 }
 
@@ -110,6 +110,7 @@ void SdlPlatform::handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) input_.hover(false);
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) painter_.show_all();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.release();
       break;
     default:
