@@ -28,6 +28,11 @@ SDL_Window* open_window(const std::string& icon_path) {
 }
 
 SDL_Renderer* open_renderer(SDL_Window* window) {
+  // Mesa's rasteriser on the processor starts a thread for every core. What changes on a quiet screen is small, and
+  // many threads spend more on meeting than on painting it: on fifteen cores, four take a sixth less of the
+  // processor for the same frames, and still paint a whole window anew in well under a frame. Whoever sets the count
+  // keeps it.
+  SDL_setenv("LP_NUM_THREADS", "4", 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
   if (renderer == nullptr) fail("cannot draw in the window");
