@@ -36,7 +36,7 @@ int main() {
     for (int frame = 0; frame < seconds(60); frame += stride) {
       run.frames(stride);
       painter.paint(renderer, run.app.draw_list());
-      SDL_RenderPresent(renderer);
+      painter.present();
     }
     run.platform.started_sounds.clear();
     if (minute % 10 == 0) std::printf("after %d minutes: %.1f MiB\n", minute, resident_mebibytes());

@@ -2,8 +2,12 @@
 // picture must be the one that painting the whole list gives.
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <tuple>
 #include <vector>
+
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 #include "app/screen_table.h"
 #include "endurance/random_player.h"
@@ -17,20 +21,39 @@ namespace {
 constexpr int window_width = 360;
 constexpr int window_height = 560;
 
-// A hidden window drawn by Mesa's software rasteriser, as on a machine without a graphics card.
+using Pixels = std::vector<Uint32>;
+
+// A window drawn by Mesa's software rasteriser, as on a machine without a graphics card.
 struct Canvas {
-  Owned<SDL_Window, SDL_DestroyWindow> window{
-      SDL_CreateWindow("", 0, 0, window_width, window_height, SDL_WINDOW_HIDDEN)};
+  explicit Canvas(Uint32 shown) : window(SDL_CreateWindow("", 0, 0, window_width, window_height, shown)) {}
+
+  Owned<SDL_Window, SDL_DestroyWindow> window;
   OwnedRenderer renderer{window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr};
   Painter painter{assets_directory()};
-  std::vector<Uint32> pixels = std::vector<Uint32>(window_width * window_height);
+  Pixels pixels = Pixels(window_width * window_height);
 
+  // What was painted, and then shown.
   void read() {
     SDL_RenderSetViewport(renderer.get(), nullptr);  // which is what is read
     SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), window_width * 4);
-    SDL_RenderPresent(renderer.get());
+    painter.present();
   }
-  Uint32 pixel(int x, int y) const { return pixels[y * window_width + x]; }
+  // What the window shows on X, which is given only the parts that changed.
+  Pixels shown() const {
+    SDL_RenderFlush(renderer.get());
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    SDL_GetWindowWMInfo(window.get(), &system);
+    Display* display = system.info.x11.display;
+    XSync(display, False);
+    XImage* image = XGetImage(display, system.info.x11.window, 0, 0, window_width, window_height, AllPlanes, ZPixmap);
+    Pixels rows(window_width * window_height);
+    for (int y = 0; y < window_height; ++y) {
+      for (int x = 0; x < window_width; ++x) rows[y * window_width + x] = XGetPixel(image, x, y) & 0xffffff;
+    }
+    XDestroyImage(image);
+    return rows;
+  }
 };
 
 // Blends may round either way, so a channel may differ by one.
@@ -42,7 +65,7 @@ int difference(Uint32 a, Uint32 b) {
 }
 
 // Where the two pictures differ by more than rounding, and how much.
-std::string differences(const Canvas& kept, const Canvas& whole) {
+std::string differences(const Pixels& kept, const Pixels& whole) {
   int count = 0;
   int most = 0;
   int left = window_width;
@@ -51,7 +74,7 @@ std::string differences(const Canvas& kept, const Canvas& whole) {
   int bottom = 0;
   for (int y = 0; y < window_height; ++y) {
     for (int x = 0; x < window_width; ++x) {
-      const int off = difference(kept.pixel(x, y), whole.pixel(x, y));
+      const int off = difference(kept[y * window_width + x], whole[y * window_width + x]);
       if (off <= 1) continue;
       ++count;
       most = std::max(most, off);
@@ -65,18 +88,21 @@ std::string differences(const Canvas& kept, const Canvas& whole) {
 
 TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
   if (sanitized) GTEST_SKIP() << "the rasteriser is not ours to check";
-  // Needs no display.
-  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Needs no display, where none is asked for. On X the picture is kept in the window itself.
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
   SDL_setenv("LP_NUM_THREADS", "2", 0);  // the rasteriser's, which would take every core
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  Canvas kept;
-  Canvas whole;
+  const bool on_x = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+  Canvas kept(on_x ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+  Canvas whole(SDL_WINDOW_HIDDEN);
   ASSERT_TRUE(kept.renderer && whole.renderer);
   // SDL's own software renderer paints everything every frame, which would leave nothing here to check.
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(kept.renderer.get(), &info);
   ASSERT_EQ(info.flags & SDL_RENDERER_SOFTWARE, 0u) << info.name << " is not Mesa's OpenGL";
   ASSERT_TRUE(SDL_RenderTargetSupported(kept.renderer.get()));
+  kept.painter.paint(kept.renderer.get(), DrawList{});
+  ASSERT_EQ(kept.painter.keeps_in_window(), on_x) << "on " << SDL_GetCurrentVideoDriver();
   RandomPlayer player({.platform = Build::pc, .seed = 15});
   int frame = 0;
   std::string fault;
@@ -84,6 +110,10 @@ TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
   player.watch = [&](const DrawList& list) {
     ++frame;
     if (!fault.empty()) return;
+    // As the game does: a window that was just mapped, or uncovered, is shown all again.
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) kept.painter.show_all();
+    }
     kept.painter.paint(kept.renderer.get(), list);
     kept.read();
     // The same list to the last bit paints the same picture again, which need not be painted to be known.
@@ -93,7 +123,12 @@ TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
       whole.read();
       last = list;
     }
-    fault = differences(kept, whole);
+    fault = differences(kept.pixels, whole.pixels);
+    // Now and then, whether the window shows all of it.
+    if (fault.empty() && on_x && frame % 20 == 0) {
+      fault = differences(kept.shown(), whole.pixels);
+      if (!fault.empty()) fault += " in the window";
+    }
     if (!fault.empty()) {
       fault = cat(fault, " at frame ", frame, " on ", screen_numbered(player.run().screen()).id);
     }

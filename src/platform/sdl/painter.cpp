@@ -113,29 +113,58 @@ void Painter::clear_window() {
 
 void Painter::paint(SDL_Renderer* renderer, const DrawList& list) {
   begin(renderer, list);
+  if (keep_in_window()) return paint_changes(list, nullptr);
   if (!keep_picture()) return paint_everything(list);
-  const PixelGrid grid{.scale = {scale_, scale_},
-                       .screen = {0, 0, static_cast<double>(viewport_.w), static_cast<double>(viewport_.h)}};
-  const std::vector<Rect>& areas = planner_.plan(list, grid, measure_);
-  if (!areas.empty()) {
-    SDL_SetRenderTarget(renderer_, kept_.get());
-    if (planner_.whole()) clear_window();
-    SDL_RenderSetViewport(renderer_, &viewport_);
-  }
-  for (const Rect& area : areas) {
-    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
-                        static_cast<int>(area.height)};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    paint(DrawRect{whole_screen, background_colour});
-    for (std::size_t index = 0; index < list.commands.size(); ++index) {
-      if (planner_.whole() || planner_.touches(index, area)) paint(list, list.commands[index]);
-    }
-  }
+  paint_changes(list, kept_.get());
   // The window gets the picture every frame, changed or not, so that presenting paces the frames as it always did.
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+}
+
+// The window's back buffer keeps the picture where the window can be shown a part of it. A new size of window
+// brings a new back buffer.
+bool Painter::keep_in_window() {
+  if (!window_checked_) in_window_ = window_copy_.open(renderer_);
+  window_checked_ = true;
+  if (in_window_ && (kept_size_.x != output_.x || kept_size_.y != output_.y)) {
+    kept_size_ = output_;
+    planner_.forget_picture();
+  }
+  return in_window_;
+}
+
+void Painter::paint_changes(const DrawList& list, SDL_Texture* target) {
+  const PixelGrid grid{.scale = {scale_, scale_},
+                       .screen = {0, 0, static_cast<double>(viewport_.w), static_cast<double>(viewport_.h)}};
+  const std::vector<Rect>& areas = planner_.plan(list, grid, measure_);
+  if (areas.empty()) return;
+  SDL_SetRenderTarget(renderer_, target);
+  if (planner_.whole()) {
+    clear_window();
+    show_all_ = true;
+  }
+  SDL_RenderSetViewport(renderer_, &viewport_);
+  for (const Rect& area : areas) {
+    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                        static_cast<int>(area.height)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (in_window_) shown_.push_back({clip.x + viewport_.x, clip.y + viewport_.y, clip.w, clip.h});
+    paint(DrawRect{whole_screen, background_colour});
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+      if (planner_.whole() || planner_.touches(index, area)) paint(list, list.commands[index]);
+    }
+  }
+}
+
+void Painter::present() {
+  if (!in_window_) return SDL_RenderPresent(renderer_);
+  SDL_RenderFlush(renderer_);
+  if (show_all_) shown_ = {{0, 0, output_.x, output_.y}};
+  for (const SDL_Rect& area : shown_) window_copy_.show(area, output_.y);
+  shown_.clear();
+  show_all_ = false;
 }
 
 void Painter::paint_whole(SDL_Renderer* renderer, const DrawList& list) {
@@ -159,6 +188,8 @@ void Painter::paint(const DrawList& list, const DrawCommand& command) {
 
 void Painter::lose_textures() {
   kept_.reset();
+  window_checked_ = false;
+  planner_.forget_picture();
   pictures_.clear();
   texts_.clear();
 }

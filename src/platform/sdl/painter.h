@@ -9,6 +9,7 @@
 
 #include "platform/repaint.h"
 #include "platform/sdl/typesetter.h"
+#include "platform/sdl/window_copy.h"
 
 namespace orvane {
 
@@ -19,14 +20,21 @@ class Painter {
   // Starts to decode the list's new pictures, side by side. Needs no renderer, so it can run while the window opens.
   void prepare(const DrawList& list);
   // Always on the same renderer, which must outlive the painter. Keeps the picture, paints anew only what differs
-  // from the last list, and puts the picture in the window.
+  // from the last list, and readies the picture for the window.
   void paint(SDL_Renderer* renderer, const DrawList& list);
+  // Shows the window what was painted last.
+  void present();
   // All of the list, straight onto the renderer's target.
   void paint_whole(SDL_Renderer* renderer, const DrawList& list);
 
   // When the renderer has lost what its targets held, or all of its textures.
   void forget_picture() { planner_.forget_picture(); }
   void lose_textures();
+  // When the window has lost what it showed, as when it was covered.
+  void show_all() { show_all_ = true; }
+  // Whether the picture is kept in the window's own back buffer, and only what changed is shown; or else in a
+  // texture, all of which the window is given every frame.
+  bool keeps_in_window() const { return in_window_; }
 
   // A pixel of the last painted frame, in screen units.
   Vec to_units(Vec pixel) const;
@@ -53,6 +61,8 @@ class Painter {
   void fit_window();
   bool keep_picture();
   void clear_window();
+  bool keep_in_window();
+  void paint_changes(const DrawList& list, SDL_Texture* target);
   void paint_everything(const DrawList& list);
   void paint(const DrawList& list, const DrawCommand& command);
   void paint(const DrawPicture& picture);
@@ -73,6 +83,12 @@ class Painter {
   std::map<std::pair<std::string_view, int>, CachedPicture> pictures_;
   std::map<TextKey, CachedText> texts_;
   OwnedTexture kept_;
+  WindowCopy window_copy_;
+  bool window_checked_ = false;
+  bool in_window_ = false;
+  SDL_Point kept_size_{};        // of the window whose back buffer keeps the picture
+  std::vector<SDL_Rect> shown_;  // what the window is to be shown of the back buffer, in its pixels
+  bool show_all_ = true;
   RepaintPlanner planner_;
   MeasureText measure_;
 };

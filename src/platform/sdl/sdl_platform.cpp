@@ -28,6 +28,11 @@ SDL_Window* open_window(const std::string& icon_path) {
 }
 
 SDL_Renderer* open_renderer(SDL_Window* window) {
+  // Mesa's rasteriser on the processor starts a thread for every core. What changes on a quiet screen is small, and
+  // many threads spend more on meeting than on painting it: on fifteen cores, four take a sixth less of the
+  // processor for the same frames, and still paint a whole window anew in well under a frame. Whoever sets the count
+  // keeps it.
+  SDL_setenv("LP_NUM_THREADS", "4", 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
   if (renderer == nullptr) fail("cannot draw in the window");
@@ -68,7 +73,7 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
     for (int due = clock.frames_due(now.count()); due > 0; --due) list = &frame(input_.next_frame());
     if (list == nullptr) continue;
     painter_.paint(renderer_.get(), *list);
-    SDL_RenderPresent(renderer_.get());
+    painter_.present();
   }
 }
 
@@ -110,6 +115,7 @@ void SdlPlatform::handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) input_.hover(false);
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) painter_.show_all();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.release();
       break;
     default:

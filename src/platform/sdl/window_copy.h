@@ -1,0 +1,28 @@
+// Gives the window only the parts of the picture that changed. Where OpenGL on X can copy a part of a window's back
+// buffer to the screen without swapping the two, the back buffer is never replaced, so it can keep the picture
+// itself: nothing is copied into it or out of it whole, which a rasteriser on the processor pays for dearly.
+#pragma once
+
+#include <SDL.h>
+
+namespace orvane {
+
+class WindowCopy {
+ public:
+  // Whether the renderer draws on the processor and can show parts of its window's back buffer. Nothing else is
+  // asked of it afterwards.
+  bool open(SDL_Renderer* renderer);
+  // Shows an area of the back buffer, in the window's pixels from its top left, once the renderer has drawn it.
+  void show(const SDL_Rect& area, int window_height) const;
+
+ private:
+  using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  using Current = void* (*)();
+  using Drawable = unsigned long (*)();
+
+  Copy copy_ = nullptr;
+  Current display_ = nullptr;
+  Drawable drawable_ = nullptr;
+};
+
+}  // namespace orvane
