@@ -6,11 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include <SDL_syswm.h>
-#include <X11/Xutil.h>
-
 #include "app/screen_table.h"
 #include "endurance/random_player.h"
+#include "endurance/window_pixels.h"
 #include "engine/strings.h"
 #include "platform/sdl/painter.h"
 
@@ -41,18 +39,7 @@ struct Canvas {
   // What the window shows on X, which is given only the parts that changed.
   Pixels shown() const {
     SDL_RenderFlush(renderer.get());
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    SDL_GetWindowWMInfo(window.get(), &system);
-    Display* display = system.info.x11.display;
-    XSync(display, False);
-    XImage* image = XGetImage(display, system.info.x11.window, 0, 0, window_width, window_height, AllPlanes, ZPixmap);
-    Pixels rows(window_width * window_height);
-    for (int y = 0; y < window_height; ++y) {
-      for (int x = 0; x < window_width; ++x) rows[y * window_width + x] = XGetPixel(image, x, y) & 0xffffff;
-    }
-    XDestroyImage(image);
-    return rows;
+    return window_pixels(window.get(), window_width, window_height);
   }
 };
 
