@@ -15,33 +15,57 @@
 namespace orvane {
 namespace {
 
-// Not a multiple of the screen: pictures and letters fall between pixels, and there are bars above and below.
-constexpr int window_width = 360;
-constexpr int window_height = 560;
-
 using Pixels = std::vector<Uint32>;
+
+// The size of a window, in pixels.
+struct Size {
+  int width;
+  int height;
+};
+// Not a multiple of the screen: pictures and letters fall between pixels, and there are bars above and below.
+constexpr Size window_size{360, 560};
 
 // A window drawn by Mesa's software rasteriser, as on a machine without a graphics card.
 struct Canvas {
-  explicit Canvas(Uint32 shown) : window(SDL_CreateWindow("", 0, 0, window_width, window_height, shown)) {}
+  Canvas(Uint32 shown, Size size = window_size)
+      : size(size), window(SDL_CreateWindow("", 0, 0, size.width, size.height, shown)) {}
 
+  Size size;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   OwnedRenderer renderer{window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr};
   Painter painter{assets_directory()};
-  Pixels pixels = Pixels(window_width * window_height);
+  Pixels pixels;
 
   // What was painted, and then shown.
   void read() {
+    pixels.resize(static_cast<std::size_t>(size.width) * size.height);
     SDL_RenderSetViewport(renderer.get(), nullptr);  // which is what is read
-    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), window_width * 4);
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), size.width * 4);
     painter.present();
   }
   // What the window shows on X, which is given only the parts that changed.
   Pixels shown() const {
     SDL_RenderFlush(renderer.get());
-    return window_pixels(window.get(), window_width, window_height);
+    return window_pixels(window.get(), size.width, size.height);
+  }
+  // As the game does: a window that was just mapped, or uncovered, is shown all again.
+  void handle_events() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) painter.show_all();
+    }
   }
 };
+
+bool on_x() {
+  return std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+}
+
+// Needs no display, where none is asked for. On X the picture is kept in the window itself.
+void open_video() {
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  SDL_setenv("LP_NUM_THREADS", "2", 0);  // the rasteriser's, which would take every core
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+}
 
 // Blends may round either way, so a channel may differ by one.
 int difference(Uint32 a, Uint32 b) {
@@ -52,16 +76,16 @@ int difference(Uint32 a, Uint32 b) {
 }
 
 // Where the two pictures differ by more than rounding, and how much.
-std::string differences(const Pixels& kept, const Pixels& whole) {
+std::string differences(const Pixels& kept, const Pixels& whole, Size size = window_size) {
   int count = 0;
   int most = 0;
-  int left = window_width;
-  int top = window_height;
+  int left = size.width;
+  int top = size.height;
   int right = 0;
   int bottom = 0;
-  for (int y = 0; y < window_height; ++y) {
-    for (int x = 0; x < window_width; ++x) {
-      const int off = difference(kept[y * window_width + x], whole[y * window_width + x]);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      const int off = difference(kept[y * size.width + x], whole[y * size.width + x]);
       if (off <= 1) continue;
       ++count;
       most = std::max(most, off);
@@ -75,12 +99,8 @@ std::string differences(const Pixels& kept, const Pixels& whole) {
 
 TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
   if (sanitized) GTEST_SKIP() << "the rasteriser is not ours to check";
-  // Needs no display, where none is asked for. On X the picture is kept in the window itself.
-  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  SDL_setenv("LP_NUM_THREADS", "2", 0);  // the rasteriser's, which would take every core
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  const bool on_x = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
-  Canvas kept(on_x ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+  open_video();
+  Canvas kept(on_x() ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
   Canvas whole(SDL_WINDOW_HIDDEN);
   ASSERT_TRUE(kept.renderer && whole.renderer);
   // SDL's own software renderer paints everything every frame, which would leave nothing here to check.
@@ -89,7 +109,7 @@ TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
   ASSERT_EQ(info.flags & SDL_RENDERER_SOFTWARE, 0u) << info.name << " is not Mesa's OpenGL";
   ASSERT_TRUE(SDL_RenderTargetSupported(kept.renderer.get()));
   kept.painter.paint(kept.renderer.get(), DrawList{});
-  ASSERT_EQ(kept.painter.keeps_in_window(), on_x) << "on " << SDL_GetCurrentVideoDriver();
+  ASSERT_EQ(kept.painter.keeps_in_window(), on_x()) << "on " << SDL_GetCurrentVideoDriver();
   RandomPlayer player({.platform = Build::pc, .seed = 15});
   int frame = 0;
   std::string fault;
@@ -97,10 +117,7 @@ TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
   player.watch = [&](const DrawList& list) {
     ++frame;
     if (!fault.empty()) return;
-    // As the game does: a window that was just mapped, or uncovered, is shown all again.
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) kept.painter.show_all();
-    }
+    kept.handle_events();
     kept.painter.paint(kept.renderer.get(), list);
     kept.read();
     // The same list to the last bit paints the same picture again, which need not be painted to be known.
@@ -112,7 +129,7 @@ TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
     }
     fault = differences(kept.pixels, whole.pixels);
     // Now and then, whether the window shows all of it.
-    if (fault.empty() && on_x && frame % 20 == 0) {
+    if (fault.empty() && on_x() && frame % 20 == 0) {
       fault = differences(kept.shown(), whole.pixels);
       if (!fault.empty()) fault += " in the window";
     }
@@ -128,6 +145,31 @@ TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
   ASSERT_TRUE(player.play(800));
   EXPECT_EQ(fault, "");
   for (const Screen& screen : screen_table()) EXPECT_TRUE(player.screens_seen.contains(screen.number)) << screen.id;
+}
+
+// A window on X that is made larger gets a new back buffer, which must be painted whole and shown.
+TEST(KeptPicture, AWindowMadeLargerShowsItAll) {
+  if (sanitized) GTEST_SKIP() << "the rasteriser is not ours to check";
+  open_video();
+  if (!on_x()) GTEST_SKIP() << "only a window on X keeps the picture itself";
+  constexpr Size larger{420, 640};
+  Canvas kept(SDL_WINDOW_SHOWN);
+  Canvas whole(SDL_WINDOW_HIDDEN, larger);
+  RandomPlayer player({.platform = Build::pc, .seed = 3});
+  DrawList last;
+  player.watch = [&](const DrawList& list) {
+    kept.handle_events();
+    kept.painter.paint(kept.renderer.get(), list);
+    kept.painter.present();
+    last = list;
+  };
+  ASSERT_TRUE(player.play(60));
+  SDL_SetWindowSize(kept.window.get(), larger.width, larger.height);
+  kept.size = larger;
+  ASSERT_TRUE(player.play(20));
+  whole.painter.paint(whole.renderer.get(), last);
+  whole.read();
+  EXPECT_EQ(differences(kept.shown(), whole.pixels, larger), "");
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ bool Painter::keep_in_window() {
   if (in_window_ && (kept_size_.x != output_.x || kept_size_.y != output_.y)) {
     kept_size_ = output_;
     planner_.forget_picture();
+    resized_ = true;
   }
   return in_window_;
 }
@@ -161,6 +162,16 @@ void Painter::paint_changes(const DrawList& list, SDL_Texture* target) {
 void Painter::present() {
   if (!in_window_) return SDL_RenderPresent(renderer_);
   SDL_RenderFlush(renderer_);
+  if (resized_) {
+    // The driver gives a window a back buffer of its new size only after a swap; until then a copy of the whole
+    // window would reach past the old one. So this frame is swapped, and the next is painted whole into the new one.
+    SDL_RenderPresent(renderer_);
+    resized_ = false;
+    planner_.forget_picture();
+    shown_.clear();
+    show_all_ = true;
+    return;
+  }
   if (show_all_) shown_ = {{0, 0, output_.x, output_.y}};
   for (const SDL_Rect& area : shown_) window_copy_.show(area, output_.y);
   shown_.clear();

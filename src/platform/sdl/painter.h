@@ -89,6 +89,7 @@ class Painter {
   SDL_Point kept_size_{};        // of the window whose back buffer keeps the picture
   std::vector<SDL_Rect> shown_;  // what the window is to be shown of the back buffer, in its pixels
   bool show_all_ = true;
+  bool resized_ = false;  // since the last swap
   RepaintPlanner planner_;
   MeasureText measure_;
 };
