@@ -99,7 +99,7 @@ std::string differences(const Pixels& kept, const Pixels& whole, Size size = win
 
 TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
   if (sanitized) GTEST_SKIP() << "the rasteriser is not ours to check";
-  open_video();
+  ASSERT_NO_FATAL_FAILURE(open_video());
   Canvas kept(on_x() ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
   Canvas whole(SDL_WINDOW_HIDDEN);
   ASSERT_TRUE(kept.renderer && whole.renderer);
@@ -150,7 +150,7 @@ TEST(KeptPicture, IsTheWholeListPaintedAtEveryFrame) {
 // A window on X that is made larger gets a new back buffer, which must be painted whole and shown.
 TEST(KeptPicture, AWindowMadeLargerShowsItAll) {
   if (sanitized) GTEST_SKIP() << "the rasteriser is not ours to check";
-  open_video();
+  ASSERT_NO_FATAL_FAILURE(open_video());
   if (!on_x()) GTEST_SKIP() << "only a window on X keeps the picture itself";
   constexpr Size larger{420, 640};
   Canvas kept(SDL_WINDOW_SHOWN);

@@ -167,9 +167,8 @@ void Painter::present() {
     // window would reach past the old one. So this frame is swapped, and the next is painted whole into the new one.
     SDL_RenderPresent(renderer_);
     resized_ = false;
-    planner_.forget_picture();
+    planner_.forget_picture();  // and a whole plan shows all
     shown_.clear();
-    show_all_ = true;
     return;
   }
   if (show_all_) shown_ = {{0, 0, output_.x, output_.y}};
