@@ -58,8 +58,9 @@ TEST_F(Backpack, ARowEquipsAndUnequipsAndTheComparisonFollows) {
   EXPECT_EQ(slot(2).name, "Pistol");
 }
 
-// Loading is the fight's business: its first reload, or a switch in hand.
-TEST_F(Backpack, OutsideAFightAWeaponIsEquippedWithoutLoadingIt) {
+// Loading is the fight's business: its first reload, a press on an empty clip, or a switch in hand. So whatever
+// was loaded before stays with the weapon it was loaded into.
+TEST_F(Backpack, OutsideAFightAWeaponIsPutOnEmptyAndNothingIsLoaded) {
   equip(1, "Machine Rifle");
   carry(2, "Bazooka");
   state.rocket = 9;
@@ -68,13 +69,13 @@ TEST_F(Backpack, OutsideAFightAWeaponIsEquippedWithoutLoadingIt) {
   press(Key::q);
   EXPECT_EQ(state.mainarm.holster.name, "Bazooka");
   EXPECT_EQ(state.mainarm.holster.slot, 2);
-  EXPECT_EQ(state.mainarm.ammo_clip, 28);
+  EXPECT_EQ(state.mainarm.ammo_clip, 0);
   press(Key::q);
   EXPECT_EQ(state.mainarm.holster.name, "Kick");
-  EXPECT_EQ(state.mainarm.ammo_clip, 28);
+  EXPECT_EQ(state.mainarm.ammo_clip, 0);
 
   press(Key::q);
-  state.mainarm.ammo_clip = 0;
+  state.mainarm.ammo_clip = 1;
   find_with_full_backpack("Heavy Launcher");
   press(Key::q);
   EXPECT_EQ(state.mainarm.holster.name, "Heavy Launcher");
