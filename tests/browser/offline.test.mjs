@@ -209,6 +209,8 @@ async function joinsOfLoops(keptDelay) {
 // Effects do not wait on the loops' bounds, which only music needs.
 const withoutOgg = [
   { who: "a browser without Ogg Vorbis", claim: "", music: true },
+  { who: "a browser that claims Ogg Vorbis and cannot decode it", claim: "probably", music: true },
+  { who: "a browser without Ogg Vorbis, short of the loops' bounds", claim: "", blocked: "**/loops.json" },
 ];
 for (const { who, claim, music, blocked } of withoutOgg) {
   test(`${who} plays ${music ? "the music and " : ""}the effects from MP3`, async (t) => {
