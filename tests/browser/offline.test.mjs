@@ -280,3 +280,23 @@ test("the game can be installed, and after one visit it plays without a network"
   assert.ok(await phone.shows("Day.1"));
   assert.deepEqual([...phone.crashes, ...warnings], []);
 });
+
+
+// Runs in the page: a browser that refuses to keep the page's storage, and counts the times it is asked.
+function refusePersistence() {
+  window.askedToKeep = 0;
+  navigator.storage.persist = async () => (window.askedToKeep++, false);
+}
+
+test("the browser is asked to keep the saves once the player has a game, and a refusal changes nothing", async (t) => {
+  const phone = await openPhone(t, (page) => page.addInitScript(refusePersistence));
+  assert.equal(await phone.page.evaluate(() => window.askedToKeep), 0);
+  await createCharacter(phone);
+  await phone.press(200, 470); // talk
+  assert.equal(await phone.page.evaluate(() => window.askedToKeep), 1);
+  await phone.page.reload();
+  await until("CONTINUE", () => phone.shows("CONTINUE"));
+  await phone.press(200, 448);
+  assert.ok(await phone.shows("Day.1"));
+  assert.deepEqual([...phone.errors, ...phone.crashes], []);
+});

@@ -288,6 +288,18 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // Local storage is the browser's to clear when it runs short of space, or after some days without a visit, unless it
+  // has granted the page to keep it. It is asked once the player has a game; refused, nothing changes.
+  $saves: {
+    character: "save_character_new_system.ini",
+    asked: false,
+    keep: function () {
+      if (saves.asked || !navigator.storage || !navigator.storage.persist) return;
+      saves.asked = true;
+      navigator.storage.persist().catch(() => {});
+    },
+  },
+
   browser_start__deps: ["$page", "$gallery", "$copies", "$speakers"],
   browser_start: function (onFrame, onPointer, onKey) {
     const canvas = document.querySelector("canvas");
@@ -359,9 +371,12 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
+  browser_write_file__deps: ["$saves"],
   browser_write_file: function (name, content, length) {
     try {
-      localStorage.setItem(UTF8ToString(name), UTF8ToString(content, length));
+      const key = UTF8ToString(name);
+      localStorage.setItem(key, UTF8ToString(content, length));
+      if (key.endsWith(saves.character)) saves.keep();
       return true;
     } catch (blockedOrFull) {
       return false;
