@@ -113,7 +113,8 @@ async function tidy() {
     else await pages.delete(request);
   }
   const names = await buildCaches();
-  for (const name of names.slice(0, names.indexOf(cacheName))) if (!used.has(name)) await caches.delete(name);
+  const older = names.includes(cacheName) ? names.slice(0, names.indexOf(cacheName)) : [];
+  for (const name of older) if (!used.has(name)) await caches.delete(name);
 }
 
 self.addEventListener("install", (event) => {
@@ -150,11 +151,11 @@ self.addEventListener("activate", (event) => {
   );
 });
 
-// A page's file, from the cache of its build. A starting page gets this build, and is the moment to tidy.
+// A page's file, from the cache of its build.
 async function answer(request, path, name) {
+  if (!(await caches.has(name))) return Response.error();
   const listing = name === cacheName ? hashes : await listingOf(name);
   if (listing && !Object.hasOwn(listing, path)) return fetch(request);
-  if (!(await caches.has(name))) return Response.error();
   const cache = await caches.open(name);
   const kept = await cache.match(addressOf(path));
   if (kept) return kept;
@@ -166,11 +167,16 @@ async function answer(request, path, name) {
 }
 
 // The hashes of a build's files, or null for a cache that an older worker wrote without them.
+const listings = new Map();
 async function listingOf(name) {
-  const kept = await (await caches.open(name)).match(listingKey);
-  return kept ? kept.json() : null;
+  if (!listings.has(name)) {
+    const kept = await (await caches.open(name)).match(listingKey);
+    listings.set(name, kept ? await kept.json() : null);
+  }
+  return listings.get(name);
 }
 
+// A page that starts gets this build, and is the moment to tidy.
 self.addEventListener("fetch", (event) => {
   const path = event.request.method === "GET" && pathOf(event.request.url);
   if (!path) return;
