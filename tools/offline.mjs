@@ -1,4 +1,4 @@
-// Writes the service worker into an assembled site, with the list of the site's files and a name for their cache
+// Writes the service worker into an assembled site, with the site's files, a hash of each, and a name for their cache
 // that changes whenever any of them does.
 //
 //   node tools/offline.mjs TEMPLATE SITE_FOLDER
@@ -17,16 +17,23 @@ const filesIn = (folder) =>
 const files = filesIn(site)
   .filter((file) => file !== worker)
   .sort();
-const hash = createHash("sha256");
-for (const file of files) hash.update(`${file}\n`).update(readFileSync(join(site, file)));
+const whole = createHash("sha256");
+// Enough of each file's hash that the worker can tell a build's file from another build's.
+const hashes = {};
+for (const file of files) {
+  const content = readFileSync(join(site, file));
+  whole.update(`${file}\n`).update(content);
+  hashes[file] = createHash("sha256").update(content).digest("hex").slice(0, 16);
+}
 
 // A browser fetches the sounds of one kind only.
 const mp3 = (file) => /^assets\/sounds\/.*\.(mp3|json)$/.test(file);
 const ogg = (file) => /^assets\/sounds\/.*\.ogg$/.test(file);
+const listed = (test) => Object.fromEntries(files.filter(test).map((file) => [file, hashes[file]]));
 const listing = {
-  name: hash.digest("hex").slice(0, 16),
-  files: files.filter((file) => !mp3(file) && !ogg(file)),
-  sounds: { ogg: files.filter(ogg), mp3: files.filter(mp3) },
+  name: whole.digest("hex").slice(0, 16),
+  files: listed((file) => !mp3(file) && !ogg(file)),
+  sounds: { ogg: listed(ogg), mp3: listed(mp3) },
 };
 const source = readFileSync(template, "utf8").replace("const site = {};", `const site = ${JSON.stringify(listing)};`);
 writeFileSync(join(site, worker), source);

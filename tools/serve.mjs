@@ -1,4 +1,4 @@
-// Serves a folder of static files on localhost:  node tools/serve.mjs FOLDER PORT
+// Serves folders of static files on localhost:  node tools/serve.mjs FOLDER PORT
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
@@ -17,18 +17,27 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
-export function serve(folder, port) {
+// Serves a folder for each path in `folders`, which ends with "/"; the longest that an address begins with serves it.
+// `folders` is read at each request, so a folder may be put in another's place while it serves.
+export function serveFolders(folders, port) {
   const server = createServer(async (request, response) => {
     try {
       // Parsing resolves every "..", and the path is not decoded afterwards, so it cannot leave the folder.
       const path = new URL(request.url, "http://localhost").pathname.replace(/\/$/, "/index.html");
-      const content = await readFile(join(folder, path));
+      const at = Object.keys(folders)
+        .filter((start) => path.startsWith(start))
+        .sort((a, b) => b.length - a.length)[0];
+      const content = await readFile(join(folders[at], path.slice(at.length)));
       response.writeHead(200, { "content-type": types[extname(path)] ?? "text/plain" }).end(content);
     } catch {
       response.writeHead(404).end();
     }
   });
   return new Promise((resolve, reject) => server.once("error", reject).listen(port, "127.0.0.1", () => resolve(server)));
+}
+
+export function serve(folder, port) {
+  return serveFolders({ "/": folder }, port);
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

@@ -164,6 +164,7 @@ mergeInto(LibraryManager.library, {
     retryAfter: 5000,
     // Ogg Vorbis where the browser decodes it, and otherwise MP3, whose loops are cut out as `joined` says.
     encoding: null,
+    kept: null,
     loops: null,
 
     // A page may make no sound before the first press. Loops that were asked for until then begin now.
@@ -183,11 +184,16 @@ mergeInto(LibraryManager.library, {
         return new AudioContext();
       }
     },
+    // By what the browser says it plays; the first Ogg file that it cannot decode turns the page to MP3.
     choose: function () {
       speakers.encoding = new Audio().canPlayType('audio/ogg; codecs="vorbis"') ? "ogg" : "mp3";
-      // The service worker keeps these sounds for offline play, and not the other kind.
+    },
+    // The service worker keeps the kind of sound that the page has decoded for offline play, and not the other.
+    decodedOne: function () {
+      if (speakers.kept === speakers.encoding) return;
+      speakers.kept = speakers.encoding;
       if (window.isSecureContext && navigator.serviceWorker) {
-        navigator.serviceWorker.ready.then((registration) => registration.active.postMessage({ keepSounds: speakers.encoding }));
+        navigator.serviceWorker.ready.then((registration) => registration.active.postMessage({ keepSounds: speakers.kept }));
       }
     },
     // The game names the Ogg files.
@@ -200,15 +206,23 @@ mergeInto(LibraryManager.library, {
         return response;
       });
     },
-    decoded: function (file) {
+    // Only a loop waits on the table of loops' bounds: an effect that is in it plays whole when it cannot be had.
+    decoded: function (file, looping) {
       const bytes = speakers.fetched(file).then((response) => response.arrayBuffer());
-      const buffer = bytes.then((data) => speakers.context.decodeAudioData(data));
-      if (speakers.encoding === "ogg") return buffer;
+      const buffer = bytes.then((data) =>
+        speakers.context.decodeAudioData(data).then(
+          (decoded) => (speakers.decodedOne(), decoded),
+          (failure) => {
+            if (speakers.encoding === "ogg") speakers.encoding = "mp3";
+            throw failure;
+          },
+        ),
+      );
+      if (file.endsWith(".ogg")) return buffer;
       speakers.loops = speakers.loops || speakers.fetched("sounds/loops.json").then((response) => response.json());
       speakers.loops.catch(() => (speakers.loops = null));
-      return Promise.all([buffer, speakers.loops]).then(([stream, loops]) =>
-        loops[file] ? speakers.joined(stream, loops[file]) : stream,
-      );
+      const loops = looping ? speakers.loops : speakers.loops.catch(() => ({}));
+      return Promise.all([buffer, loops]).then(([stream, table]) => (table[file] ? speakers.joined(stream, table[file]) : stream));
     },
     // An MP3 stream holds its loop between a stretch of the loop's end and one of its start, since the encoder pads
     // both ends. The loop is cut out, and its last milliseconds fade into the stretch before it, which leads into its
@@ -231,23 +245,26 @@ mergeInto(LibraryManager.library, {
       }
       return loop;
     },
-    // A sound that could not be fetched or decoded is asked for again only after a pause.
-    load: function (file, keep) {
+    // A sound that could not be fetched or decoded is asked for again only after a pause, unless the page has just
+    // turned to MP3. A loop and an effect of one file are kept apart, since only the loop is cut out of an MP3.
+    load: function (file, keep, looping) {
       const source = speakers.fileOf(file);
+      const key = looping ? "loop " + file : file;
       if (performance.now() - speakers.failedAt[source] < speakers.retryAfter) return Promise.resolve(null);
       const buffer =
-        speakers.buffers[file] ||
-        speakers.decoded(source).catch(() => {
+        speakers.buffers[key] ||
+        speakers.decoded(source, looping).catch(() => {
+          delete speakers.buffers[key];
+          if (speakers.fileOf(file) !== source) return speakers.load(file, keep, looping);
           speakers.failedAt[source] = performance.now();
-          delete speakers.buffers[file];
           return null;
         });
-      if (keep) speakers.buffers[file] = buffer;
+      if (keep) speakers.buffers[key] = buffer;
       return buffer;
     },
     begin: function (voice) {
       const askedAt = performance.now();
-      speakers.load(voice.file, voice.keep).then((buffer) => {
+      speakers.load(voice.file, voice.keep, voice.looping).then((buffer) => {
         const late = !voice.looping && performance.now() - askedAt > speakers.lateAfter;
         if (!speakers.voices.includes(voice)) return;
         if (!buffer && voice.looping) return void setTimeout(() => speakers.retry(voice), speakers.retryAfter);
@@ -268,6 +285,18 @@ mergeInto(LibraryManager.library, {
     },
     playing: function (file) {
       return speakers.voices.filter((voice) => voice.file === file);
+    },
+  },
+
+  // Local storage is the browser's to clear when it runs short of space, or after some days without a visit, unless it
+  // has granted the page to keep it. It is asked once the player has a game; refused, nothing changes.
+  $saves: {
+    character: "save_character_new_system.ini",
+    asked: false,
+    keep: function () {
+      if (saves.asked || !navigator.storage || !navigator.storage.persist) return;
+      saves.asked = true;
+      navigator.storage.persist().catch(() => {});
     },
   },
 
@@ -342,9 +371,12 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
+  browser_write_file__deps: ["$saves"],
   browser_write_file: function (name, content, length) {
     try {
-      localStorage.setItem(UTF8ToString(name), UTF8ToString(content, length));
+      const key = UTF8ToString(name);
+      localStorage.setItem(key, UTF8ToString(content, length));
+      if (key.endsWith(saves.character)) saves.keep();
       return true;
     } catch (blockedOrFull) {
       return false;

@@ -1,0 +1,302 @@
+// The installed browser version: its offline files, its updates, its sounds and its saves, in Chromium at a phone's size.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { test } from "node:test";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { clicksAtJoin, framesIn, loudnessOf } from "../../tools/bake/audio/samples.mjs";
+import { serve, serveFolders } from "../../tools/serve.mjs";
+import { browser, chromiumPath, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
+import { scratchFolder, until } from "../support/waiting.mjs";
+
+const source = fileURLToPath(new URL("../..", import.meta.url));
+// The title's track, which a second build has changed.
+const changed = "assets/sounds/m_setelment.ogg";
+
+// The built site, and a second build made from it: one file changed, and the service worker written anew.
+function twoBuilds(t) {
+  const folder = scratchFolder(t);
+  const [first, second] = [join(folder, "first"), join(folder, "second")];
+  for (const copy of [first, second]) cpSync(site, copy, { recursive: true });
+  copyFileSync(join(site, "assets/sounds/m_alert.ogg"), join(second, changed));
+  const template = join(source, "src/app/web/service-worker.js");
+  execFileSync(process.execPath, [join(source, "tools/offline.mjs"), template, second]);
+  const nameOf = (build) => /"name":"([0-9a-f]+)"/.exec(readFileSync(join(build, "service-worker.js"), "utf8"))[1];
+  const hashOf = (build, file) => createHash("sha256").update(readFileSync(join(build, file))).digest("hex");
+  return { first: { folder: first, name: nameOf(first) }, second: { folder: second, name: nameOf(second) }, hashOf };
+}
+
+// Runs in the page: the SHA-256 of a file as the page is served it.
+async function servedHash(file) {
+  const response = await fetch(file);
+  if (!response.ok) return `${response.status}`;
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await response.arrayBuffer()));
+  return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
+}
+
+const cachesNamed = (phone, name) =>
+  phone.page.evaluate(async (name) => (await caches.keys()).filter((key) => key.includes(name)).length, name);
+
+// Makes `server` wait with the answers to addresses that end in `path` until `release()`, or the end of the test.
+function hold(t, server, path) {
+  const [answer] = server.listeners("request");
+  const waiting = [];
+  let held = true;
+  server.removeAllListeners("request");
+  server.on("request", (request, response) =>
+    held && request.url.endsWith(path) ? waiting.push(() => answer(request, response)) : answer(request, response),
+  );
+  const release = () => {
+    held = false;
+    waiting.splice(0).forEach((send) => send());
+  };
+  t.after(release);
+  return { waiting, release };
+}
+
+// How many sounds of each kind the caches of a build, or of every build, hold.
+const keptSounds = (phone, name = "") =>
+  phone.page.evaluate(async (name) => {
+    const kept = { ogg: 0, mp3: 0 };
+    for (const key of await caches.keys()) {
+      if (!key.includes(name)) continue;
+      for (const { url } of await (await caches.open(key)).keys()) {
+        const kind = /\/sounds\/.*\.(ogg|mp3)$/.exec(url)?.[1];
+        if (kind) kept[kind]++;
+      }
+    }
+    return kept;
+  }, name);
+
+// Runs in the page: counts the times that another worker takes the page over.
+function countTakeovers() {
+  window.takeovers = 0;
+  navigator.serviceWorker?.addEventListener("controllerchange", () => window.takeovers++);
+}
+
+test("a start never waits on a newer build, and a page that runs keeps its own build's files", async (t) => {
+  const { first, second, hashOf } = twoBuilds(t);
+  const folders = { "/": first.folder };
+  const own = await serveFolders(folders, 0);
+  t.after(() => own.close());
+  const context = await browser.newContext(phoneSize);
+  t.after(() => context.close());
+  const start = (prepare) => openPhone(t, prepare, own.address().port, () => context.newPage());
+
+  // The first window plays, and has its sounds kept.
+  const running = await start((page) => page.addInitScript(countTakeovers));
+  await createCharacter(running);
+  await until("the first build's sounds kept", async () => (await keptSounds(running, first.name)).ogg > 90);
+  const takenOver = await running.page.evaluate(() => window.takeovers);
+  // A file that the server is slow to send keeps the first build's worker busy, which holds back the next.
+  const slow = hold(t, own, "/assets/sounds/18.mp3");
+  running.page.evaluate(() => void fetch("assets/sounds/18.mp3"));
+  await until("the slow file asked for", () => slow.waiting.length > 0);
+
+  folders["/"] = second.folder;
+  const fetching = await start();
+  await until("the newer build kept", async () => {
+    const installing = await fetching.page.evaluate(async () => (await navigator.serviceWorker.ready).installing);
+    return (await cachesNamed(fetching, second.name)) > 0 && !installing;
+  });
+  const begun = Date.now();
+  await start();
+  const waited = Date.now() - begun;
+  assert.ok(waited < 5000, `the third start showed the title after ${waited} ms`);
+  slow.release();
+
+  // The newer build takes over at once, and the page that runs on the first goes on with it.
+  await until("the newer build's worker", async () => (await running.page.evaluate(() => window.takeovers)) > takenOver);
+  for (const file of ["index.html", "orvane.js", changed]) {
+    assert.equal(await running.page.evaluate(servedHash, file), hashOf(first.folder, file), file);
+  }
+  const later = await start();
+  assert.equal(await later.page.evaluate(servedHash, changed), hashOf(second.folder, changed));
+
+  // The first build's files go only once no page runs on them, at a start after that.
+  assert.equal(await cachesNamed(later, first.name), 1);
+  for (const page of context.pages()) if (page !== later.page) await page.close();
+  await start();
+  await until("the first build's files gone", async () => (await cachesNamed(later, first.name)) === 0);
+  assert.equal(await cachesNamed(later, second.name), 1);
+  assert.deepEqual([...running.crashes, ...later.crashes], []);
+});
+
+// Two copies of the game in two folders of one site: the built one, and a second build.
+async function twoCopies(t) {
+  const { first, second } = twoBuilds(t);
+  const folders = ["/games/orvane/", "/games/orvane-beta/"];
+  const own = await serveFolders({ [folders[0]]: first.folder, [folders[1]]: second.folder }, 0);
+  t.after(() => own.close());
+  const context = await browser.newContext(phoneSize);
+  t.after(() => context.close());
+  const { port } = own.address();
+  const visit = (folder) => openPhone(t, () => {}, port, () => context.newPage(), folder);
+  return { own, folders, visit };
+}
+
+test("two copies of the game in two folders of one site each start offline after the other was visited", async (t) => {
+  const { own, folders, visit } = await twoCopies(t);
+  for (const folder of folders) {
+    const phone = await visit(folder);
+    await phone.page.evaluate(() => navigator.serviceWorker.ready);
+    await phone.page.close();
+  }
+  own.closeAllConnections();
+  own.close();
+  for (const folder of folders) {
+    const phone = await visit(folder);
+    assert.deepEqual(phone.crashes, [], folder);
+  }
+});
+
+test("two copies of the game in two folders of one site have app ids of their own", async (t) => {
+  const { own, folders, visit } = await twoCopies(t);
+  for (const folder of folders) {
+    const phone = await visit(folder);
+    const cdp = await phone.page.context().newCDPSession(phone.page);
+    const { appId } = await cdp.send("Page.getAppId");
+    assert.equal(appId, `http://127.0.0.1:${own.address().port}${folder}`);
+  }
+});
+
+// Runs in the page: a browser that cannot decode Ogg Vorbis, though it may say that it can, and a record of the sounds
+// that start.
+function refuseOgg(claim) {
+  HTMLMediaElement.prototype.canPlayType = (type) => (type.includes("ogg") ? claim : "maybe");
+  const { decodeAudioData } = BaseAudioContext.prototype;
+  const kinds = new WeakMap();
+  BaseAudioContext.prototype.decodeAudioData = async function (bytes) {
+    const kind = new TextDecoder().decode(bytes.slice(0, 4)) === "OggS" ? "ogg" : "other";
+    if (kind === "ogg") throw new DOMException("Unable to decode audio data", "EncodingError");
+    const buffer = await decodeAudioData.call(this, bytes);
+    kinds.set(buffer, kind);
+    return buffer;
+  };
+  const { start } = AudioBufferSourceNode.prototype;
+  window.started = [];
+  AudioBufferSourceNode.prototype.start = function (...when) {
+    window.started.push({ looping: this.loop, seconds: this.buffer.duration, kind: kinds.get(this.buffer) ?? "joined" });
+    start.apply(this, when);
+  };
+}
+
+// Runs in the page: the two sides of the join of every looping MP3, as the game makes it of what this browser decodes,
+// and again as a browser would that keeps the encoder's delay at the start of the stream.
+async function joinsOfLoops(keptDelay) {
+  const loops = await (await fetch("assets/sounds/loops.json")).json();
+  const context = new AudioContext({ sampleRate: 44100 });
+  const joins = [];
+  for (const [file, bounds] of Object.entries(loops)) {
+    const stream = await context.decodeAudioData(await (await fetch(`assets/${file}`)).arrayBuffer());
+    for (const delay of [0, keptDelay / 44100]) {
+      const loop = speakers.joined(stream, [bounds[0] + delay, bounds[1] + delay]);
+      const side = Math.round(0.05 * 44100);
+      const sides = Array.from({ length: loop.numberOfChannels }, (_, channel) => {
+        const samples = loop.getChannelData(channel);
+        return [...samples.subarray(0, side), ...samples.subarray(samples.length - side)];
+      });
+      joins.push({ file, delay, frames: loop.length, expected: Math.round((bounds[1] - bounds[0]) * 44100), sides });
+    }
+  }
+  return joins;
+}
+
+// Effects do not wait on the loops' bounds, which only music needs.
+const withoutOgg = [
+  { who: "a browser without Ogg Vorbis", claim: "", music: true },
+  { who: "a browser that claims Ogg Vorbis and cannot decode it", claim: "probably", music: true },
+  { who: "a browser without Ogg Vorbis, short of the loops' bounds", claim: "", blocked: "**/loops.json" },
+];
+for (const { who, claim, music, blocked } of withoutOgg) {
+  test(`${who} plays ${music ? "the music and " : ""}the effects from MP3`, async (t) => {
+    const phone = await openPhone(t, async (page) => {
+      await page.addInitScript(refuseOgg, claim);
+      if (blocked) await page.route(blocked, (route) => route.abort());
+    });
+    await createCharacter(phone);
+    const started = await phone.page.evaluate(() => window.started);
+    const effects = started.filter(({ looping }) => !looping);
+    assert.ok(effects.length >= 2, JSON.stringify(started));
+    if (music) assert.ok(started.some(({ looping, seconds }) => looping && seconds > 60), JSON.stringify(started));
+    assert.ok(started.every(({ kind }) => kind !== "ogg"));
+    if (blocked) return;
+    assert.deepEqual([...phone.errors, ...phone.crashes], []);
+    // The service worker keeps the kind of sound that the page plays.
+    await until("the MP3s kept", async () => (await keptSounds(phone)).mp3 > 90);
+    assert.equal((await keptSounds(phone)).ogg, 0);
+  });
+}
+
+test("MP3 loops join cleanly", async (t) => {
+  const phone = await openPhone(t, (page) => page.addInitScript(refuseOgg, ""));
+  for (const { file, delay, frames, expected, sides } of await phone.page.evaluate(joinsOfLoops, 1105)) {
+    assert.equal(frames, expected, file);
+    // Around the join, the channels interleaved: the loop's end, then its start.
+    const half = sides[0].length / 2;
+    const around = Float32Array.from({ length: 2 * half * sides.length }, (_, i) => {
+      const frame = (i / sides.length) | 0;
+      return sides[i % sides.length][frame < half ? half + frame : frame - half];
+    });
+    const channels = sides.length;
+    const join = half * channels;
+    const seam = new Float32Array([...around.subarray(join), ...around.subarray(0, join)]);
+    assert.ok(!clicksAtJoin(seam, channels), `${file} clicks at the join, with ${delay} frames of delay`);
+    for (const side of frames > framesIn(60) ? [around.subarray(0, join), around.subarray(join)] : []) {
+      assert.ok(loudnessOf(side, side.length) > -45, `${file} falls silent at the join, with ${delay} frames of delay`);
+    }
+  }
+});
+
+test("the game can be installed, and after one visit it plays without a network", async (t) => {
+  const own = await serve(site, 0);
+  t.after(() => own.close());
+  // A private window cannot install a game. Its profile is removed once the browser has closed.
+  const profile = mkdtempSync(join(tmpdir(), "orvane-profile-"));
+  const installed = async () => {
+    const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
+    return context.pages()[0] ?? context.newPage();
+  };
+  const warnings = [];
+  const listen = (page) => page.on("console", (message) => message.type() === "warning" && warnings.push(message.text()));
+  const phone = await openPhone(t, listen, own.address().port, installed);
+  t.after(() => rmSync(profile, { recursive: true, force: true }));
+  const cdp = await phone.page.context().newCDPSession(phone.page);
+  await phone.page.evaluate(() => navigator.serviceWorker.ready);
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+
+  await createCharacter(phone);
+  await until("the sounds kept", async () => (await keptSounds(phone)).ogg > 90);
+  own.closeAllConnections();
+  own.close();
+  await phone.page.reload();
+  await until("CONTINUE", () => phone.shows("CONTINUE"));
+  await phone.press(200, 448);
+  assert.ok(await phone.shows("Day.1"));
+  assert.deepEqual([...phone.crashes, ...warnings], []);
+});
+
+
+// Runs in the page: a browser that refuses to keep the page's storage, and counts the times it is asked.
+function refusePersistence() {
+  window.askedToKeep = 0;
+  navigator.storage.persist = async () => (window.askedToKeep++, false);
+}
+
+test("the browser is asked to keep the saves once the player has a game, and a refusal changes nothing", async (t) => {
+  const phone = await openPhone(t, (page) => page.addInitScript(refusePersistence));
+  assert.equal(await phone.page.evaluate(() => window.askedToKeep), 0);
+  await createCharacter(phone);
+  await phone.press(200, 470); // talk
+  assert.equal(await phone.page.evaluate(() => window.askedToKeep), 1);
+  await phone.page.reload();
+  await until("CONTINUE", () => phone.shows("CONTINUE"));
+  await phone.press(200, 448);
+  assert.ok(await phone.shows("Day.1"));
+  assert.deepEqual([...phone.errors, ...phone.crashes], []);
+});
