@@ -17,14 +17,18 @@ bool WindowCopy::open(SDL_Renderer* renderer) {
       std::string_view(driver) != "x11" || SDL_GL_GetCurrentContext() == nullptr) {
     return false;
   }
-  using Extensions = const char* (*)(void* display, int screen);
-  const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
   display_ = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
   drawable_ = reinterpret_cast<Drawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  if (display_ == nullptr || drawable_ == nullptr || display_() == nullptr || drawable_() == 0) {
+    display_ = nullptr;
+    return false;
+  }
+  query_ = reinterpret_cast<Query>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+  using Extensions = const char* (*)(void* display, int screen);
+  const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
   copy_ = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  if (extensions == nullptr || display_ == nullptr || drawable_ == nullptr || copy_ == nullptr) return false;
+  if (extensions == nullptr || copy_ == nullptr || query_ == nullptr) return false;
   auto* display = static_cast<Display*>(display_());
-  if (display == nullptr || drawable_() == 0) return false;
   const char* names = extensions(display, DefaultScreen(display));
   // A name ends at a space or at the end, so that no longer name that begins with it passes for it.
   const auto has = [names](std::string_view wanted) {
@@ -37,20 +41,33 @@ bool WindowCopy::open(SDL_Renderer* renderer) {
   if (!has("GLX_MESA_copy_sub_buffer") || !has("GLX_MESA_query_renderer")) return false;
   // A graphics card swaps its buffers as cheaply as it copies a part, and in step with the screen, so it keeps
   // swapping: this is for a picture drawn on the processor.
-  using Query = int (*)(int attribute, unsigned* value);
-  const auto query = reinterpret_cast<Query>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
+  using Renderer = int (*)(int attribute, unsigned* value);
+  const auto renderer_query = reinterpret_cast<Renderer>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
   constexpr int accelerated = 0x8186;
   unsigned value = 1;
-  return query != nullptr && query(accelerated, &value) != 0 && value == 0;
+  return renderer_query != nullptr && renderer_query(accelerated, &value) != 0 && value == 0;
 #else
   static_cast<void>(renderer);
   return false;
 #endif
 }
 
-void WindowCopy::show(const SDL_Rect& area, int window_height) const {
+std::optional<SDL_Point> WindowCopy::size() const {
+  if (query_ == nullptr || display_ == nullptr) return std::nullopt;
+  // The server's answer, after every request that SDL has made of it so far.
+  constexpr int width = 0x801D;
+  constexpr int height = 0x801E;
+  unsigned across = 0;
+  unsigned down = 0;
+  query_(display_(), drawable_(), width, &across);
+  query_(display_(), drawable_(), height, &down);
+  if (across == 0 || down == 0) return std::nullopt;
+  return SDL_Point{static_cast<int>(across), static_cast<int>(down)};
+}
+
+void WindowCopy::show(const SDL_Rect& area, int buffer_height) const {
   // OpenGL counts a window's rows from the bottom. The copy also flushes what was drawn.
-  copy_(display_(), drawable_(), area.x, window_height - area.y - area.h, area.w, area.h);
+  copy_(display_(), drawable_(), area.x, buffer_height - area.y - area.h, area.w, area.h);
 }
 
 }  // namespace orvane

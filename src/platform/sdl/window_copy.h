@@ -3,6 +3,8 @@
 // itself: nothing is copied into it or out of it whole, which a rasteriser on the processor pays for dearly.
 #pragma once
 
+#include <optional>
+
 #include <SDL.h>
 
 namespace orvane {
@@ -12,17 +14,23 @@ class WindowCopy {
   // Whether the renderer draws on the processor and can show parts of its window's back buffer. Nothing else is
   // asked of it afterwards.
   bool open(SDL_Renderer* renderer);
-  // Shows an area of the back buffer, in the window's pixels from its top left, once the renderer has drawn it.
-  void show(const SDL_Rect& area, int window_height) const;
+  // The window's size as the X server has it, where OpenGL on X can tell. SDL reports a new size before the server
+  // has given it to the window, and the back buffer takes the server's.
+  std::optional<SDL_Point> size() const;
+  // Shows an area of the back buffer, in its pixels from its top left, once the renderer has drawn it. The area
+  // must lie inside the back buffer, which is `buffer_height` rows high.
+  void show(const SDL_Rect& area, int buffer_height) const;
 
  private:
   using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
   using Current = void* (*)();
   using Drawable = unsigned long (*)();
+  using Query = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
 
   Copy copy_ = nullptr;
   Current display_ = nullptr;
   Drawable drawable_ = nullptr;
+  Query query_ = nullptr;
 };
 
 }  // namespace orvane
