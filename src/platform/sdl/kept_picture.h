@@ -23,7 +23,7 @@ class KeptPicture {
     bool intact = false;  // whether it still holds the last frame's picture
   };
 
-  // A graphics card, or a test, may forbid the window.
+  // A test may keep the picture out of the window, as a graphics card does.
   explicit KeptPicture(bool in_window = true) : window_allowed_(in_window) {}
 
   // At the start of each frame, always on the same renderer.
