@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "app/screen_table.h"
 #include "endurance/random_player.h"
 #include "endurance/window_pixels.h"
@@ -232,19 +234,31 @@ TEST_P(KeptPictureIn, ShowsItAllAfterEveryChangeOfSize) {
       {"larger, then fullscreen at once", {size(500, 420), fullscreen(true)}},
       {"off, then smaller", {fullscreen(false), size(250, 390)}},
   };
+  // Where the window shows `last` painted whole at `size`, from its top left; or else how it differs.
+  const auto shows_whole = [&](Size size) {
+    Canvas whole(SDL_WINDOW_HIDDEN, size);
+    whole.painter.paint(whole.renderer.get(), last);
+    whole.read();
+    return cat(differences(window_pixels(window, size.width, size.height), whole.pixels, size), " at ", size.width,
+               " by ", size.height);
+  };
+  const std::string whole = " at ";
   for (const Change& change : changes) {
     for (const auto& step : change.steps) {
+      const SDL_Point before = window_size_on_x(window);
       step();
       ASSERT_TRUE(player.play(1));
+      // Not cut: the first frame shows a whole picture that fits both the old window and the new, or the new one.
+      const SDL_Point after = window_size_on_x(window);
+      const std::string fitting = shows_whole({std::min(before.x, after.x), std::min(before.y, after.y)});
+      if (!fitting.starts_with(whole)) {
+        EXPECT_THAT(shows_whole({after.x, after.y}), testing::StartsWith(whole))
+            << change.what << ", the first frame; as fits both:" << fitting;
+      }
     }
     ASSERT_TRUE(player.play(30));
     const SDL_Point real = window_size_on_x(window);
-    const Size now{real.x, real.y};
-    Canvas whole(SDL_WINDOW_HIDDEN, now);
-    whole.painter.paint(whole.renderer.get(), last);
-    whole.read();
-    EXPECT_EQ(differences(window_pixels(window, now.width, now.height), whole.pixels, now), "")
-        << change.what << ", at " << now.width << " by " << now.height;
+    EXPECT_THAT(shows_whole({real.x, real.y}), testing::StartsWith(whole)) << change.what;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/kept_picture.h"
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
@@ -34,17 +36,21 @@ KeptPicture::Frame KeptPicture::begin(SDL_Renderer* renderer) {
   // it, or the last one after.
   real_ = frame.place == Place::nowhere ? reported : window_.size().value_or(reported);
   frame.size = real_;
-  if (frame.place == Place::window) {
-    // The back buffer keeps its size until a swap, whatever the window's is meanwhile. So a frame paints into the
-    // buffer that exists, and present() swaps it for one of the window's size.
-    if (buffer_.x > 0) frame.size = buffer_;
+  // After a swap the back buffer takes the window's size when it is first drawn.
+  int buffer_height = real_.y;
+  if (frame.place == Place::window && buffer_.x > 0) {
+    // Until the next swap the back buffer keeps its size, whatever the window's is meanwhile. So the frame paints
+    // a picture that fits both into the top of the buffer that exists, and present() swaps that buffer for one of
+    // the window's size.
+    frame.size = {std::min(buffer_.x, real_.x), std::min(buffer_.y, real_.y)};
+    buffer_height = buffer_.y;
   }
   if (frame.place == Place::texture) fit_texture(renderer);
   if (frame.place == Place::texture && !texture_) frame.place = Place::nowhere;
   frame.intact = frame.intact && frame.size == frame_.size && (frame.place != Place::window || buffer_.x > 0);
   // SDL counts the window's rows from the top of the size that it reports, and OpenGL from the bottom of the back
-  // buffer: these rows of SDL's are the buffer's.
-  frame.offset = {0, reported.y - frame.size.y};
+  // buffer: the top of the buffer lies this far down SDL's rows.
+  frame.offset = {0, reported.y - (frame.place == Place::window ? buffer_height : frame.size.y)};
   frame_ = frame;
   frame_.intact = true;  // once painted
   return frame;
@@ -80,11 +86,11 @@ void KeptPicture::present(SDL_Renderer* renderer) {
   if (frame_.place != Place::window) return SDL_RenderPresent(renderer);
   SDL_RenderFlush(renderer);
   // A copy that reaches past the back buffer ends the program. After a swap the buffer takes the window's size
-  // when it is next drawn, which lay between the two questions; so only where the server's answer stayed what the
-  // picture was painted for is the buffer's size known, and a part of it copied. Otherwise a swap, which is always
-  // the buffer's own size, shows this frame and brings the next a buffer of the window's size.
+  // when it is next drawn, which lay between the two questions; so only where the server's answer stayed the same,
+  // and the buffer was not known to be of another size, is its size known, and a part of it copied. Otherwise a
+  // swap, which is always the buffer's own size, shows this frame and brings the next a buffer of the window's.
   const std::optional<SDL_Point> now = window_.size();
-  if (!now || !(*now == real_) || !(frame_.size == real_)) return swap(renderer);
+  if (!now || !(*now == real_) || (buffer_.x > 0 && !(buffer_ == real_))) return swap(renderer);
   buffer_ = real_;
   if (show_all_) shown_ = {{0, 0, buffer_.x, buffer_.y}};
   for (const SDL_Rect& area : shown_) window_.show(area, buffer_.y);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #ifdef SDL_VIDEO_DRIVER_X11
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #endif
 
@@ -17,18 +18,24 @@ bool WindowCopy::open(SDL_Renderer* renderer) {
       std::string_view(driver) != "x11" || SDL_GL_GetCurrentContext() == nullptr) {
     return false;
   }
-  display_ = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-  drawable_ = reinterpret_cast<Drawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-  if (display_ == nullptr || drawable_ == nullptr || display_() == nullptr || drawable_() == 0) {
-    display_ = nullptr;
+  // The renderer's own window, whichever renderer's context is current.
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(SDL_RenderGetWindow(renderer), &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) {
     return false;
   }
-  query_ = reinterpret_cast<Query>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+  display_ = system.info.x11.display;
+  window_ = system.info.x11.window;
+  // OpenGL's own answer may be what SDL reports; the server's is what the back buffer takes. SDL keeps the library
+  // loaded while the window is open.
+  if (void* x11 = SDL_LoadObject("libX11.so.6")) {
+    geometry_ = reinterpret_cast<Geometry>(SDL_LoadFunction(x11, "XGetGeometry"));
+  }
   using Extensions = const char* (*)(void* display, int screen);
   const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
   copy_ = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  if (extensions == nullptr || copy_ == nullptr || query_ == nullptr) return false;
-  auto* display = static_cast<Display*>(display_());
+  if (extensions == nullptr || copy_ == nullptr || geometry_ == nullptr) return false;
+  auto* display = static_cast<Display*>(display_);
   const char* names = extensions(display, DefaultScreen(display));
   // A name ends at a space or at the end, so that no longer name that begins with it passes for it.
   const auto has = [names](std::string_view wanted) {
@@ -53,21 +60,24 @@ bool WindowCopy::open(SDL_Renderer* renderer) {
 }
 
 std::optional<SDL_Point> WindowCopy::size() const {
-  if (query_ == nullptr || display_ == nullptr) return std::nullopt;
+  if (geometry_ == nullptr) return std::nullopt;
   // The server's answer, after every request that SDL has made of it so far.
-  constexpr int width = 0x801D;
-  constexpr int height = 0x801E;
-  unsigned across = 0;
-  unsigned down = 0;
-  query_(display_(), drawable_(), width, &across);
-  query_(display_(), drawable_(), height, &down);
-  if (across == 0 || down == 0) return std::nullopt;
-  return SDL_Point{static_cast<int>(across), static_cast<int>(down)};
+  unsigned long root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  if (geometry_(display_, window_, &root, &x, &y, &width, &height, &border, &depth) == 0 || width == 0 || height == 0) {
+    return std::nullopt;
+  }
+  return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
 }
 
 void WindowCopy::show(const SDL_Rect& area, int buffer_height) const {
   // OpenGL counts a window's rows from the bottom. The copy also flushes what was drawn.
-  copy_(display_(), drawable_(), area.x, buffer_height - area.y - area.h, area.w, area.h);
+  copy_(display_, window_, area.x, buffer_height - area.y - area.h, area.w, area.h);
 }
 
 }  // namespace orvane

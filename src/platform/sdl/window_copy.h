@@ -11,11 +11,10 @@ namespace orvane {
 
 class WindowCopy {
  public:
-  // Whether the renderer draws on the processor and can show parts of its window's back buffer. Nothing else is
-  // asked of it afterwards.
+  // Whether the renderer draws on the processor and can show parts of its window's back buffer. Asked once.
   bool open(SDL_Renderer* renderer);
-  // The window's size as the X server has it, where OpenGL on X can tell. SDL reports a new size before the server
-  // has given it to the window, and the back buffer takes the server's.
+  // The window's size as the X server has it, on X. SDL reports a new size before the server has given it to the
+  // window, and the back buffer takes the server's.
   std::optional<SDL_Point> size() const;
   // Shows an area of the back buffer, in its pixels from its top left, once the renderer has drawn it. The area
   // must lie inside the back buffer, which is `buffer_height` rows high.
@@ -23,14 +22,13 @@ class WindowCopy {
 
  private:
   using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
-  using Current = void* (*)();
-  using Drawable = unsigned long (*)();
-  using Query = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
+  using Geometry = int (*)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
+                           unsigned* height, unsigned* border, unsigned* depth);
 
   Copy copy_ = nullptr;
-  Current display_ = nullptr;
-  Drawable drawable_ = nullptr;
-  Query query_ = nullptr;
+  void* display_ = nullptr;
+  unsigned long window_ = 0;
+  Geometry geometry_ = nullptr;
 };
 
 }  // namespace orvane
