@@ -16,15 +16,9 @@ bool on_x(SDL_Window* window, SDL_SysWMinfo& system) {
 SDL_Point window_size_on_x(SDL_Window* window) {
   SDL_SysWMinfo system;
   if (!on_x(window, system)) return {};
-  ::Window root = 0;
-  int x = 0;
-  int y = 0;
-  unsigned width = 0;
-  unsigned height = 0;
-  unsigned border = 0;
-  unsigned depth = 0;
-  XGetGeometry(system.info.x11.display, system.info.x11.window, &root, &x, &y, &width, &height, &border, &depth);
-  return {static_cast<int>(width), static_cast<int>(height)};
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &attributes);
+  return {attributes.width, attributes.height};
 }
 
 std::vector<Uint32> window_pixels(SDL_Window* window, int width, int height) {
