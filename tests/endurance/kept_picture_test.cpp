@@ -25,6 +25,11 @@ struct Size {
   int width;
   int height;
 };
+
+void PrintTo(Size size, std::ostream* out) {
+  *out << size.width << " by " << size.height;
+}
+
 // Not a multiple of the screen: pictures and letters fall between pixels, and there are bars above and below.
 constexpr Size window_size{360, 560};
 

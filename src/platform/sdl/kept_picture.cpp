@@ -46,13 +46,14 @@ KeptPicture::Frame KeptPicture::begin(SDL_Renderer* renderer) {
     buffer_height = buffer_.y;
   }
   if (frame.place == Place::texture) fit_texture(renderer);
-  if (frame.place == Place::texture && !texture_) frame.place = Place::nowhere;
   frame.intact = frame.intact && frame.size == frame_.size && (frame.place != Place::window || buffer_.x > 0);
   // SDL counts the window's rows from the top of the size that it reports, and OpenGL from the bottom of the back
   // buffer: the top of the buffer lies this far down SDL's rows.
   frame.offset = {0, reported.y - (frame.place == Place::window ? buffer_height : frame.size.y)};
   frame_ = frame;
   frame_.intact = true;  // once painted
+  // Where no texture could be made, this frame is painted whole, and the next tries again.
+  if (frame.place == Place::texture && !texture_) frame.place = Place::nowhere;
   return frame;
 }
 
@@ -73,7 +74,7 @@ void KeptPicture::painted(const SDL_Rect& area) {
 }
 
 void KeptPicture::finish(SDL_Renderer* renderer) {
-  if (frame_.place != Place::texture) return;
+  if (frame_.place != Place::texture || !texture_) return;
   // The window gets the picture every frame, changed or not, so that presenting paces the frames as it always did.
   SDL_SetRenderTarget(renderer, nullptr);
   const SDL_Rect window{frame_.offset.x, frame_.offset.y, frame_.size.x, frame_.size.y};
