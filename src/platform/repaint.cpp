@@ -16,6 +16,8 @@ constexpr double text_overhang = 0.5;  // of the font's size, on every side
 // Beyond this many pairs of commands to weigh, a changed stretch of the list is taken as changed throughout.
 constexpr std::size_t most_weighed = 1 << 18;
 constexpr std::size_t most_areas = 4;
+// Weighing every pair of areas grows with the cube of their number; past this many, one box is cheaper.
+constexpr std::size_t most_weighed_areas = 32;
 
 bool is_empty(const Rect& rect) {
   return rect.width <= 0 || rect.height <= 0;
@@ -57,7 +59,8 @@ Rect extent(const DrawLine& line) {
   const Vec along = line.to - line.from;
   const double length = std::hypot(along.x, along.y);
   if (length == 0) return {};
-  const Vec across = Vec{std::fabs(along.y), std::fabs(along.x)} * (line.width / 2 / length);
+  // The painters draw a line of negative width as wide as its positive.
+  const Vec across = Vec{std::fabs(along.y), std::fabs(along.x)} * (std::fabs(line.width) / 2 / length);
   const Vec least{std::min(line.from.x, line.to.x) - across.x, std::min(line.from.y, line.to.y) - across.y};
   const Vec most{std::max(line.from.x, line.to.x) + across.x, std::max(line.from.y, line.to.y) + across.y};
   return {least.x, least.y, most.x - least.x, most.y - least.y};
@@ -135,6 +138,11 @@ void merge_overlapping(std::vector<Rect>& areas) {
 
 std::vector<Rect> merge_areas(std::vector<Rect> areas, std::size_t most) {
   std::erase_if(areas, is_empty);
+  if (areas.size() > most_weighed_areas) {
+    Rect box;
+    for (const Rect& area : areas) box = bounds(box, area);
+    return {box};
+  }
   merge_overlapping(areas);
   while (areas.size() > std::max<std::size_t>(most, 1)) {
     std::size_t first = 0;
@@ -243,6 +251,18 @@ const std::vector<Rect>& RepaintPlanner::plan(const DrawList& list, const PixelG
   last_.letters = list.letters;
   std::swap(last_pixels_, pixels_);
   return areas_;
+}
+
+void RepaintPlanner::paint_areas(const std::function<void(const Rect& area)>& begin_area,
+                                 const std::function<void(std::size_t index)>& paint_command,
+                                 const std::function<void()>& end_area) const {
+  for (const Rect& area : areas_) {
+    begin_area(area);
+    for (std::size_t index = 0; index < last_pixels_.size(); ++index) {
+      if (whole_ || touches(index, area)) paint_command(index);
+    }
+    if (end_area) end_area();
+  }
 }
 
 bool RepaintPlanner::touches(std::size_t index, const Rect& area) const {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/draw.h"
@@ -31,7 +32,7 @@ struct PixelGrid {
 };
 
 // Joins rectangles that overlap until none do; while more than `most` are left, the two whose union wastes the
-// least become one.
+// least become one. So many that weighing them would cost more than painting become their bounding box.
 std::vector<Rect> merge_areas(std::vector<Rect> areas, std::size_t most);
 
 class RepaintPlanner {
@@ -41,8 +42,14 @@ class RepaintPlanner {
   // or when the grid has changed.
   const std::vector<Rect>& plan(const DrawList& list, const PixelGrid& grid, const MeasureText& measure);
 
-  // Whether the command of the planned list at `index` reaches into an area. Every command that does must be
-  // painted there, in the list's order.
+  // Paints the plan, area by area: `begin_area` clips to an area and fills it with the background, then
+  // `paint_command` paints each command of the planned list that reaches into it, by its index and in the list's
+  // order, and `end_area` lifts the clip.
+  void paint_areas(const std::function<void(const Rect& area)>& begin_area,
+                   const std::function<void(std::size_t index)>& paint_command,
+                   const std::function<void()>& end_area = {}) const;
+
+  // Whether the command of the planned list at `index` reaches into an area.
   bool touches(std::size_t index, const Rect& area) const;
   // Whether the plan is the whole screen, so that what lies around it must be painted too.
   bool whole() const { return whole_; }

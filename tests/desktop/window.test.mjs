@@ -5,6 +5,7 @@ import { copyFileSync, existsSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 import sharp from "sharp";
+import { setTimeout as sleep } from "node:timers/promises";
 import { openDisplay } from "../support/display.mjs";
 import { build, scratchFolder, until } from "../support/waiting.mjs";
 
@@ -46,6 +47,31 @@ async function visitCreditsAndExit(t, program) {
 }
 
 test("the title, the credits and EXIT answer to clicks", (t) => visitCreditsAndExit(t, orvane));
+
+// On a display larger than the window and without a window manager, SDL reports a fullscreen window that X never
+// gives it, so that every frame is painted for another size than SDL's.
+test("the fullscreen button, clicked again and again, leaves the game playing", async (t) => {
+  const folder = scratchFolder(t);
+  const display = await openDisplay(folder, 700, 1000);
+  t.after(display.close);
+  const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
+  t.after(() => game.kill("SIGKILL"));
+  let place;
+  await until("the window", () => {
+    const found = spawnSync("xdotool", ["search", "--name", "Orvane", "getwindowgeometry", "--shell"], { env: display.env, encoding: "utf8" });
+    place = Object.fromEntries([...found.stdout.matchAll(/^(\w+)=(\d+)$/gm)].map(([, key, value]) => [key, Number(value)]));
+    return place.WIDTH > 0;
+  });
+  const click = (x, y) => display.click(place.X + Math.round((x * place.WIDTH) / 400), place.Y + Math.round((y * place.HEIGHT) / 600));
+  await sleep(3000); // the title takes presses after a moment
+  for (let time = 0; time < 6; time++) {
+    click(365, 35);
+    await sleep(time % 2 ? 50 : 600);
+    assert.equal(game.exitCode, null, `ended after ${time + 1} clicks`);
+  }
+  await until("EXIT", () => game.exitCode !== null, () => click(200, 508));
+  assert.equal(game.exitCode, 0);
+});
 
 test("the package holds a game that runs by itself", async (t) => {
   const folder = scratchFolder(t);

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 namespace orvane {
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << "{" << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << "}";
+}
+
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 // Every letter is five units wide.
 double measure(const Font& /*font*/, std::string_view line) {
@@ -28,6 +34,8 @@ TEST(Extent, CoversWhatACommandCanPaint) {
   EXPECT_NEAR(turned.height, 40, 1e-9);
   EXPECT_EQ(extent_of(DrawRect{.area = {50, 50, -10, 5}}, {}, measure), (Rect{40, 50, 10, 5}));
   EXPECT_EQ(extent_of(DrawLine{.from = {10, 10}, .to = {30, 10}, .width = 4}, {}, measure), (Rect{10, 8, 20, 4}));
+  // The painters draw a line of negative width as wide as its positive.
+  EXPECT_EQ(extent_of(DrawLine{.from = {10, 10}, .to = {30, 10}, .width = -4}, {}, measure), (Rect{10, 8, 20, 4}));
 
   // Two lines of ten letters, centred: fifty units wide, the second a line height lower; half a size all round.
   DrawList text{.letters = "aaaa bbbbb cccc"};
@@ -66,6 +74,10 @@ TEST(MergeAreas, LeavesNoOverlapAndFewAreas) {
   // Past the most, the nearest two are joined.
   EXPECT_THAT(merge_areas({{0, 0, 10, 10}, {300, 0, 10, 10}, {20, 0, 10, 10}}, 2),
               ElementsAre(Rect{0, 0, 30, 10}, Rect{300, 0, 10, 10}));
+  // So many that weighing them would cost more than painting their box.
+  std::vector<Rect> scattered;
+  for (int n = 0; n < 100; ++n) scattered.push_back({n * 20.0, n * 10.0, 5, 5});
+  EXPECT_THAT(merge_areas(scattered, 4), ElementsAre(Rect{0, 0, 1985, 995}));
 }
 
 class Planner : public testing::Test {
@@ -133,6 +145,69 @@ TEST_F(Planner, FindsWhatCameAndWentAmongTheSame) {
   with_text.letters = "NEWS";
   with_text.commands.push_back(DrawText{.length = 4, .at = {100, 200}, .font = {.size = 10}});
   EXPECT_THAT(planner.plan(with_text, grid, measure), ElementsAre(Rect{190, 390, 60, 40}));
+}
+
+TEST_F(Planner, TakesUnitsToPixelsAcrossAndDownApartAndClipsToTheScreen) {
+  // As the browser's canvas lies: another scale down than across, and the margin for antialiasing.
+  const PixelGrid canvas{.scale = {1.5, 2.25}, .screen = {0, 0, 600, 1350}, .margin = 2};
+  const std::vector<DrawCommand> before{backdrop, pulse};
+  struct Case {
+    DrawRect changed;
+    std::vector<Rect> areas;
+  };
+  const Case cases[] = {
+      // 15 to 45 across and 22.5 to 67.5 down, widened to whole pixels and by the margin
+      {{.area = {10, 10, 20, 20}}, {{13, 20, 34, 50}}},
+      // reaching past every edge; only the screen is painted
+      {{.area = {-10, -10, 30, 30}}, {{0, 0, 32, 47}}},
+      {{.area = {390, 590, 30, 30}}, {{583, 1325, 17, 25}}},
+      // wholly off the screen: nothing to paint
+      {{.area = {500, 100, 30, 30}}, {}},
+  };
+  for (const Case& each : cases) {
+    plan(before, canvas);
+    std::vector<DrawCommand> after = before;
+    after.push_back(each.changed);
+    EXPECT_EQ(plan(after, canvas), each.areas) << each.changed.area.x << ", " << each.changed.area.y;
+  }
+}
+
+TEST_F(Planner, SeesAChangeOfOrderAmongCommandsThatLookAlike) {
+  // Two that overlap change places: which lies on top changed, though each looks as it did.
+  const DrawRect red{.area = {100, 100, 20, 20}, .colour = {200, 0, 0}};
+  const DrawRect blue{.area = {110, 110, 20, 20}, .colour = {0, 0, 200}};
+  plan({backdrop, red, blue, bar});
+  EXPECT_THAT(plan({backdrop, blue, red, bar}), Not(IsEmpty()));
+  for (const Rect& area : planner.plan(list, grid, measure)) EXPECT_TRUE(area.x >= 200 && area.x + area.width <= 260);
+
+  // Many that look the same, and one of another look moved among them: only it and what it stood over.
+  std::vector<DrawCommand> dots(6, DrawRect{.area = {50, 50, 4, 4}});
+  dots.insert(dots.begin(), backdrop);
+  std::vector<DrawCommand> moved = dots;
+  dots.insert(dots.begin() + 3, red);
+  moved.insert(moved.begin() + 5, red);
+  plan(dots);
+  EXPECT_THAT(plan(moved), ElementsAre(Rect{200, 200, 40, 40}));
+}
+
+TEST_F(Planner, TakesALongChangeAsChangedThroughout) {
+  // Too many pairs to weigh: every command between the same beginning and end is painted anew, in one box.
+  std::vector<DrawCommand> many;
+  for (int n = 0; n < 600; ++n) many.push_back(DrawRect{.area = {n % 40 * 10.0, n / 40 * 10.0, 5, 5}});
+  plan(many);
+  std::vector<DrawCommand> changed = many;
+  changed.front() = pulse;
+  changed.back() = bar;
+  EXPECT_THAT(plan(changed), ElementsAre(Rect{0, 0, 790, 1120}));
+}
+
+TEST_F(Planner, RepaintsAPictureThatTurnsWhereverItReaches) {
+  DrawPicture sign{.sheet = "sign", .centre = {200, 300}, .size = {100, 20}};
+  plan({backdrop, sign});
+  sign.angle = 90;  // from 100 by 20 to 20 by 100
+  EXPECT_THAT(plan({backdrop, sign}), ElementsAre(Rect{300, 500, 200, 200}));
+  sign.angle = 45;  // both sides at once: 120 / sqrt(2), some 84.9 units
+  EXPECT_THAT(plan({backdrop, sign}), ElementsAre(Rect{315, 500, 170, 200}));
 }
 
 }  // namespace

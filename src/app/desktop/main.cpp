@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
+#include "platform/sdl/player_environment.h"
 #include "platform/sdl/sdl_platform.h"
 #include "ui/pictures.h"
 
@@ -18,15 +19,15 @@ constexpr const char* default_platform = "mac";
 constexpr const char* default_platform = "pc";
 #endif
 
-void play(const Settings& settings, std::string save_dir) {
+void play(const Settings& settings, std::string save_dir, std::vector<std::string> player_environment) {
   // The ready-made test character must not touch a player's records and vault.
   if (save_dir.empty()) save_dir = user_data_directory() + (settings.testing() ? "test" : "");
-  SdlPlatform platform(save_dir, pictures::window_icon);
+  SdlPlatform platform(save_dir, pictures::window_icon, std::move(player_environment));
   App app(platform, settings);
   platform.run([&app](const Input& input) -> const DrawList& { return app.frame(input); });
 }
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, std::vector<std::string> player_environment) {
   std::string platform = default_platform;
   std::uint64_t seed = std::random_device{}();
   std::string save_dir;
@@ -40,7 +41,7 @@ int run(int argc, char** argv) {
   options.failure_message(CLI::FailureMessage::help);
   CLI11_PARSE(options, argc, argv);
 
-  play({.platform = build_named(platform).value(), .seed = seed}, save_dir);
+  play({.platform = build_named(platform).value(), .seed = seed}, save_dir, std::move(player_environment));
   return 0;
 }
 
@@ -48,8 +49,10 @@ int run(int argc, char** argv) {
 }  // namespace orvane
 
 int main(int argc, char** argv) {
+  // Before any thread starts: SDL's, the sound's and the decoders' read the environment.
+  std::vector<std::string> player_environment = orvane::leave_rasteriser_threads();
   try {
-    return orvane::run(argc, argv);
+    return orvane::run(argc, argv, std::move(player_environment));
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "orvane: %s\n", failure.what());
     return 1;

@@ -37,9 +37,10 @@ void set_paint(SDL_Texture* texture, Colour colour, double opacity) {
 
 }  // namespace
 
-Painter::Painter(const std::string& assets)
+Painter::Painter(const std::string& assets, bool may_keep_in_window)
     : assets_(assets),
       typesetter_(assets),
+      kept_(may_keep_in_window),
       measure_([this](const Font& font, std::string_view line) { return typesetter_.width(font, line); }) {
 #ifdef __GLIBC__
   // Left to itself it serves ever larger blocks from the heap, where dropped pictures are never given back.
@@ -49,10 +50,9 @@ Painter::Painter(const std::string& assets)
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
-void Painter::fit_window() {
-  SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
-  const int width = output_.x;
-  const int height = output_.y;
+void Painter::fit_window(SDL_Point size) {
+  const int width = size.x;
+  const int height = size.y;
   const double scale = std::max(0.1, std::min(width / whole_screen.width, height / whole_screen.height));
   if (scale != scale_) {
     texts_.clear();
@@ -75,33 +75,7 @@ void Painter::begin(SDL_Renderer* renderer, const DrawList& list) {
   std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.last_used > idle_text_frames; });
   prepare(list);
   forget_idle_pictures();
-  fit_window();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-// A texture the size of the window, which keeps the picture from one frame to the next. False where there is none:
-// SDL's own software renderer can draw no textures into, and it samples a stretched picture from another point when
-// the picture is cut off by a clip, so there the whole list is painted every frame.
-bool Painter::keep_picture() {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
-  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return false;
-  int kept_width = 0;
-  int kept_height = 0;
-  if (kept_) SDL_QueryTexture(kept_.get(), nullptr, nullptr, &kept_width, &kept_height);
-  if (kept_width != output_.x || kept_height != output_.y) {
-    kept_.reset(
-        SDL_RenderTargetSupported(renderer_) == SDL_TRUE
-            ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y)
-            : nullptr);
-    if (kept_) {
-      // Copied pixel for pixel: filtering would change nothing and cost much on a processor.
-      SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
-      SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
-    }
-    planner_.forget_picture();
-  }
-  return kept_ != nullptr;
 }
 
 void Painter::clear_window() {
@@ -113,72 +87,46 @@ void Painter::clear_window() {
 
 void Painter::paint(SDL_Renderer* renderer, const DrawList& list) {
   begin(renderer, list);
-  if (keep_in_window()) return paint_changes(list, nullptr);
-  if (!keep_picture()) return paint_everything(list);
-  paint_changes(list, kept_.get());
-  // The window gets the picture every frame, changed or not, so that presenting paces the frames as it always did.
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+  const KeptPicture::Frame frame = kept_.begin(renderer_);
+  fit_window(frame.size);
+  if (!frame.intact) planner_.forget_picture();
+  if (frame.place == KeptPicture::Place::nowhere) return paint_everything(list);
+  paint_changes(list, frame.place == KeptPicture::Place::window ? frame.offset : SDL_Point{});
+  kept_.finish(renderer_);
 }
 
-// The window's back buffer keeps the picture where the window can be shown a part of it. A new size of window
-// brings a new back buffer.
-bool Painter::keep_in_window() {
-  if (!window_checked_) in_window_ = window_copy_.open(renderer_);
-  window_checked_ = true;
-  if (in_window_ && (kept_size_.x != output_.x || kept_size_.y != output_.y)) {
-    kept_size_ = output_;
-    planner_.forget_picture();
-    resized_ = true;
-  }
-  return in_window_;
-}
-
-void Painter::paint_changes(const DrawList& list, SDL_Texture* target) {
+// `offset` is where the picture lies on the renderer's target.
+void Painter::paint_changes(const DrawList& list, SDL_Point offset) {
   const PixelGrid grid{.scale = {scale_, scale_},
                        .screen = {0, 0, static_cast<double>(viewport_.w), static_cast<double>(viewport_.h)}};
   const std::vector<Rect>& areas = planner_.plan(list, grid, measure_);
   if (areas.empty()) return;
-  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetRenderTarget(renderer_, kept_.target());
   if (planner_.whole()) {
     clear_window();
-    show_all_ = true;
+    kept_.painted_all();
   }
-  SDL_RenderSetViewport(renderer_, &viewport_);
-  for (const Rect& area : areas) {
+  const SDL_Rect at{viewport_.x + offset.x, viewport_.y + offset.y, viewport_.w, viewport_.h};
+  SDL_RenderSetViewport(renderer_, &at);
+  const auto begin_area = [this](const Rect& area) {
     const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                         static_cast<int>(area.height)};
     SDL_RenderSetClipRect(renderer_, &clip);
-    if (in_window_) shown_.push_back({clip.x + viewport_.x, clip.y + viewport_.y, clip.w, clip.h});
+    kept_.painted({clip.x + viewport_.x, clip.y + viewport_.y, clip.w, clip.h});
     paint(DrawRect{whole_screen, background_colour});
-    for (std::size_t index = 0; index < list.commands.size(); ++index) {
-      if (planner_.whole() || planner_.touches(index, area)) paint(list, list.commands[index]);
-    }
-  }
+  };
+  planner_.paint_areas(begin_area, [&](std::size_t index) { paint(list, list.commands[index]); });
 }
 
 void Painter::present() {
-  if (!in_window_) return SDL_RenderPresent(renderer_);
-  SDL_RenderFlush(renderer_);
-  if (resized_) {
-    // The driver gives a window a back buffer of its new size only after a swap; until then a copy of the whole
-    // window would reach past the old one. So this frame is swapped, and the next is painted whole into the new one.
-    SDL_RenderPresent(renderer_);
-    resized_ = false;
-    planner_.forget_picture();  // and a whole plan shows all
-    shown_.clear();
-    return;
-  }
-  if (show_all_) shown_ = {{0, 0, output_.x, output_.y}};
-  for (const SDL_Rect& area : shown_) window_copy_.show(area, output_.y);
-  shown_.clear();
-  show_all_ = false;
+  kept_.present(renderer_);
 }
 
 void Painter::paint_whole(SDL_Renderer* renderer, const DrawList& list) {
   begin(renderer, list);
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  fit_window(size);
   paint_everything(list);
 }
 
@@ -197,9 +145,7 @@ void Painter::paint(const DrawList& list, const DrawCommand& command) {
 }
 
 void Painter::lose_textures() {
-  kept_.reset();
-  window_checked_ = false;
-  planner_.forget_picture();
+  kept_.lose_textures();
   pictures_.clear();
   texts_.clear();
 }

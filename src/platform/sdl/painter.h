@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "platform/repaint.h"
+#include "platform/sdl/kept_picture.h"
 #include "platform/sdl/typesetter.h"
-#include "platform/sdl/window_copy.h"
 
 namespace orvane {
 
 class Painter {
  public:
-  explicit Painter(const std::string& assets);
+  // Tests may keep the picture out of the window, as on a graphics card.
+  explicit Painter(const std::string& assets, bool may_keep_in_window = true);
 
   // Starts to decode the list's new pictures, side by side. Needs no renderer, so it can run while the window opens.
   void prepare(const DrawList& list);
@@ -28,13 +29,13 @@ class Painter {
   void paint_whole(SDL_Renderer* renderer, const DrawList& list);
 
   // When the renderer has lost what its targets held, or all of its textures.
-  void forget_picture() { planner_.forget_picture(); }
+  void forget_picture() { kept_.lose(); }
   void lose_textures();
   // When the window has lost what it showed, as when it was covered.
-  void show_all() { show_all_ = true; }
-  // Whether the picture is kept in the window's own back buffer, and only what changed is shown; or else in a
-  // texture, all of which the window is given every frame.
-  bool keeps_in_window() const { return in_window_; }
+  void show_all() { kept_.show_all(); }
+  // Whether the last frame kept the picture in the window's own back buffer, and showed only what changed; or else
+  // in a texture, all of which the window is given every frame, or nowhere.
+  KeptPicture::Place kept_in() const { return kept_.place(); }
 
   // A pixel of the last painted frame, in screen units.
   Vec to_units(Vec pixel) const;
@@ -58,11 +59,9 @@ class Painter {
   using TextKey = std::tuple<std::string, std::string_view, double, Align, double, double, double>;
 
   void begin(SDL_Renderer* renderer, const DrawList& list);
-  void fit_window();
-  bool keep_picture();
+  void fit_window(SDL_Point size);
   void clear_window();
-  bool keep_in_window();
-  void paint_changes(const DrawList& list, SDL_Texture* target);
+  void paint_changes(const DrawList& list, SDL_Point offset);
   void paint_everything(const DrawList& list);
   void paint(const DrawList& list, const DrawCommand& command);
   void paint(const DrawPicture& picture);
@@ -76,20 +75,12 @@ class Painter {
   SDL_Renderer* renderer_ = nullptr;
   std::string assets_;
   Typesetter typesetter_;
-  SDL_Point output_{};  // the renderer's size in pixels, as the frame began
-  SDL_Rect viewport_{};
+  SDL_Rect viewport_{};  // the screen's place on the picture
   double scale_ = 1;
   int frame_ = 0;
   std::map<std::pair<std::string_view, int>, CachedPicture> pictures_;
   std::map<TextKey, CachedText> texts_;
-  OwnedTexture kept_;
-  WindowCopy window_copy_;
-  bool window_checked_ = false;
-  bool in_window_ = false;
-  SDL_Point kept_size_{};        // of the window whose back buffer keeps the picture
-  std::vector<SDL_Rect> shown_;  // what the window is to be shown of the back buffer, in its pixels
-  bool show_all_ = true;
-  bool resized_ = false;  // since the last swap
+  KeptPicture kept_;
   RepaintPlanner planner_;
   MeasureText measure_;
 };

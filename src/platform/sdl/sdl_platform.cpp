@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include "platform/frame_clock.h"
+#include "platform/sdl/player_environment.h"
 
 namespace orvane {
 namespace {
@@ -28,11 +29,6 @@ SDL_Window* open_window(const std::string& icon_path) {
 }
 
 SDL_Renderer* open_renderer(SDL_Window* window) {
-  // Mesa's rasteriser on the processor starts a thread for every core. What changes on a quiet screen is small, and
-  // many threads spend more on meeting than on painting it: on fifteen cores, four take a sixth less of the
-  // processor for the same frames, and still paint a whole window anew in well under a frame. Whoever sets the count
-  // keeps it.
-  SDL_setenv("LP_NUM_THREADS", "4", 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
   if (renderer == nullptr) fail("cannot draw in the window");
@@ -50,8 +46,9 @@ SdlPlatform::Library::Library() {
   }
 }
 
-SdlPlatform::SdlPlatform(const std::string& save_dir, const Sheet& icon)
-    : assets_(assets_directory()),
+SdlPlatform::SdlPlatform(const std::string& save_dir, const Sheet& icon, std::vector<std::string> player_environment)
+    : player_environment_(std::move(player_environment)),
+      assets_(assets_directory()),
       window_(open_window(assets_ + picture_file(icon.name, 0))),
       painter_(assets_),
       speakers_(assets_),
@@ -129,7 +126,15 @@ int SdlPlatform::day_of_month() {
 }
 
 void SdlPlatform::open_link(const std::string& address) {
+#ifdef __linux__
+  // The player's browser gets the player's environment, not what the game set for itself; and, as SDL does it,
+  // no library that was preloaded for the game alone.
+  std::vector<std::string> environment = player_environment_;
+  std::erase_if(environment, [](const std::string& variable) { return variable.starts_with("LD_PRELOAD="); });
+  start_program({"xdg-open", address}, environment);
+#else
   SDL_OpenURL(address.c_str());
+#endif
 }
 
 void SdlPlatform::toggle_fullscreen() {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/directory_files.h"
 #include "platform/input.h"
@@ -14,8 +15,9 @@ namespace orvane {
 
 class SdlPlatform : public Platform {
  public:
-  // Throws when there is no display or the assets are missing.
-  SdlPlatform(const std::string& save_dir, const Sheet& icon);
+  // Throws when there is no display or the assets are missing. The programs that the game starts are given the
+  // player's environment.
+  SdlPlatform(const std::string& save_dir, const Sheet& icon, std::vector<std::string> player_environment);
 
   // Calls `frame` 60 times a second, whatever the display's rate, until the game or the player ends it.
   void run(const std::function<const DrawList&(const Input&)>& frame);
@@ -32,6 +34,7 @@ class SdlPlatform : public Platform {
   void handle(const SDL_Event& event);
   Vec to_units(int x, int y) const;
 
+  std::vector<std::string> player_environment_;
   std::string assets_;
   struct Library {
     Library();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #ifdef SDL_VIDEO_DRIVER_X11
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #endif
 
@@ -17,14 +18,24 @@ bool WindowCopy::open(SDL_Renderer* renderer) {
       std::string_view(driver) != "x11" || SDL_GL_GetCurrentContext() == nullptr) {
     return false;
   }
+  // The renderer's own window, whichever renderer's context is current.
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(SDL_RenderGetWindow(renderer), &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) {
+    return false;
+  }
+  display_ = system.info.x11.display;
+  window_ = system.info.x11.window;
+  // OpenGL's own answer may be what SDL reports; the server's is what the back buffer takes. SDL keeps the library
+  // loaded while the window is open.
+  if (void* x11 = SDL_LoadObject("libX11.so.6")) {
+    geometry_ = reinterpret_cast<Geometry>(SDL_LoadFunction(x11, "XGetGeometry"));
+  }
   using Extensions = const char* (*)(void* display, int screen);
   const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-  display_ = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-  drawable_ = reinterpret_cast<Drawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
   copy_ = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  if (extensions == nullptr || display_ == nullptr || drawable_ == nullptr || copy_ == nullptr) return false;
-  auto* display = static_cast<Display*>(display_());
-  if (display == nullptr || drawable_() == 0) return false;
+  if (extensions == nullptr || copy_ == nullptr || geometry_ == nullptr) return false;
+  auto* display = static_cast<Display*>(display_);
   const char* names = extensions(display, DefaultScreen(display));
   // A name ends at a space or at the end, so that no longer name that begins with it passes for it.
   const auto has = [names](std::string_view wanted) {
@@ -37,20 +48,36 @@ bool WindowCopy::open(SDL_Renderer* renderer) {
   if (!has("GLX_MESA_copy_sub_buffer") || !has("GLX_MESA_query_renderer")) return false;
   // A graphics card swaps its buffers as cheaply as it copies a part, and in step with the screen, so it keeps
   // swapping: this is for a picture drawn on the processor.
-  using Query = int (*)(int attribute, unsigned* value);
-  const auto query = reinterpret_cast<Query>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
+  using Renderer = int (*)(int attribute, unsigned* value);
+  const auto renderer_query = reinterpret_cast<Renderer>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
   constexpr int accelerated = 0x8186;
   unsigned value = 1;
-  return query != nullptr && query(accelerated, &value) != 0 && value == 0;
+  return renderer_query != nullptr && renderer_query(accelerated, &value) != 0 && value == 0;
 #else
   static_cast<void>(renderer);
   return false;
 #endif
 }
 
-void WindowCopy::show(const SDL_Rect& area, int window_height) const {
+std::optional<SDL_Point> WindowCopy::size() const {
+  if (geometry_ == nullptr) return std::nullopt;
+  // The server's answer, after every request that SDL has made of it so far.
+  unsigned long root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  if (geometry_(display_, window_, &root, &x, &y, &width, &height, &border, &depth) == 0 || width == 0 || height == 0) {
+    return std::nullopt;
+  }
+  return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
+}
+
+void WindowCopy::show(const SDL_Rect& area, int buffer_height) const {
   // OpenGL counts a window's rows from the bottom. The copy also flushes what was drawn.
-  copy_(display_(), drawable_(), area.x, window_height - area.y - area.h, area.w, area.h);
+  copy_(display_, window_, area.x, buffer_height - area.y - area.h, area.w, area.h);
 }
 
 }  // namespace orvane

@@ -88,15 +88,13 @@ void WebPlatform::paint(const DrawList& list) {
   const std::vector<Rect>& areas = planner_.plan(list, grid, measure);
   if (areas.empty()) return;
   std::vector<bool> painted(list.commands.size());
-  for (const Rect& area : areas) {
-    browser_begin_area(area.x, area.y, area.width, area.height, rgb(background_colour));
-    for (std::size_t index = 0; index < list.commands.size(); ++index) {
-      if (!planner_.whole() && !planner_.touches(index, area)) continue;
-      orvane::paint(list, list.commands[index]);
-      painted[index] = true;
-    }
-    browser_end_area();
-  }
+  planner_.paint_areas(
+      [](const Rect& area) { browser_begin_area(area.x, area.y, area.width, area.height, rgb(background_colour)); },
+      [&](std::size_t index) {
+        orvane::paint(list, list.commands[index]);
+        painted[index] = true;
+      },
+      browser_end_area);
   for (std::size_t index = 0; index < list.commands.size(); ++index) {
     const auto* picture = std::get_if<DrawPicture>(&list.commands[index]);
     if (picture != nullptr && !painted[index]) {
