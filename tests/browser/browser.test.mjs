@@ -9,6 +9,7 @@ import { after, before, test } from "node:test";
 import { chromium } from "playwright-core";
 import { clicksAtJoin, framesIn, loudnessOf } from "../../tools/bake/audio/samples.mjs";
 import { serve } from "../../tools/serve.mjs";
+import { keptCanvases, watchCanvases } from "../support/canvases.mjs";
 import { build, until } from "../support/waiting.mjs";
 
 const site = join(build, "web");
@@ -261,17 +262,6 @@ async function canvasPixels() {
   return url.slice(url.indexOf(",") + 1);
 }
 
-// Runs in the page: keeps every canvas that the page makes, to see what they hold.
-function watchCanvases() {
-  const { createElement } = Document.prototype;
-  window.madeCanvases = [];
-  Document.prototype.createElement = function (name, ...options) {
-    const made = createElement.call(this, name, ...options);
-    if (String(name).toLowerCase() === "canvas") window.madeCanvases.push(made);
-    return made;
-  };
-}
-
 // Runs in the page: every frame is painted whole and without copies, as the kept picture must look.
 function paintWhole() {
   Object.defineProperty(window, "page", {
@@ -313,11 +303,7 @@ async function cardOnClock(t, ...scripts) {
   await run(500);
   phone.pixels = async () => Buffer.from(await page.evaluate(canvasPixels), "base64");
   // The canvases made besides the page's own that still hold pixels, and how many pixels they hold.
-  phone.kept = () =>
-    page.evaluate(() => {
-      const holding = madeCanvases.filter(({ width, height }) => width * height > 0);
-      return { canvases: holding.length, pixels: holding.reduce((sum, { width, height }) => sum + width * height, 0) };
-    });
+  phone.kept = () => page.evaluate(keptCanvases);
   return phone;
 }
 
@@ -370,7 +356,9 @@ function failOnce() {
 
 // Runs in the page: what a phone does to a canvas that it discards, or gives back: its pixels and state are gone.
 function clearCanvases() {
-  for (const canvas of [document.querySelector("canvas"), ...madeCanvases]) canvas.width = canvas.width;
+  for (const canvas of [document.querySelector("canvas"), ...madeCanvases.map((made) => made.deref())]) {
+    if (canvas) canvas.width = canvas.width;
+  }
 }
 
 // Runs in the page: the page hidden, or shown again.

@@ -143,9 +143,9 @@ mergeInto(LibraryManager.library, {
       kept.canvases.set(key, Object.assign(entry, { usedAt: performance.now() }));
       return entry.canvas;
     },
-    // The context of a new canvas kept as `key`, or null if the browser gave none.
+    // The context of a new canvas kept as `key`, or null if the browser gave none. A hidden page keeps none.
     make: function (key, width, height) {
-      if (performance.now() < kept.refusedUntil) return null;
+      if (document.hidden || performance.now() < kept.refusedUntil) return null;
       const canvas = Object.assign(document.createElement("canvas"), { width, height });
       const context = canvas.getContext("2d");
       if (!context) {
