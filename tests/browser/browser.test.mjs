@@ -278,29 +278,44 @@ function refuseContexts() {
   };
 }
 
-// The ready-made character at the Bunker's card, on a clock that moves only when told, so that pages prepared by
-// different scripts show the same frames.
-async function cardOnClock(t, ...scripts) {
+// Runs in the page: the game's frames come only when `runFrames` asks for them, each a sixtieth of a second after the
+// last, so that pages that loaded at different speeds, or that draw at different speeds, show the same frames.
+function framesOnRequest() {
+  let [waiting, frames] = [null, 0];
+  window.requestAnimationFrame = (callback) => void (waiting = callback);
+  window.runFrames = (count) => {
+    for (let frame = 0; frame < count; frame++) {
+      const callback = waiting;
+      waiting = null;
+      callback?.(((frames++ + 0.5) * 1000) / 60);
+    }
+  };
+}
+
+// The ready-made character at the Bunker's card, frame by frame.
+async function cardFrameByFrame(t, ...scripts) {
   const page = await browser.newPage(phoneSize);
   t.after(() => page.context().close());
   const phone = { page, errors: [], crashes: [] };
   page.on("console", (message) => message.type() === "error" && phone.errors.push(message.text()));
   page.on("pageerror", (error) => phone.crashes.push(error.message));
-  for (const script of [watchCanvases, ...scripts]) await page.addInitScript(script);
-  await page.clock.install({ time: 0 });
+  for (const script of [watchCanvases, framesOnRequest, ...scripts]) await page.addInitScript(script);
   await page.goto(`http://127.0.0.1:${server.address().port}/index.html?platform=test&seed=1`);
-  await page.clock.pauseAt(1000);
-  const run = async (milliseconds) => {
-    for (let step = 0; step < milliseconds; step += 100) {
-      await page.clock.runFor(100);
+  // A few frames at a time, with pauses for the pictures and fonts to come.
+  const run = async (frames) => {
+    for (let frame = 0; frame < frames; frame += 6) {
+      await page.evaluate(() => window.runFrames(6));
       await sleep(20);
     }
   };
-  await run(4000);
+  await run(240);
   await page.keyboard.press("e");
-  await run(3000);
+  await run(180);
   await page.waitForLoadState("networkidle");
-  await run(500);
+  await until("the pictures", () =>
+    page.evaluate(() => [...gallery.entries.values()].every((entry) => entry.image || entry.failedAt < Infinity)),
+  );
+  await run(30);
   phone.pixels = async () => Buffer.from(await page.evaluate(canvasPixels), "base64");
   // The canvases made besides the page's own that still hold pixels, and how many pixels they hold.
   phone.kept = () => page.evaluate(keptCanvases);
@@ -308,7 +323,7 @@ async function cardOnClock(t, ...scripts) {
 }
 
 // Moves the pages on by one frame, together.
-const nextFrame = (...phones) => Promise.all(phones.map(({ page }) => page.clock.runFor(17)));
+const nextFrame = (...phones) => Promise.all(phones.map(({ page }) => page.evaluate(() => window.runFrames(1))));
 
 // How many channels of two pictures differ, and by how much at most.
 function differences(picture, other) {
@@ -324,7 +339,7 @@ function differences(picture, other) {
 
 test("a card drawn from copies of its large pictures looks as one drawn from the picture files", async (t) => {
   // The same frames in two pages; one is made to draw every picture anew.
-  const [copied, drawn] = await Promise.all([cardOnClock(t), cardOnClock(t, neverCopy)]);
+  const [copied, drawn] = await Promise.all([cardFrameByFrame(t), cardFrameByFrame(t, neverCopy)]);
   assert.ok((await copied.kept()).canvases >= 3, JSON.stringify(await copied.kept()));
   assert.equal((await drawn.kept()).canvases, 0);
   for (let frame = 0; frame < 4; frame++) {
@@ -336,7 +351,7 @@ test("a card drawn from copies of its large pictures looks as one drawn from the
 });
 
 test("a browser that has spent its canvas memory goes on playing, and shows what a whole repaint shows", async (t) => {
-  const [short, whole] = await Promise.all([cardOnClock(t, refuseContexts), cardOnClock(t, neverCopy, paintWhole)]);
+  const [short, whole] = await Promise.all([cardFrameByFrame(t, refuseContexts), cardFrameByFrame(t, neverCopy, paintWhole)]);
   assert.deepEqual([...short.crashes, ...short.errors], []);
   for (let frame = 0; frame < 4; frame++) {
     assert.deepEqual(differences(await short.pixels(), await whole.pixels()), { count: 0, most: 0 }, `frame ${frame}`);
@@ -369,7 +384,7 @@ function setHidden(hidden) {
 }
 
 test("after a failed frame, a lost canvas or a hidden page, the next frame shows what a whole repaint shows", async (t) => {
-  const [kept, whole] = await Promise.all([cardOnClock(t), cardOnClock(t, neverCopy, paintWhole)]);
+  const [kept, whole] = await Promise.all([cardFrameByFrame(t), cardFrameByFrame(t, neverCopy, paintWhole)]);
   const lose = {
     "a frame that fails": async () => {
       await kept.page.evaluate(failOnce);
@@ -404,7 +419,7 @@ test("after a failed frame, a lost canvas or a hidden page, the next frame shows
 });
 
 test("the copies and the tinted pictures share one budget", async (t) => {
-  const phone = await cardOnClock(t);
+  const phone = await cardFrameByFrame(t);
   const budget = await phone.page.evaluate(() => {
     const { width, height } = document.querySelector("canvas");
     return kept.screens * width * height;
