@@ -301,6 +301,8 @@ async function cardFrameByFrame(t, ...scripts) {
   page.on("pageerror", (error) => phone.crashes.push(error.message));
   for (const script of [watchCanvases, framesOnRequest, ...scripts]) await page.addInitScript(script);
   await page.goto(`http://127.0.0.1:${server.address().port}/index.html?platform=test&seed=1`);
+  // Every frame counts from the first: the title's flicker rolls the dice that later choose the card's picture.
+  await until("the game's start", () => page.evaluate(() => Boolean(window.page?.context)));
   // A few frames at a time, with pauses for the pictures and fonts to come.
   const run = async (frames) => {
     for (let frame = 0; frame < frames; frame += 6) {
