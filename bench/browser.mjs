@@ -1,11 +1,13 @@
 // The browser version in headless Chromium at a phone's size, left alone on the title and on a card:
 //   node bench/browser.mjs BUILD_DIR
-// Prints the main thread's busy share and the animation frames a second; the pictures land in BUILD_DIR.
+// Prints the main thread's busy share, the animation frames a second, and what the canvases that the page makes
+// for itself (copies of pictures, tinted pictures) hold at the end; the pictures land in BUILD_DIR.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { chromium } from "playwright-core";
+import { keptCanvases, watchCanvases } from "../tests/support/canvases.mjs";
 import { serve } from "../tools/serve.mjs";
 
 const build = process.argv[2] ?? "build";
@@ -41,7 +43,7 @@ async function waitForText(page, start) {
   await page.evaluate(() => (CanvasRenderingContext2D.prototype.fillText = window.plainFillText));
 }
 
-/** The main thread's busy share and the animation frames a second, over the next few seconds. */
+/** The main thread's busy share and the animation frames a second over the next few seconds, and the canvases kept. */
 async function measure(page, cdp) {
   const metrics = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
   const frames = () => page.evaluate(() => window.animationFrames);
@@ -49,7 +51,8 @@ async function measure(page, cdp) {
   await sleep(1000 * seconds);
   const [after, framesAfter] = [await metrics(), await frames()];
   const wall = after.Timestamp - before.Timestamp;
-  return { busy: (after.TaskDuration - before.TaskDuration) / wall, rate: (framesAfter - framesBefore) / wall };
+  const { canvases, pixels } = await page.evaluate(keptCanvases);
+  return { busy: (after.TaskDuration - before.TaskDuration) / wall, rate: (framesAfter - framesBefore) / wall, canvases, bytes: 4 * pixels };
 }
 
 const server = await serve(join(build, "web"), 0);
@@ -59,6 +62,7 @@ const page = await browser.newPage(phone);
 const cdp = await page.context().newCDPSession(page);
 await cdp.send("Performance.enable");
 await page.addInitScript(countFrames);
+await page.addInitScript(watchCanvases);
 // "test" starts a ready-made character on E, here on the card of the Bunker.
 await page.goto(`http://127.0.0.1:${server.address().port}/index.html?platform=test&seed=1`);
 
@@ -74,7 +78,10 @@ results.push(["card", await measure(page, cdp)]);
 await page.screenshot({ path: join(build, "bench-browser-card.png") });
 
 console.log(`over ${seconds} s, left alone, at 390 x 844 and 3 pixels a point`);
-console.log(`${"".padEnd(8)} main thread busy   animation frames a second`);
-for (const [name, { busy, rate }] of results) console.log(`${name.padEnd(8)} ${busy.toFixed(2).padStart(17)}   ${rate.toFixed(0).padStart(25)}`);
+console.log(`${"".padEnd(8)} main thread busy   animation frames a second   canvases kept, MB`);
+for (const [name, { busy, rate, canvases, bytes }] of results) {
+  const kept = `${canvases}, ${(bytes / 1e6).toFixed(1)}`;
+  console.log(`${name.padEnd(8)} ${busy.toFixed(2).padStart(17)}   ${rate.toFixed(0).padStart(25)}   ${kept.padStart(17)}`);
+}
 await browser.close();
 server.close();

@@ -3,6 +3,7 @@ import assert from "node:assert/strict";
 import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { browser, createCharacter, openPhone, phoneSize, server } from "../support/phone.mjs";
+import { keptCanvases, watchCanvases } from "../support/canvases.mjs";
 import { until } from "../support/waiting.mjs";
 
 test("a game begun by touch goes on at the same card after a reload", async (t) => {
@@ -65,42 +66,180 @@ async function canvasPixels() {
   return url.slice(url.indexOf(",") + 1);
 }
 
-test("a card drawn from copies of its large pictures looks as one drawn from the picture files", async (t) => {
-  // The same frames in two pages, on a clock that moves only when told; one page is made to draw every picture anew.
-  const frames = async (fromFiles) => {
-    const page = await browser.newPage(phoneSize);
-    t.after(() => page.context().close());
-    if (fromFiles) await page.addInitScript(neverCopy);
-    await page.clock.install({ time: 0 });
-    await page.goto(`http://127.0.0.1:${server.address().port}/index.html?platform=test&seed=1`);
-    await page.clock.pauseAt(1000);
-    const run = async (milliseconds) => {
-      for (let step = 0; step < milliseconds; step += 100) {
-        await page.clock.runFor(100);
-        await sleep(20);
-      }
-    };
-    await run(4000);
-    await page.keyboard.press("e");
-    await run(3000);
-    await page.waitForLoadState("networkidle");
-    await run(500);
-    const pictures = [];
-    for (let frame = 0; frame < 4; frame++) {
-      pictures.push(Buffer.from(await page.evaluate(canvasPixels), "base64"));
-      await page.clock.runFor(17);
-    }
-    return { pictures, copies: await page.evaluate(() => copies.kept.size) };
+// Runs in the page: every frame is painted whole and without copies, as the kept picture must look.
+function paintWhole() {
+  Object.defineProperty(window, "page", {
+    set: (made) => (window.wholePage = Object.defineProperty(made, "stale", { get: () => true, set: () => {} })),
+    get: () => window.wholePage,
+  });
+}
+
+// Runs in the page: a browser whose canvas memory is spent, so that a canvas made outside the document gets no context.
+function refuseContexts() {
+  const { getContext } = HTMLCanvasElement.prototype;
+  HTMLCanvasElement.prototype.getContext = function (...kind) {
+    return this.isConnected ? getContext.apply(this, kind) : null;
   };
-  const [copied, drawn] = await Promise.all([frames(false), frames(true)]);
-  assert.ok(copied.copies >= 3, `${copied.copies} copies`);
-  assert.equal(drawn.copies, 0);
-  for (const [frame, picture] of copied.pictures.entries()) {
-    const other = drawn.pictures[frame];
-    assert.equal(picture.length, other.length);
+}
+
+// Runs in the page: the game's frames come only when `runFrames` asks for them, each a sixtieth of a second after the
+// last, so that pages that loaded at different speeds, or that draw at different speeds, show the same frames.
+function framesOnRequest() {
+  let [waiting, frames] = [null, 0];
+  window.requestAnimationFrame = (callback) => void (waiting = callback);
+  window.runFrames = (count) => {
+    for (let frame = 0; frame < count; frame++) {
+      const callback = waiting;
+      waiting = null;
+      callback?.(((frames++ + 0.5) * 1000) / 60);
+    }
+  };
+}
+
+// The ready-made character at the Bunker's card, frame by frame.
+async function cardFrameByFrame(t, ...scripts) {
+  const page = await browser.newPage(phoneSize);
+  t.after(() => page.context().close());
+  const phone = { page, errors: [], crashes: [] };
+  page.on("console", (message) => message.type() === "error" && phone.errors.push(message.text()));
+  page.on("pageerror", (error) => phone.crashes.push(error.message));
+  for (const script of [watchCanvases, framesOnRequest, ...scripts]) await page.addInitScript(script);
+  await page.goto(`http://127.0.0.1:${server.address().port}/index.html?platform=test&seed=1`);
+  // Every frame counts from the first: the title's flicker rolls the dice that later choose the card's picture.
+  await until("the game's start", () => page.evaluate(() => Boolean(window.page?.context)));
+  // A few frames at a time, with pauses for the pictures and fonts to come.
+  const run = async (frames) => {
+    for (let frame = 0; frame < frames; frame += 6) {
+      await page.evaluate(() => window.runFrames(6));
+      await sleep(20);
+    }
+  };
+  await run(240);
+  await page.keyboard.press("e");
+  await run(180);
+  await page.waitForLoadState("networkidle");
+  await until("the pictures", () =>
+    page.evaluate(() => [...gallery.entries.values()].every((entry) => entry.image || entry.failedAt < Infinity)),
+  );
+  await run(30);
+  phone.pixels = async () => Buffer.from(await page.evaluate(canvasPixels), "base64");
+  // The canvases made besides the page's own that still hold pixels, and how many pixels they hold.
+  phone.kept = () => page.evaluate(keptCanvases);
+  return phone;
+}
+
+// Moves the pages on by one frame, together.
+const nextFrame = (...phones) => Promise.all(phones.map(({ page }) => page.evaluate(() => window.runFrames(1))));
+
+// How many channels of two pictures differ, and by how much at most.
+function differences(picture, other) {
+  assert.equal(picture.length, other.length);
+  let [count, most] = [0, 0];
+  for (let i = 0; i < picture.length; i++) {
+    const by = Math.abs(picture[i] - other[i]);
+    count += by > 0;
+    most = Math.max(most, by);
+  }
+  return { count, most };
+}
+
+test("a card drawn from copies of its large pictures looks as one drawn from the picture files", async (t) => {
+  // The same frames in two pages; one is made to draw every picture anew.
+  const [copied, drawn] = await Promise.all([cardFrameByFrame(t), cardFrameByFrame(t, neverCopy)]);
+  assert.ok((await copied.kept()).canvases >= 3, JSON.stringify(await copied.kept()));
+  assert.equal((await drawn.kept()).canvases, 0);
+  for (let frame = 0; frame < 4; frame++) {
     // Blending a copy rounds once more than blending the picture: a little, everywhere, but never a place or a look.
-    let most = 0;
-    for (let i = 0; i < picture.length; i++) most = Math.max(most, Math.abs(picture[i] - other[i]));
+    const { most } = differences(await copied.pixels(), await drawn.pixels());
     assert.ok(most <= 6, `frame ${frame}: a channel differs by ${most}`);
+    await nextFrame(copied, drawn);
+  }
+});
+
+test("a browser that has spent its canvas memory goes on playing, and shows what a whole repaint shows", async (t) => {
+  const [short, whole] = await Promise.all([cardFrameByFrame(t, refuseContexts), cardFrameByFrame(t, neverCopy, paintWhole)]);
+  assert.deepEqual([...short.crashes, ...short.errors], []);
+  for (let frame = 0; frame < 4; frame++) {
+    assert.deepEqual(differences(await short.pixels(), await whole.pixels()), { count: 0, most: 0 }, `frame ${frame}`);
+    await nextFrame(short, whole);
+  }
+});
+
+// Runs in the page: the next picture drawn fails, once.
+function failOnce() {
+  const { drawImage } = CanvasRenderingContext2D.prototype;
+  CanvasRenderingContext2D.prototype.drawImage = function () {
+    CanvasRenderingContext2D.prototype.drawImage = drawImage;
+    window.failed = true;
+    throw new Error("no memory for this picture");
+  };
+}
+
+// Runs in the page: what a phone does to a canvas that it discards, or gives back: its pixels and state are gone.
+function clearCanvases() {
+  for (const canvas of [document.querySelector("canvas"), ...madeCanvases.map((made) => made.deref())]) {
+    if (canvas) canvas.width = canvas.width;
+  }
+}
+
+// Runs in the page: the page hidden, or shown again.
+function setHidden(hidden) {
+  Object.defineProperty(document, "hidden", { get: () => hidden, configurable: true });
+  Object.defineProperty(document, "visibilityState", { get: () => (hidden ? "hidden" : "visible"), configurable: true });
+  document.dispatchEvent(new Event("visibilitychange"));
+}
+
+test("after a failed frame, a lost canvas or a hidden page, the next frame shows what a whole repaint shows", async (t) => {
+  const [kept, whole] = await Promise.all([cardFrameByFrame(t), cardFrameByFrame(t, neverCopy, paintWhole)]);
+  const lose = {
+    "a frame that fails": async () => {
+      await kept.page.evaluate(failOnce);
+      for (let frame = 0; frame < 20 && !(await kept.page.evaluate(() => window.failed)); frame++) await nextFrame(kept, whole);
+      assert.ok(await kept.page.evaluate(() => window.failed));
+    },
+    "a canvas lost and restored": async () => {
+      await kept.page.evaluate(clearCanvases);
+      await kept.page.evaluate(() => {
+        const canvas = document.querySelector("canvas");
+        canvas.dispatchEvent(new Event("contextlost"));
+        canvas.dispatchEvent(new Event("contextrestored"));
+      });
+    },
+    "a page hidden and shown again": async () => {
+      await kept.page.evaluate(setHidden, true);
+      assert.deepEqual(await kept.kept(), { canvases: 0, pixels: 0 }, "copies kept while hidden");
+      await kept.page.evaluate(clearCanvases);
+      await kept.page.evaluate(setHidden, false);
+    },
+  };
+  for (const [what, happens] of Object.entries(lose)) {
+    // Long enough for the copies to be made again.
+    for (let frame = 0; frame < 30; frame++) await nextFrame(kept, whole);
+    assert.ok((await kept.kept()).canvases > 0, `${what}: no copies to lose`);
+    await happens();
+    await nextFrame(kept, whole);
+    assert.deepEqual(differences(await kept.pixels(), await whole.pixels()), { count: 0, most: 0 }, what);
+  }
+  assert.deepEqual(kept.crashes, []);
+  assert.equal(kept.errors.length, 1, kept.errors.join("\n"));
+});
+
+test("the copies and the tinted pictures share one budget", async (t) => {
+  const phone = await cardFrameByFrame(t);
+  const budget = await phone.page.evaluate(() => {
+    const { width, height } = document.querySelector("canvas");
+    return kept.screens * width * height;
+  });
+  // Twice the budget in tints of the largest picture that has come.
+  await phone.page.evaluate((budget) => {
+    const [file, { image }] = [...gallery.entries]
+      .filter(([, entry]) => entry.image)
+      .sort(([, a], [, b]) => b.image.width * b.image.height - a.image.width * a.image.height)[0];
+    for (let tint = 1; tint * image.width * image.height < 2 * budget; tint++) gallery.get(file, tint);
+  }, budget);
+  for (let frame = 0; frame < 2; frame++) {
+    const { pixels } = await phone.kept();
+    assert.ok(pixels <= budget, `frame ${frame}: ${pixels} pixels kept, for a budget of ${budget}`);
+    await nextFrame(phone);
   }
 });

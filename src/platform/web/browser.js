@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
     link: null,
     stale: true,
     awaited: null,
+    failed: false,
 
     colour: function (rgb) {
       return "#" + rgb.toString(16).padStart(6, "0");
@@ -34,10 +35,25 @@ mergeInto(LibraryManager.library, {
       const resized = canvas.width !== width || canvas.height !== height;
       if (resized) {
         Object.assign(canvas, { width, height });
-        copies.forget();
+        page.forget();
       }
       page.units();
       return resized;
+    },
+    // The canvas and every kept canvas may have lost their pixels: none is used again, and the next frame is whole.
+    forget: function () {
+      kept.forget();
+      copies.seen = new Set();
+      page.stale = true;
+    },
+    // A frame that throws may leave the canvas half painted and inside an area. Setting its size resets its state,
+    // and the next frame paints it whole; the game goes on.
+    recover: function (error) {
+      if (!page.failed) console.error("A frame failed; the game goes on, and paints the next one whole.", error);
+      page.failed = true;
+      const canvas = page.context.canvas;
+      canvas.width = canvas.width;
+      page.forget();
     },
     // Screen units on the canvas, in `context`: the canvas's own, or that of a copy of a picture on it.
     units: function (context = page.context) {
@@ -59,8 +75,10 @@ mergeInto(LibraryManager.library, {
   $gallery: {
     entries: null,
     prepared: {},
-    kept: 60,
+    most: 60,
     retryAfter: 5000,
+    // Tinted pictures drawn without their tint, since no canvas could be had for them.
+    untinted: null,
 
     // The picture if it has arrived. The map is in order of use, so its first entry is the one to drop.
     get: function (file, tint) {
@@ -68,12 +86,13 @@ mergeInto(LibraryManager.library, {
       gallery.entries.delete(file);
       if (!entry || performance.now() - entry.failedAt > gallery.retryAfter) entry = gallery.fetch(file);
       gallery.entries.set(file, entry);
-      if (gallery.entries.size > gallery.kept) gallery.entries.delete(gallery.entries.keys().next().value);
+      if (gallery.entries.size > gallery.most) gallery.entries.delete(gallery.entries.keys().next().value);
       if (!entry.image || tint === 0xffffff) return entry.image;
-      return entry.tinted[tint] || (entry.tinted[tint] = gallery.tinted(entry.image, tint));
+      const key = "tinted " + file + " " + tint;
+      return kept.get(key) || gallery.tinted(entry.image, key, tint) || entry.image;
     },
     fetch: function (file) {
-      const entry = { image: null, tinted: {}, failedAt: Infinity };
+      const entry = { image: null, failedAt: Infinity };
       const image = new Image();
       image.src = "assets/" + file;
       image.decode().then(
@@ -85,16 +104,85 @@ mergeInto(LibraryManager.library, {
     fetchPrepared: function () {
       for (const file in gallery.prepared) gallery.prepared[file] = gallery.prepared[file] || gallery.fetch(file);
     },
-    tinted: function (image, tint) {
-      const canvas = Object.assign(document.createElement("canvas"), { width: image.width, height: image.height });
-      const context = canvas.getContext("2d");
+    // Null when the browser gives no canvas: the picture is then drawn untinted, and painted whole once it can be.
+    tinted: function (image, key, tint) {
+      const context = kept.make(key, image.width, image.height);
+      if (!context) {
+        gallery.untinted.add(key);
+        return null;
+      }
+      if (gallery.untinted.delete(key)) page.stale = true;
       context.drawImage(image, 0, 0);
       context.globalCompositeOperation = "multiply";
       context.fillStyle = page.colour(tint);
       context.fillRect(0, 0, image.width, image.height);
       context.globalCompositeOperation = "destination-in";
       context.drawImage(image, 0, 0);
-      return canvas;
+      return context.canvas;
+    },
+  },
+
+  // Every canvas that the page keeps besides its own: the copies of large pictures, and the tinted pictures. They
+  // share one budget, since a phone's browser counts every canvas against one limit of memory and gives a canvas no
+  // context once it is spent; so a canvas is not asked for again for a while after one was refused. A canvas unused
+  // for a second goes, with the screen it was for. A canvas dropped is shrunk to nothing, so that its pixels go at
+  // once, and not whenever it is collected.
+  $kept: {
+    canvases: null,
+    pixels: 0,
+    screens: 6,
+    unusedFor: 1000,
+    refusedUntil: 0,
+    retryAfter: 5000,
+
+    // The canvas kept as `key`, or undefined.
+    get: function (key) {
+      const entry = kept.canvases.get(key);
+      if (!entry) return undefined;
+      kept.canvases.delete(key);
+      kept.canvases.set(key, Object.assign(entry, { usedAt: performance.now() }));
+      return entry.canvas;
+    },
+    // The context of a new canvas kept as `key`, or null if the browser gave none. A hidden page keeps none.
+    make: function (key, width, height) {
+      if (document.hidden || performance.now() < kept.refusedUntil) return null;
+      const canvas = Object.assign(document.createElement("canvas"), { width, height });
+      const context = canvas.getContext("2d");
+      if (!context) {
+        kept.refusedUntil = performance.now() + kept.retryAfter;
+        kept.shrink(canvas);
+        return null;
+      }
+      kept.canvases.set(key, { canvas, usedAt: performance.now() });
+      kept.pixels += width * height;
+      kept.sweep(key);
+      return context;
+    },
+    // In order of use: the first canvas that is neither stale nor over the budget ends the sweep. `spare` stays.
+    sweep: function (spare) {
+      const canvas = page.context.canvas;
+      const budget = kept.screens * canvas.width * canvas.height;
+      const now = performance.now();
+      for (const key of kept.canvases.keys()) {
+        const { usedAt } = kept.canvases.get(key);
+        if (key === spare || (kept.pixels <= budget && now - usedAt < kept.unusedFor)) break;
+        kept.drop(key);
+      }
+    },
+    drop: function (key) {
+      const entry = kept.canvases.get(key);
+      if (!entry) return;
+      kept.pixels -= entry.canvas.width * entry.canvas.height;
+      kept.canvases.delete(key);
+      kept.shrink(entry.canvas);
+    },
+    shrink: function (canvas) {
+      Object.assign(canvas, { width: 0, height: 0 });
+    },
+    forget: function () {
+      for (const entry of kept.canvases.values()) kept.shrink(entry.canvas);
+      kept.canvases = new Map();
+      kept.pixels = 0;
     },
   },
 
@@ -102,13 +190,9 @@ mergeInto(LibraryManager.library, {
   // filtering the picture again. A copy starts at the canvas's corner, so that it is drawn with the very transform
   // that the canvas would use, and only its opacity is left to the frame. Only an unturned picture that covers an
   // eighth of the canvas or more, and was drawn in the same place at least twice, gets one: a picture that moves or
-  // grows would make a copy every frame and use none. A copy unused for a second goes, with the screen it was for.
+  // grows would make a copy every frame and use none.
   $copies: {
-    kept: null,
     seen: null,
-    pixels: 0,
-    screens: 6,
-    unusedFor: 1000,
 
     // The copy of `image` drawn with its centre at (x, y) and the size (width, height) in screen units, or null.
     get: function (image, key, x, y, width, height) {
@@ -120,37 +204,19 @@ mergeInto(LibraryManager.library, {
       const top = Math.max(0, Math.floor(down * (y - Math.abs(height) / 2)));
       const shown = Math.max(0, right - left) * Math.max(0, bottom - top);
       if (8 * shown < canvas.width * canvas.height) return null;
-      key = [key, x, y, width, height].join(" ");
-      let copy = copies.kept.get(key);
-      if (copy) {
-        copies.kept.delete(key);
-      } else if (copies.seen.has(key)) {
-        copy = { canvas: Object.assign(document.createElement("canvas"), { width: right, height: bottom }) };
-        const context = copy.canvas.getContext("2d");
-        page.units(context);
-        page.place(context, image, x, y, width, height, 0);
-        copies.pixels += right * bottom;
-      } else {
+      key = ["copy", key, x, y, width, height].join(" ");
+      const copy = kept.get(key);
+      if (copy) return copy;
+      if (!copies.seen.has(key)) {
         if (copies.seen.size > 1000) copies.seen.clear();
         copies.seen.add(key);
         return null;
       }
-      copy.usedAt = performance.now();
-      copies.kept.set(key, copy);
-      // In order of use: the first copy that is neither stale nor too many ends the sweep.
-      for (const oldest of copies.kept.keys()) {
-        const { canvas: dropped, usedAt } = copies.kept.get(oldest);
-        const tooMany = copies.pixels > copies.screens * canvas.width * canvas.height;
-        if (oldest === key || (!tooMany && copy.usedAt - usedAt < copies.unusedFor)) break;
-        copies.pixels -= dropped.width * dropped.height;
-        copies.kept.delete(oldest);
-      }
-      return copy.canvas;
-    },
-    forget: function () {
-      copies.kept = new Map();
-      copies.seen = new Set();
-      copies.pixels = 0;
+      const context = kept.make(key, right, bottom);
+      if (!context) return null;
+      page.units(context);
+      page.place(context, image, x, y, width, height, 0);
+      return context.canvas;
     },
   },
 
@@ -300,12 +366,14 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  browser_start__deps: ["$page", "$gallery", "$copies", "$speakers"],
+  browser_start__deps: ["$page", "$gallery", "$kept", "$copies", "$speakers"],
   browser_start: function (onFrame, onPointer, onKey) {
     const canvas = document.querySelector("canvas");
     page.context = canvas.getContext("2d", { alpha: false });
     gallery.entries = new Map();
-    copies.forget();
+    gallery.untinted = new Set();
+    kept.canvases = new Map();
+    copies.seen = new Set();
     speakers.choose();
     page.awaited = new Set();
 
@@ -343,10 +411,21 @@ mergeInto(LibraryManager.library, {
       _free(name);
     });
     document.addEventListener("visibilitychange", () => speakers.context && speakers.wake());
+    // A phone's browser may discard the canvases of a page that is not shown, and clear the page's own.
+    document.addEventListener("visibilitychange", () => (document.hidden ? kept.forget() : page.forget()));
+    canvas.addEventListener("contextlost", page.forget);
+    canvas.addEventListener("contextrestored", page.forget);
 
     const refresh = (time) => {
-      wasmTable.get(onFrame)(time);
       requestAnimationFrame(refresh);
+      // A frame left by an exception has not given back what it took of the program's stack.
+      const stack = stackSave();
+      try {
+        wasmTable.get(onFrame)(time);
+      } catch (error) {
+        stackRestore(stack);
+        page.recover(error);
+      }
     };
     requestAnimationFrame(refresh);
   },
@@ -387,6 +466,7 @@ mergeInto(LibraryManager.library, {
     gallery.prepared[UTF8ToString(file)] = null;
   },
   browser_fit: function () {
+    kept.sweep();
     let stale = page.fit() || page.stale;
     for (const file of page.awaited) stale = stale || page.arrived(file);
     if (stale) page.awaited.clear();
