@@ -65,6 +65,13 @@ struct Canvas {
     painter.paint(renderer.get(), list);
     painter.present();
   }
+  // Plays every frame of the player's game as the game does, and keeps its last list in `last`.
+  void follow(RandomPlayer& player, DrawList& last) {
+    player.watch = [this, &last](const DrawList& list) {
+      play(list);
+      last = list;
+    };
+  }
   // As the game does: a window that was just mapped, or uncovered, is shown all again.
   void handle_events() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
@@ -184,10 +191,7 @@ TEST(KeptPicture, AWindowMadeLargerShowsItAll) {
   Canvas whole(SDL_WINDOW_HIDDEN, larger);
   RandomPlayer player({.platform = Build::pc, .seed = 3});
   DrawList last;
-  player.watch = [&](const DrawList& list) {
-    kept.play(list);
-    last = list;
-  };
+  kept.follow(player, last);
   ASSERT_TRUE(player.play(60));
   SDL_SetWindowSize(kept.window.get(), larger.width, larger.height);
   kept.size = larger;
@@ -217,10 +221,7 @@ TEST_P(KeptPictureIn, ShowsItAllAfterEveryChangeOfSize) {
   SDL_Window* window = kept.window.get();
   RandomPlayer player({.platform = Build::pc, .seed = 7});
   DrawList last;
-  player.watch = [&](const DrawList& list) {
-    kept.play(list);
-    last = list;
-  };
+  kept.follow(player, last);
   ASSERT_TRUE(player.play(60));
 
   struct Change {
