@@ -1,6 +1,7 @@
 #include "items/backpack.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cards/card.h"
 #include "core/sounds.h"
@@ -44,8 +45,13 @@ EquipmentKind role_of_slot(const GameState& state, int slot) {
   return found;
 }
 
+void set_role(GameState& state, EquipmentKind role, EquipmentRecord record) {
+  equipment_record(state, role) = std::move(record);
+  if (role == EquipmentKind::sidearm || role == EquipmentKind::mainarm) arm_of(state, role).ammo_clip = 0;
+}
+
 void clear_role(GameState& state, EquipmentKind role) {
-  equipment_record(state, role) = {std::string(empty_name(role))};
+  set_role(state, role, {std::string(empty_name(role))});
 }
 
 void unequip_slot(GameState& state, int slot) {

@@ -27,7 +27,11 @@ bool role_filled(const GameState& state, EquipmentKind role);
 // In which role a slot's item is equipped, if in any.
 EquipmentKind role_of_slot(const GameState& state, int slot);
 
-// The role takes its empty name, condition 0 and slot 0. The item stays in its slot, and the clip as it was.
+// The one way gear goes into a role or out of it. Rounds belong to the weapon that loaded them, so a weapon role
+// that changes is left with an empty clip: loading is the fight's business, at its start, at a press on an empty
+// clip, or when a weapon is taken in hand in it.
+void set_role(GameState& state, EquipmentKind role, EquipmentRecord record);
+// The role takes its empty name, condition 0 and slot 0. The item stays in its slot.
 void clear_role(GameState& state, EquipmentKind role);
 // The same for whichever role holds the item in this slot.
 void unequip_slot(GameState& state, int slot);

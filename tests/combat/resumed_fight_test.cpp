@@ -2,6 +2,7 @@
 #include "combat/destiny.h"
 #include "combat/exchange.h"
 #include "encounters/draw.h"
+#include "ui/overlays.h"
 
 namespace orvane {
 namespace {
@@ -40,6 +41,35 @@ class Meetings : public Arena {
     ASSERT_EQ(state.mainarm.holster.name, "Bazooka");
     press(Key::i);
   }
+
+  // The Auto Pistol off and on again, in the slot that it never left.
+  void put_the_pistol_back() {
+    enter(ScreenId::equipment_inventory);
+    press(Key::w);
+    ASSERT_EQ(state.sidearm.holster.name, "Punch");
+    press(Key::w);
+    ASSERT_EQ(state.sidearm.holster.name, "Auto Pistol");
+    press(Key::i);
+  }
+
+  // Tracking down; a Dogtron is only found, and a rescuer is spoken to first.
+  void track() {
+    press(Key::w);
+    if (screen() == ScreenId::explore) press(Key::e);
+  }
+
+  // On the road, a card that never shows leaves the screen black until the watchdog deals another; which goes
+  // on until it deals a creature.
+  void wait_for_the_watchdog() {
+    state.days_arrival = 1000;
+    for (int i = 0; i < 100 && screen() != ScreenId::fight; ++i) {
+      state.card = "No Trace";
+      enter(ScreenId::explore);
+      fade_out(game);
+      frames(seconds(3.5) + 1);
+      wait();
+    }
+  }
 };
 
 void flees(Meetings& t) {
@@ -60,18 +90,34 @@ void falls(Meetings& t) {
   t.wait();
 }
 
+// For each change of gear between the fights: what the sidearm's first press loads, what the main arm shows, and
+// its clip before and after its first press.
+struct Change {
+  void (Meetings::*make)();
+  int sidearm_loads;
+  std::string_view main_arm;
+  int main_clip, main_clip_fired;
+};
+// A Bazooka without rockets is no weapon; the Machine Rifle, never taken off, still holds its rounds and fires four.
+constexpr Change the_others{&Meetings::put_on_the_others, 7, "Kick", 0, 0};
+constexpr Change the_pistol_again{&Meetings::put_the_pistol_back, 15, "Machine Rifle", 28, 24};
+
 TEST(ResumedFight, AWeaponPutOnSinceTheFightBeganFiresOnlyWhatItLoadsItself) {
   const struct {
     std::string_view road, opponent;
     void (*leave)(Meetings&);
+    Change change;
+    void (Meetings::*come_back)();
   } roads[] = {
-      {"a creature tracked down", "Hound", flees},
-      {"a trader tracked down", "Fueler", flees},
-      {"a bandit tracked down", "Thug", flees},
-      {"a guide tracked down", "Explorer", flees},
-      {"a healer tracked down", "Healer", flees},
-      {"a Dogtron found again and attacked", "Dogtron", flees},
-      {"a stranger's rescue, then a mugging", "Hound", falls},
+      {"a creature tracked down", "Hound", flees, the_others, &Meetings::track},
+      {"a trader tracked down", "Fueler", flees, the_others, &Meetings::track},
+      {"a bandit tracked down", "Thug", flees, the_others, &Meetings::track},
+      {"a guide tracked down", "Explorer", flees, the_others, &Meetings::track},
+      {"a healer tracked down", "Healer", flees, the_others, &Meetings::track},
+      {"a Dogtron found again and attacked", "Dogtron", flees, the_others, &Meetings::track},
+      {"a stranger's rescue, then a mugging", "Hound", falls, the_others, &Meetings::track},
+      {"a creature dealt to a black screen", "Hound", flees, the_others, &Meetings::wait_for_the_watchdog},
+      {"the same pistol off and on, then tracked", "Hound", flees, the_pistol_again, &Meetings::track},
   };
   for (const auto& road : roads) {
     SCOPED_TRACE(road.road);
@@ -81,21 +127,20 @@ TEST(ResumedFight, AWeaponPutOnSinceTheFightBeganFiresOnlyWhatItLoadsItself) {
     ASSERT_EQ(std::pair(t.state.sidearm.ammo_clip, t.state.mainarm.ammo_clip), std::pair(15, 28));
     road.leave(t);
     ASSERT_EQ(t.screen(), ScreenId::explore);
-    t.put_on_the_others();
+    (t.*road.change.make)();
 
-    // Tracking down; a Dogtron is only found, and a rescuer is spoken to first.
-    t.press(Key::w);
-    if (t.screen() == ScreenId::explore) t.press(Key::e);
+    (t.*road.come_back)();
     ASSERT_EQ(t.screen(), ScreenId::fight);
     EXPECT_TRUE(t.state.battle) << "no draw came between, so the fight goes on without its free reload";
     EXPECT_TRUE(t.shows("0/ 20 x 9mm"));
-    EXPECT_TRUE(t.shows("Kick")) << "a Bazooka without rockets is no weapon";
+    EXPECT_TRUE(t.shows(road.change.main_arm));
+    EXPECT_EQ(t.state.mainarm.ammo_clip, road.change.main_clip);
 
     t.press(Key::w);
-    EXPECT_EQ(t.state.sidearm.ammo_clip, 7) << "the first press loads the Pistol";
+    EXPECT_EQ(t.state.sidearm.ammo_clip, road.change.sidearm_loads) << "the first press loads the sidearm";
     EXPECT_EQ(t.state.mm9, 20);
     t.press(Key::e);
-    EXPECT_EQ(t.state.mainarm.ammo_clip, 0);
+    EXPECT_EQ(t.state.mainarm.ammo_clip, road.change.main_clip_fired);
     EXPECT_EQ(t.state.rocket, 0);
   }
 }

@@ -1,8 +1,14 @@
+#include <functional>
+
 #include "cards/card.h"
+#include "combat/destiny.h"
+#include "combat/strike.h"
 #include "core/sounds.h"
+#include "core/tuning.h"
 #include "gear_test.h"
 #include "items/care.h"
 #include "items/equipping.h"
+#include "trade/trade.h"
 
 namespace orvane {
 namespace {
@@ -82,6 +88,32 @@ TEST_F(Backpack, OutsideAFightAWeaponIsPutOnEmptyAndNothingIsLoaded) {
   EXPECT_EQ(state.mainarm.holster.condition, 5);
   EXPECT_EQ(state.mainarm.ammo_clip, 0);
   EXPECT_EQ(state.rocket, 9);
+}
+
+// Nor does a weapon that leaves its role by another road leave its rounds behind in the empty hand.
+TEST_F(Backpack, AWeaponSoldRobbedOrWornOutTakesItsRoundsWithIt) {
+  const struct {
+    const char* road;
+    std::function<void()> take_away;
+  } roads[] = {
+      {"sold", [this] { sell(game, Currency::dollars, SlotOffer{1}); }},
+      {"robbed after a death",
+       [this] {
+         state.old_card = "Thug";
+         state.card = "Death";
+         state.player_health = 0;
+         call(player_survived);
+       }},
+      {"worn out in a fight", [this] { wear_out(state, EquipmentKind::sidearm, max_item_condition); }},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    equip(1, "Auto Pistol");
+    state.sidearm.ammo_clip = 15;
+    road.take_away();
+    EXPECT_EQ(state.sidearm.holster.name, "Punch");
+    EXPECT_EQ(state.sidearm.ammo_clip, 0);
+  }
 }
 
 TEST_F(Backpack, FoundGearReplacesTheChosenSlotAndClearsARoleOfAnotherKind) {
