@@ -355,14 +355,22 @@ mergeInto(LibraryManager.library, {
   },
 
   // Local storage is the browser's to clear when it runs short of space, or after some days without a visit, unless it
-  // has granted the page to keep it. It is asked once the player has a game; refused, nothing changes.
+  // has granted the page to keep it. It is asked once the player has a game, and only where it answers without asking
+  // the player, which would stop the game: as an installed app, or where the permission's state says it is granted.
+  // Refused, nothing changes.
   $saves: {
     character: "save_character_new_system.ini",
     asked: false,
     keep: function () {
       if (saves.asked || !navigator.storage || !navigator.storage.persist) return;
       saves.asked = true;
-      navigator.storage.persist().catch(() => {});
+      const installed = ["standalone", "fullscreen", "minimal-ui"].some((mode) => matchMedia(`(display-mode: ${mode})`).matches);
+      const granted = () =>
+        navigator.permissions.query({ name: "persistent-storage" }).then((permission) => permission.state === "granted");
+      Promise.resolve()
+        .then(() => installed || (navigator.permissions && granted()))
+        .then((silent) => silent && navigator.storage.persist())
+        .catch(() => {});
     },
   },
 
