@@ -315,3 +315,34 @@ for (const { where, asked, ...page } of keeping) {
     assert.deepEqual([...phone.errors, ...phone.crashes], []);
   });
 }
+
+// A browser that cannot decode Ogg Vorbis, though it says it can, visits once and has its MP3s kept; then it starts
+// without a network, its local storage `cleared` meanwhile or not, and taps NEW.
+async function oggFailingThenOffline(t, cleared) {
+  const own = await serve(site, 0);
+  t.after(() => own.close());
+  const context = await browser.newContext(phoneSize);
+  t.after(() => context.close());
+  const { port } = own.address();
+  const start = () => openPhone(t, (page) => page.addInitScript(refuseOgg, "probably"), port, () => context.newPage());
+  const first = await start();
+  await createCharacter(first);
+  await until("the MP3s kept", async () => (await keptSounds(first)).mp3 > 90);
+  if (cleared) await first.page.evaluate(() => localStorage.clear());
+  own.closeAllConnections();
+  own.close();
+
+  const later = await start();
+  await later.press(200, 388);
+  await until("a sound", () => later.page.evaluate(() => window.started.length > 0));
+  // Without what it remembered, the page asks for each Ogg file once, and plays the MP3 that is kept.
+  const asked = Object.keys(later.asked).filter((path) => path.endsWith(".ogg"));
+  if (!cleared) assert.deepEqual(asked, []);
+  assert.deepEqual(later.crashes, []);
+}
+
+test("after Ogg failed to decode at a visit, a start without a network plays the MP3s kept", async (t) => {
+  for (const cleared of [false, true]) {
+    await t.test(cleared ? "local storage cleared" : "as it was", (t) => oggFailingThenOffline(t, cleared));
+  }
+});
