@@ -335,7 +335,7 @@ async function oggFailingThenOffline(t, cleared) {
   const later = await start();
   await later.press(200, 388);
   await until("a sound", () => later.page.evaluate(() => window.started.length > 0));
-  // Without what it remembered, the page asks for each Ogg file once, and plays the MP3 that is kept.
+  // Without what it remembered, the page asks for the Ogg files first, and plays the MP3s that are kept.
   const asked = Object.keys(later.asked).filter((path) => path.endsWith(".ogg"));
   if (!cleared) assert.deepEqual(asked, []);
   assert.deepEqual(later.crashes, []);
