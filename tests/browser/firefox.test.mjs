@@ -83,6 +83,6 @@ test("a service worker that the host serves as plain text is said on the console
   });
   const fox = await openFox(t, own.address().port);
   await until("a warning", () => fox.warnings.length > 0);
-  assert.match(fox.warnings.join("\n"), /offline.*(Error|MIME|type)/i);
+  assert.match(fox.warnings.join("\n"), /offline play: \w*Error: ./);
   assert.deepEqual(fox.crashes, []);
 });

@@ -345,15 +345,18 @@ mergeInto(LibraryManager.library, {
       const other = speakers.fileOf(file, "mp3");
       const buffer =
         speakers.buffers[key] ||
-        speakers.decoded(source, looping).catch((failure) => {
-          if (!(failure && failure.unfetched) || other === source) throw failure;
-          return speakers.decoded(other, looping);
-        }).catch(() => {
-          delete speakers.buffers[key];
-          if (speakers.fileOf(file) !== source) return speakers.load(file, keep, looping);
-          speakers.failedAt[source] = performance.now();
-          return null;
-        });
+        speakers
+          .decoded(source, looping)
+          .catch((failure) => {
+            if (!(failure && failure.unfetched) || other === source) throw failure;
+            return speakers.decoded(other, looping);
+          })
+          .catch(() => {
+            delete speakers.buffers[key];
+            if (speakers.fileOf(file) !== source) return speakers.load(file, keep, looping);
+            speakers.failedAt[source] = performance.now();
+            return null;
+          });
       if (keep) speakers.buffers[key] = buffer;
       return buffer;
     },
