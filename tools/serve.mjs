@@ -23,7 +23,10 @@ export function serveFolders(folders, port) {
   const server = createServer(async (request, response) => {
     try {
       // Parsing resolves every "..", and the path is not decoded afterwards, so it cannot leave the folder.
-      const path = new URL(request.url, "http://localhost").pathname.replace(/\/$/, "/index.html");
+      // A folder's address without its slash is given the folder's page, as a plain host does, without a redirect.
+      let path = new URL(request.url, "http://localhost").pathname;
+      if (`${path}/` in folders) path += "/";
+      path = path.replace(/\/$/, "/index.html");
       const at = Object.keys(folders)
         .filter((start) => path.startsWith(start))
         .sort((a, b) => b.length - a.length)[0];

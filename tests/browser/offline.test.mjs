@@ -282,21 +282,67 @@ test("the game can be installed, and after one visit it plays without a network"
 });
 
 
-// Runs in the page: a browser that refuses to keep the page's storage, and counts the times it is asked.
-function refusePersistence() {
+// Runs in the page: a browser that refuses to keep the page's storage, and counts the times it is asked. The page is
+// shown as an `installed` app or in a tab, and the permission to keep it stands at `permission`, or as the browser has it.
+function refusePersistence({ installed, permission }) {
   window.askedToKeep = 0;
   navigator.storage.persist = async () => (window.askedToKeep++, false);
+  const { matchMedia } = window;
+  window.matchMedia = (query) => (installed && query === "(display-mode: standalone)" ? { matches: true } : matchMedia(query));
+  const query = navigator.permissions.query.bind(navigator.permissions);
+  navigator.permissions.query = (what) =>
+    permission && what.name === "persistent-storage" ? Promise.resolve({ state: permission }) : query(what);
 }
 
-test("the browser is asked to keep the saves once the player has a game, and a refusal changes nothing", async (t) => {
-  const phone = await openPhone(t, (page) => page.addInitScript(refusePersistence));
-  assert.equal(await phone.page.evaluate(() => window.askedToKeep), 0);
-  await createCharacter(phone);
-  await phone.press(200, 470); // talk
-  assert.equal(await phone.page.evaluate(() => window.askedToKeep), 1);
-  await phone.page.reload();
-  await until("CONTINUE", () => phone.shows("CONTINUE"));
-  await phone.press(200, 448);
-  assert.ok(await phone.shows("Day.1"));
-  assert.deepEqual([...phone.errors, ...phone.crashes], []);
+// Asking where the browser would ask the player puts a question over the game.
+const keeping = [
+  { where: "in a tab", asked: 0 },
+  { where: "in a tab that has the permission", permission: "granted", asked: 1 },
+  { where: "as an installed app", installed: true, asked: 1 },
+];
+for (const { where, asked, ...page } of keeping) {
+  const asks = asked ? "asks the browser to keep the saves once the player has a game" : "never asks to keep the saves";
+  test(`${where}, the page ${asks}, and a refusal changes nothing`, async (t) => {
+    const phone = await openPhone(t, (tab) => tab.addInitScript(refusePersistence, page));
+    assert.equal(await phone.page.evaluate(() => window.askedToKeep), 0);
+    await createCharacter(phone);
+    await phone.press(200, 470); // talk
+    assert.equal(await phone.page.evaluate(() => window.askedToKeep), asked);
+    await phone.page.reload();
+    await until("CONTINUE", () => phone.shows("CONTINUE"));
+    await phone.press(200, 448);
+    assert.ok(await phone.shows("Day.1"));
+    assert.deepEqual([...phone.errors, ...phone.crashes], []);
+  });
+}
+
+// A browser that cannot decode Ogg Vorbis, though it says it can, visits once and has its MP3s kept; then it starts
+// without a network, its local storage `cleared` meanwhile or not, and taps NEW.
+async function oggFailingThenOffline(t, cleared) {
+  const own = await serve(site, 0);
+  t.after(() => own.close());
+  const context = await browser.newContext(phoneSize);
+  t.after(() => context.close());
+  const { port } = own.address();
+  const start = () => openPhone(t, (page) => page.addInitScript(refuseOgg, "probably"), port, () => context.newPage());
+  const first = await start();
+  await createCharacter(first);
+  await until("the MP3s kept", async () => (await keptSounds(first)).mp3 > 90);
+  if (cleared) await first.page.evaluate(() => localStorage.clear());
+  own.closeAllConnections();
+  own.close();
+
+  const later = await start();
+  await later.press(200, 388);
+  await until("a sound", () => later.page.evaluate(() => window.started.length > 0));
+  // Without what it remembered, the page asks for the Ogg files first, and plays the MP3s that are kept.
+  const asked = Object.keys(later.asked).filter((path) => path.endsWith(".ogg"));
+  if (!cleared) assert.deepEqual(asked, []);
+  assert.deepEqual(later.crashes, []);
+}
+
+test("after Ogg failed to decode at a visit, a start without a network plays the MP3s kept", async (t) => {
+  for (const cleared of [false, true]) {
+    await t.test(cleared ? "local storage cleared" : "as it was", (t) => oggFailingThenOffline(t, cleared));
+  }
 });

@@ -250,21 +250,40 @@ mergeInto(LibraryManager.library, {
         return new AudioContext();
       }
     },
-    // By what the browser says it plays; the first Ogg file that it cannot decode turns the page to MP3.
+    // By what the browser says it plays; the first Ogg file that it cannot decode turns the page to MP3, and every
+    // later start in this folder of the site begins with MP3. Two copies of the game on one site share local storage.
     choose: function () {
-      speakers.encoding = new Audio().canPlayType('audio/ogg; codecs="vorbis"') ? "ogg" : "mp3";
+      let remembered = null;
+      try {
+        remembered = localStorage.getItem(speakers.rememberedAs());
+      } catch (blocked) {}
+      const ogg = remembered !== "mp3" && new Audio().canPlayType('audio/ogg; codecs="vorbis"');
+      speakers.encoding = ogg ? "ogg" : "mp3";
     },
-    // The service worker keeps the kind of sound that the page has decoded for offline play, and not the other.
-    decodedOne: function () {
-      if (speakers.kept === speakers.encoding) return;
+    // A key of its own, which no save file's name takes.
+    rememberedAs: function () {
+      return "orvane sounds in " + new URL(".", location.href).pathname;
+    },
+    undecodable: function (file) {
+      if (!file.endsWith(".ogg") || speakers.encoding !== "ogg") return;
+      speakers.encoding = "mp3";
+      try {
+        localStorage.setItem(speakers.rememberedAs(), "mp3");
+      } catch (blockedOrFull) {}
+    },
+    // The service worker keeps the kind of sound that the page has decoded for offline play, and not the other. A
+    // file of the other kind, decoded since its own could not be fetched, changes nothing.
+    decodedOne: function (file) {
+      const kind = file.endsWith(".ogg") ? "ogg" : "mp3";
+      if (speakers.kept === speakers.encoding || kind !== speakers.encoding) return;
       speakers.kept = speakers.encoding;
       if (window.isSecureContext && navigator.serviceWorker) {
         navigator.serviceWorker.ready.then((registration) => registration.active.postMessage({ keepSounds: speakers.kept }));
       }
     },
     // The game names the Ogg files.
-    fileOf: function (file) {
-      return speakers.encoding === "ogg" ? file : file.replace(/\.ogg$/, ".mp3");
+    fileOf: function (file, encoding = speakers.encoding) {
+      return encoding === "ogg" ? file : file.replace(/\.ogg$/, ".mp3");
     },
     fetched: function (file) {
       return fetch("assets/" + file).then((response) => {
@@ -272,14 +291,18 @@ mergeInto(LibraryManager.library, {
         return response;
       });
     },
-    // Only a loop waits on the table of loops' bounds: an effect that is in it plays whole when it cannot be had.
+    // Only a loop waits on the table of loops' bounds: an effect that is in it plays whole when it cannot be had. A
+    // failure says whether the file came.
     decoded: function (file, looping) {
-      const bytes = speakers.fetched(file).then((response) => response.arrayBuffer());
+      const bytes = speakers
+        .fetched(file)
+        .then((response) => response.arrayBuffer())
+        .catch((failure) => Promise.reject({ unfetched: failure }));
       const buffer = bytes.then((data) =>
         speakers.context.decodeAudioData(data).then(
-          (decoded) => (speakers.decodedOne(), decoded),
+          (decoded) => (speakers.decodedOne(file), decoded),
           (failure) => {
-            if (speakers.encoding === "ogg") speakers.encoding = "mp3";
+            speakers.undecodable(file);
             throw failure;
           },
         ),
@@ -312,19 +335,28 @@ mergeInto(LibraryManager.library, {
       return loop;
     },
     // A sound that could not be fetched or decoded is asked for again only after a pause, unless the page has just
-    // turned to MP3. A loop and an effect of one file are kept apart, since only the loop is cut out of an MP3.
+    // turned to MP3. An Ogg file that cannot be fetched is tried as MP3 first: offline, the service worker holds only
+    // the kind that the page decoded before, and that may not be the kind that it chose this time. A loop and an
+    // effect of one file are kept apart, since only the loop is cut out of an MP3.
     load: function (file, keep, looping) {
       const source = speakers.fileOf(file);
       const key = looping ? "loop " + file : file;
       if (performance.now() - speakers.failedAt[source] < speakers.retryAfter) return Promise.resolve(null);
+      const other = speakers.fileOf(file, "mp3");
       const buffer =
         speakers.buffers[key] ||
-        speakers.decoded(source, looping).catch(() => {
-          delete speakers.buffers[key];
-          if (speakers.fileOf(file) !== source) return speakers.load(file, keep, looping);
-          speakers.failedAt[source] = performance.now();
-          return null;
-        });
+        speakers
+          .decoded(source, looping)
+          .catch((failure) => {
+            if (!(failure && failure.unfetched) || other === source) throw failure;
+            return speakers.decoded(other, looping);
+          })
+          .catch(() => {
+            delete speakers.buffers[key];
+            if (speakers.fileOf(file) !== source) return speakers.load(file, keep, looping);
+            speakers.failedAt[source] = performance.now();
+            return null;
+          });
       if (keep) speakers.buffers[key] = buffer;
       return buffer;
     },
@@ -355,14 +387,22 @@ mergeInto(LibraryManager.library, {
   },
 
   // Local storage is the browser's to clear when it runs short of space, or after some days without a visit, unless it
-  // has granted the page to keep it. It is asked once the player has a game; refused, nothing changes.
+  // has granted the page to keep it. It is asked once the player has a game, and only where it answers without asking
+  // the player, which would stop the game: as an installed app, or where the permission's state says it is granted.
+  // Refused, nothing changes.
   $saves: {
     character: "save_character_new_system.ini",
     asked: false,
     keep: function () {
       if (saves.asked || !navigator.storage || !navigator.storage.persist) return;
       saves.asked = true;
-      navigator.storage.persist().catch(() => {});
+      const installed = ["standalone", "fullscreen", "minimal-ui"].some((mode) => matchMedia(`(display-mode: ${mode})`).matches);
+      const granted = () =>
+        navigator.permissions.query({ name: "persistent-storage" }).then((permission) => permission.state === "granted");
+      Promise.resolve()
+        .then(() => installed || (navigator.permissions && granted()))
+        .then((silent) => silent && navigator.storage.persist())
+        .catch(() => {});
     },
   },
 

@@ -1,0 +1,88 @@
+// The browser version in Firefox ESR at a phone's size: a first game, a reload, a start without a network, and what a
+// plain host does to the page.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { serve, serveFolders } from "../../tools/serve.mjs";
+import { firefox, openFox, site, withoutFirefox } from "../support/firefox.mjs";
+import { createCharacter, recordSounds } from "../support/playing.mjs";
+import { until } from "../support/waiting.mjs";
+
+const skip = withoutFirefox;
+
+async function ownServer(t, folders = { "/": site }) {
+  const own = await serveFolders(folders, 0);
+  t.after(() => own.close());
+  return own;
+}
+
+// Runs in the page: counts the times that the browser is asked to keep the page's storage, which would ask the player.
+function countAsksToKeep() {
+  window.askedToKeep = 0;
+  if (navigator.storage) navigator.storage.persist = async () => (window.askedToKeep++, false);
+}
+
+test("a first game in Firefox asks the player nothing and goes on after a reload", { skip }, async (t) => {
+  const own = await ownServer(t);
+  const fox = await openFox(t, own.address().port, { prepare: (page) => page.evaluateOnNewDocument(countAsksToKeep) });
+  await createCharacter(fox);
+  await fox.press(200, 470); // talk
+  assert.ok(await fox.shows("Day.1"));
+  assert.equal(await fox.page.evaluate(() => window.askedToKeep), 0);
+
+  await fox.page.reload();
+  await until("CONTINUE", () => fox.shows("CONTINUE"));
+  await fox.press(200, 448);
+  assert.ok(await fox.shows("Day.1"));
+  assert.deepEqual([...fox.errors, ...fox.crashes], []);
+});
+
+test("after one visit in Firefox the game starts without a network, with its sounds", { skip }, async (t) => {
+  const own = await ownServer(t);
+  const context = await firefox.createBrowserContext();
+  t.after(() => context.close());
+  const prepare = (page) => page.evaluateOnNewDocument(recordSounds);
+  const fox = await openFox(t, own.address().port, { context, prepare });
+  await createCharacter(fox);
+  const keptOgg = () =>
+    fox.page.evaluate(async () => {
+      let kept = 0;
+      for (const name of await caches.keys()) {
+        kept += (await (await caches.open(name)).keys()).filter(({ url }) => /\/sounds\/.*\.ogg$/.test(url)).length;
+      }
+      return kept;
+    });
+  await until("the sounds kept", async () => (await keptOgg()) > 90);
+
+  own.closeAllConnections();
+  own.close();
+  await fox.page.reload();
+  await until("CONTINUE", () => fox.shows("CONTINUE"));
+  await fox.press(200, 448);
+  assert.ok(await fox.shows("Day.1"));
+  await until("a sound", async () => (await fox.page.evaluate(() => window.soundsStarted)) > 0);
+  assert.deepEqual([...fox.errors, ...fox.crashes], []);
+});
+
+test("the folder's address without its slash shows the game, at the address with it", { skip }, async (t) => {
+  const own = await ownServer(t, { "/games/orvane/": site });
+  const fox = await openFox(t, own.address().port, { address: "/games/orvane?seed=1#top" });
+  const shown = await fox.page.evaluate(() => [location.pathname, location.search, location.hash]);
+  assert.deepEqual(shown, ["/games/orvane/", "?seed=1", "#top"]);
+  assert.deepEqual(fox.crashes, []);
+});
+
+test("a service worker that the host serves as plain text is said on the console, and the game plays", { skip }, async (t) => {
+  const own = await serve(site, 0);
+  t.after(() => own.close());
+  const [answer] = own.listeners("request");
+  own.removeAllListeners("request");
+  own.on("request", (request, response) => {
+    const { writeHead } = response;
+    if (request.url.endsWith(".js")) response.writeHead = (status) => writeHead.call(response, status, { "content-type": "text/plain" });
+    answer(request, response);
+  });
+  const fox = await openFox(t, own.address().port);
+  await until("a warning", () => fox.warnings.length > 0);
+  assert.match(fox.warnings.join("\n"), /offline play: \w*Error: ./);
+  assert.deepEqual(fox.crashes, []);
+});

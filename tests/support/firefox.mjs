@@ -1,0 +1,47 @@
+// The browser version in headless Firefox ESR at a phone's size, played by touch: the counterpart of phone.mjs. A test
+// file that imports this gets `firefox` for all of its tests; where Firefox ESR is not installed, `withoutFirefox`
+// says so, for the tests to skip.
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+import { after, before } from "node:test";
+import puppeteer from "puppeteer-core";
+import { playable, recordTexts } from "./playing.mjs";
+import { build, until } from "./waiting.mjs";
+
+export const site = join(build, "web");
+const firefoxPath =
+  process.env.FIREFOX ?? execFileSync("sh", ["-c", "command -v firefox-esr || true"], { encoding: "utf8" }).trim();
+export const withoutFirefox = firefoxPath ? false : "firefox-esr is not installed: scripts/test installs it on Debian";
+export let firefox;
+
+before(async () => {
+  if (firefoxPath) firefox = await puppeteer.launch({ browser: "firefox", executablePath: firefoxPath, headless: true });
+});
+after(() => firefox?.close());
+
+const phoneView = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+/**
+ * A page at `address` on localhost's `port`, in `context` (by default a new one that the test closes), after
+ * `prepare(page)`. It shows the title unless `title` is false.
+ */
+export async function openFox(t, port, { address = "/index.html?seed=1", prepare = () => {}, context, title = true } = {}) {
+  if (!context) {
+    context = await firefox.createBrowserContext();
+    t.after(() => context.close());
+  }
+  const page = await context.newPage();
+  await page.setViewport(phoneView);
+  const fox = { page, errors: [], warnings: [], crashes: [] };
+  page.on("console", (message) => {
+    if (message.type() === "error") fox.errors.push(message.text());
+    if (message.type() === "warn") fox.warnings.push(message.text());
+  });
+  page.on("pageerror", (error) => fox.crashes.push(error.message));
+  await page.evaluateOnNewDocument(recordTexts);
+  await prepare(page);
+  await page.goto(`http://localhost:${port}${address}`);
+  playable(fox);
+  if (title) await until("the title", () => fox.shows("NEW"));
+  return fox;
+}

@@ -1,0 +1,72 @@
+// What a page of the browser version offers a test in any engine: the texts on its canvas, touches at the game's own
+// coordinates, and a first game.
+import assert from "node:assert/strict";
+
+// Runs in the page: keeps the texts that the canvas shows. The canvas keeps its picture and is painted anew in areas,
+// each cut out with a rectangle in pixels, so a text stays until an area is painted where it stood.
+export function recordTexts() {
+  const { fillText, rect, clip } = CanvasRenderingContext2D.prototype;
+  const shown = new Map();
+  let area = null;
+  window.drawn = () => [...shown.values()].map((text) => text.text).sort();
+  CanvasRenderingContext2D.prototype.rect = function (...box) {
+    area = box;
+    rect.apply(this, box);
+  };
+  CanvasRenderingContext2D.prototype.clip = function (...rule) {
+    const [x, y, width, height] = area;
+    for (const [key, text] of shown) {
+      if (text.x >= x && text.x < x + width && text.y >= y && text.y < y + height) shown.delete(key);
+    }
+    clip.apply(this, rule);
+  };
+  CanvasRenderingContext2D.prototype.fillText = function (text, x, y, ...width) {
+    const at = this.getTransform().transformPoint(new DOMPoint(x, y));
+    shown.set(`${at.x},${at.y},${text}`, { text, x: at.x, y: at.y });
+    fillText.call(this, text, x, y, ...width);
+  };
+}
+
+// Runs in the page: counts the sounds that start.
+export function recordSounds() {
+  const { start } = AudioBufferSourceNode.prototype;
+  window.soundsStarted = 0;
+  AudioBufferSourceNode.prototype.start = function (...when) {
+    window.soundsStarted++;
+    start.apply(this, when);
+  };
+}
+
+/** Gives `phone`, which holds a Playwright or Puppeteer `page` whose canvas shows the game, the means to play it. */
+export function playable(phone) {
+  const { page } = phone;
+  phone.texts = () => page.evaluate(() => window.drawn());
+  phone.shows = async (start) => (await phone.texts()).some((text) => text.startsWith(start));
+  phone.tap = async (x, y) => {
+    const box = await page.evaluate(() => document.querySelector("canvas").getBoundingClientRect().toJSON());
+    await page.touchscreen.tap(box.x + (x * box.width) / 400, box.y + (y * box.height) / 600);
+  };
+  // Frames, not seconds: a slow machine must not turn one tap into two.
+  phone.settle = () =>
+    page.evaluate(async () => {
+      for (let frame = 0; frame < 24; frame++) await new Promise(requestAnimationFrame);
+    });
+  phone.press = async (x, y) => {
+    await phone.settle();
+    await phone.tap(x, y);
+    await phone.settle();
+  };
+  return phone;
+}
+
+export async function createCharacter(phone) {
+  await phone.press(200, 388);
+  await phone.press(340, 580);
+  await phone.press(340, 580);
+  await phone.press(47, 410);
+  await phone.press(158, 460);
+  assert.ok(await phone.shows(" *  Al  * "));
+  await phone.press(340, 580);
+  await phone.press(200, 528);
+  assert.ok(await phone.shows("Day.1"));
+}
