@@ -243,3 +243,35 @@ test("the copies and the tinted pictures share one budget", async (t) => {
     await nextFrame(phone);
   }
 });
+
+// Runs in the page: a browser with no device to play on, whose sound never starts.
+function silentDevice() {
+  const Context = window.AudioContext;
+  window.AudioContext = class extends Context {
+    constructor(...options) {
+      super(...options);
+      super.suspend();
+    }
+    resume() {
+      return Promise.resolve();
+    }
+  };
+}
+
+test("effects asked for while sound cannot start do not pile up", async (t) => {
+  const phone = await openPhone(t, (page) => page.addInitScript(silentDevice));
+  await phone.tap(10, 10);
+  await until("the sounds fetched", () => phone.page.evaluate(() => Object.keys(speakers.buffers).length > 5));
+  const voices = await phone.page.evaluate(async () => {
+    const file = Object.keys(speakers.buffers)[0];
+    for (let effect = 0; effect < 50; effect++) {
+      const name = page.toHeap(file);
+      _browser_play_sound(name, 1, false, true);
+      _free(name);
+      await new Promise((done) => setTimeout(done, 20));
+    }
+    await new Promise((done) => setTimeout(done, 1000));
+    return speakers.voices.filter((voice) => !voice.looping).length;
+  });
+  assert.equal(voices, 0, "effects kept");
+});

@@ -334,7 +334,9 @@ mergeInto(LibraryManager.library, {
         const late = !voice.looping && performance.now() - askedAt > speakers.lateAfter;
         if (!speakers.voices.includes(voice)) return;
         if (!buffer && voice.looping) return void setTimeout(() => speakers.retry(voice), speakers.retryAfter);
-        if (!buffer || late) return speakers.forget(voice);
+        // An effect that cannot be heard now would come late; where sound never starts, it would never end either.
+        const silent = !voice.looping && speakers.context.state !== "running";
+        if (!buffer || late || silent) return speakers.forget(voice);
         voice.volume = new GainNode(speakers.context, { gain: voice.gain });
         voice.source = new AudioBufferSourceNode(speakers.context, { buffer, loop: voice.looping });
         voice.source.connect(voice.volume).connect(speakers.context.destination);
