@@ -244,6 +244,32 @@ test("the copies and the tinted pictures share one budget", async (t) => {
   }
 });
 
+// Runs in the page: records what the page's kept canvases are made for.
+function recordKept() {
+  window.keptFor = [];
+  Object.defineProperty(window, "kept", {
+    set: (made) => {
+      const { make } = made;
+      made.make = (key, ...size) => (window.keptFor.push(key), make(key, ...size));
+      window.recordedKept = made;
+    },
+    get: () => window.recordedKept,
+  });
+}
+
+test("the idle title makes each copy of a picture once, at three pixels a point", async (t) => {
+  const open = () => browser.newPage({ ...phoneSize, deviceScaleFactor: 3 });
+  const phone = await openPhone(t, async (page) => {
+    await page.addInitScript(watchCanvases);
+    await page.addInitScript(recordKept);
+  }, undefined, open);
+  // The title's flicker changes every few seconds, each time mirrored another way.
+  await sleep(12000);
+  const { canvases, keys } = await phone.page.evaluate(() => ({ canvases: window.madeCanvases.length, keys: window.keptFor }));
+  assert.ok(keys.length > 1, "no copies made");
+  assert.equal(canvases, new Set(keys).size, keys.join("\n"));
+});
+
 // Runs in the page: a browser with no device to play on, whose sound never starts.
 function silentDevice() {
   const Context = window.AudioContext;

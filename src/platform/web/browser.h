@@ -27,8 +27,10 @@ double browser_canvas_height();
 // Until browser_end_area, draws only inside this rectangle of pixels, which it fills with the background first.
 void browser_begin_area(double x, double y, double width, double height, int background);
 void browser_end_area();
-// Keeps a picture that is on the screen but not drawn again from being dropped as unused.
-void browser_keep_picture(const char* file, int tint);
+// Keeps a picture that is on the screen but not drawn again, and its copy, from being dropped as unused.
+void browser_keep_picture(const char* file, double x, double y, double width, double height, double angle, int tint);
+// After the pictures drawn and kept: what the page keeps for pictures no longer on the screen may go.
+void browser_end_painting();
 void browser_draw_picture(const char* file, double x, double y, double width, double height, double angle, int tint,
                           double opacity);
 void browser_draw_rect(double x, double y, double width, double height, int colour, double opacity);

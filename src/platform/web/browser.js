@@ -125,13 +125,17 @@ mergeInto(LibraryManager.library, {
   // Every canvas that the page keeps besides its own: the copies of large pictures, and the tinted pictures. They
   // share one budget, since a phone's browser counts every canvas against one limit of memory and gives a canvas no
   // context once it is spent; so a canvas is not asked for again for a while after one was refused. A canvas unused
-  // for a second goes, with the screen it was for. A canvas dropped is shrunk to nothing, so that its pixels go at
-  // once, and not whenever it is collected.
+  // for a second of painting goes, with the screen it was for: time counts only in frames that paint, since one
+  // that paints nothing shows what the last one did, and a screen that changes every few seconds must keep what it
+  // will draw again. A canvas dropped is shrunk to nothing, so that its pixels go at once, and not whenever it is
+  // collected.
   $kept: {
     canvases: null,
     pixels: 0,
     screens: 6,
-    unusedFor: 1000,
+    // Frames that painted, which are the canvases' clock.
+    paintings: 0,
+    unusedFor: 60,
     refusedUntil: 0,
     retryAfter: 5000,
 
@@ -140,7 +144,7 @@ mergeInto(LibraryManager.library, {
       const entry = kept.canvases.get(key);
       if (!entry) return undefined;
       kept.canvases.delete(key);
-      kept.canvases.set(key, Object.assign(entry, { usedAt: performance.now() }));
+      kept.canvases.set(key, Object.assign(entry, { usedAt: kept.paintings }));
       return entry.canvas;
     },
     // The context of a new canvas kept as `key`, or null if the browser gave none. A hidden page keeps none.
@@ -153,19 +157,19 @@ mergeInto(LibraryManager.library, {
         kept.shrink(canvas);
         return null;
       }
-      kept.canvases.set(key, { canvas, usedAt: performance.now() });
+      kept.canvases.set(key, { canvas, usedAt: kept.paintings });
       kept.pixels += width * height;
-      kept.sweep(key);
+      kept.sweep(key, Infinity);
       return context;
     },
-    // In order of use: the first canvas that is neither stale nor over the budget ends the sweep. `spare` stays.
-    sweep: function (spare) {
+    // In order of use: the first canvas that is within the budget and used within `unusedFor` paintings ends the
+    // sweep. `spare` stays.
+    sweep: function (spare, unusedFor) {
       const canvas = page.context.canvas;
       const budget = kept.screens * canvas.width * canvas.height;
-      const now = performance.now();
       for (const key of kept.canvases.keys()) {
         const { usedAt } = kept.canvases.get(key);
-        if (key === spare || (kept.pixels <= budget && now - usedAt < kept.unusedFor)) break;
+        if (key === spare || (kept.pixels <= budget && kept.paintings - usedAt < unusedFor)) break;
         kept.drop(key);
       }
     },
@@ -194,6 +198,10 @@ mergeInto(LibraryManager.library, {
   $copies: {
     seen: null,
 
+    key: function (picture, x, y, width, height) {
+      return ["copy", picture, x, y, width, height].join(" ");
+    },
+
     // The copy of `image` drawn with its centre at (x, y) and the size (width, height) in screen units, or null.
     get: function (image, key, x, y, width, height) {
       const canvas = page.context.canvas;
@@ -204,7 +212,7 @@ mergeInto(LibraryManager.library, {
       const top = Math.max(0, Math.floor(down * (y - Math.abs(height) / 2)));
       const shown = Math.max(0, right - left) * Math.max(0, bottom - top);
       if (8 * shown < canvas.width * canvas.height) return null;
-      key = ["copy", key, x, y, width, height].join(" ");
+      key = copies.key(key, x, y, width, height);
       const copy = kept.get(key);
       if (copy) return copy;
       if (!copies.seen.has(key)) {
@@ -468,7 +476,6 @@ mergeInto(LibraryManager.library, {
     gallery.prepared[UTF8ToString(file)] = null;
   },
   browser_fit: function () {
-    kept.sweep();
     let stale = page.fit() || page.stale;
     for (const file of page.awaited) stale = stale || page.arrived(file);
     if (stale) page.awaited.clear();
@@ -496,8 +503,17 @@ mergeInto(LibraryManager.library, {
   browser_end_area: function () {
     page.context.restore();
   },
-  browser_keep_picture: function (file, tint) {
-    gallery.get(UTF8ToString(file), tint);
+  // A copy is used for as long as its picture is on the screen, drawn again or not: a screen that changes only
+  // every few seconds would otherwise make its copies anew at each change.
+  browser_keep_picture: function (file, x, y, width, height, angle, tint) {
+    const name = UTF8ToString(file);
+    gallery.get(name, tint);
+    if (angle === 0) kept.get(copies.key(name + " " + tint, x, y, width, height));
+  },
+  // Only a frame that paints can leave a kept canvas unused: one that paints nothing shows what the last one did.
+  browser_end_painting: function () {
+    kept.sweep(null, kept.unusedFor);
+    kept.paintings++;
   },
   browser_draw_picture: function (file, x, y, width, height, angle, tint, opacity) {
     const name = UTF8ToString(file);

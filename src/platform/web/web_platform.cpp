@@ -98,9 +98,11 @@ void WebPlatform::paint(const DrawList& list) {
   for (std::size_t index = 0; index < list.commands.size(); ++index) {
     const auto* picture = std::get_if<DrawPicture>(&list.commands[index]);
     if (picture != nullptr && !painted[index]) {
-      browser_keep_picture(picture_file(picture->sheet, picture->frame).c_str(), rgb(picture->tint));
+      browser_keep_picture(picture_file(picture->sheet, picture->frame).c_str(), picture->centre.x, picture->centre.y,
+                           picture->size.x, picture->size.y, picture->angle, rgb(picture->tint));
     }
   }
+  browser_end_painting();
 }
 
 std::optional<std::string> WebPlatform::parameter(const char* name) {
