@@ -1,5 +1,6 @@
 // The browser's side of the web platform: canvas, pointer, keys, Web Audio and localStorage. See browser.h.
-// Nothing here may stop the game: what cannot be fetched is left out, and tried again later.
+// Nothing here may stop the game: what cannot be fetched is left out, and tried again later. Only the game's own
+// failure stops it, and then for good.
 mergeInto(LibraryManager.library, {
   $page: {
     context: null,
@@ -9,7 +10,11 @@ mergeInto(LibraryManager.library, {
     link: null,
     stale: true,
     awaited: null,
-    failed: false,
+    // Paintings that failed in a row; after this many the game stops.
+    failures: 0,
+    mostFailures: 5,
+    said: null,
+    stopped: false,
 
     colour: function (rgb) {
       return "#" + rgb.toString(16).padStart(6, "0");
@@ -46,14 +51,53 @@ mergeInto(LibraryManager.library, {
       copies.seen = new Set();
       page.stale = true;
     },
-    // A frame that throws may leave the canvas half painted and inside an area. Setting its size resets its state,
-    // and the next frame paints it whole; the game goes on.
-    recover: function (error) {
-      if (!page.failed) console.error("A frame failed; the game goes on, and paints the next one whole.", error);
-      page.failed = true;
-      const canvas = page.context.canvas;
-      canvas.width = canvas.width;
+    // Calls into the game. A failure in its step or its input stops it: it would go on from, and save, what the
+    // failed call half changed. Painting changes nothing of the game, so a failed one is tried again, whole, at the
+    // next frame, and only a few failures in a row stop the game; an abort or a trap is never tried again.
+    run: function (call, painting) {
+      const stack = stackSave();
+      try {
+        const result = call();
+        if (painting) page.failures = 0;
+        return result;
+      } catch (error) {
+        // A call left by an exception has not given back what it took of the program's stack.
+        stackRestore(stack);
+        page.say(error);
+        const again = painting && !(error instanceof WebAssembly.RuntimeError) && ++page.failures < page.mostFailures;
+        again ? page.recover() : page.stop();
+        return false;
+      }
+    },
+    // Each kind of failure once: a C++ exception, which arrives as the address of what was thrown, by its message.
+    say: function (error) {
+      const text = typeof error === "number" ? "C++ exception: " + page.thrown(error) : String(error);
+      if (page.said.has(text)) return;
+      page.said.add(text);
+      console.error("The game failed: " + (error instanceof Error && error.stack ? error.stack : text));
+    },
+    thrown: function (address) {
+      try {
+        const message = _orvane_exception_message(new ExceptionInfo(address).get_type(), address);
+        const text = UTF8ToString(message);
+        _free(message);
+        return text;
+      } catch (unreadable) {
+        return "thrown at " + address;
+      }
+    },
+    // A painting that throws may leave the canvas inside an area and a picture's state, which are undone (there are
+    // never more than two). The canvas keeps what it shows, and the next frame paints it whole.
+    recover: function () {
+      for (let depth = 0; depth < 4; depth++) page.context.restore();
       page.forget();
+    },
+    // For good: the frames end, nothing more is written, the sound is silenced, and the page says what to do.
+    stop: function () {
+      page.stopped = true;
+      if (speakers.context) speakers.context.suspend().catch(() => {});
+      const message = document.getElementById("stopped");
+      if (message) message.hidden = false;
     },
     // Screen units on the canvas, in `context`: the canvas's own, or that of a copy of a picture on it.
     units: function (context = page.context) {
@@ -376,8 +420,8 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  browser_start__deps: ["$page", "$gallery", "$kept", "$copies", "$speakers"],
-  browser_start: function (onFrame, onPointer, onKey) {
+  browser_start__deps: ["$page", "$gallery", "$kept", "$copies", "$speakers", "$ExceptionInfo"],
+  browser_start: function (onStep, onPaint, onPointer, onKey) {
     const canvas = document.querySelector("canvas");
     page.context = canvas.getContext("2d", { alpha: false });
     gallery.entries = new Map();
@@ -386,6 +430,7 @@ mergeInto(LibraryManager.library, {
     copies.seen = new Set();
     speakers.choose();
     page.awaited = new Set();
+    page.said = new Set();
 
     const wake = () => {
       speakers.wake();
@@ -394,7 +439,7 @@ mergeInto(LibraryManager.library, {
     const listen = (type, change) =>
       canvas.addEventListener(type, (event) => {
         // Of two buttons held together, only the one that is let go last reports it.
-        if (!event.isPrimary || (change > 0 && event.button > 0)) return;
+        if (page.stopped || !event.isPrimary || (change > 0 && event.button > 0)) return;
         if (change > 0) canvas.setPointerCapture(event.pointerId);
         if (change !== 0) {
           page.pointerDown = change > 0;
@@ -405,7 +450,7 @@ mergeInto(LibraryManager.library, {
         const box = canvas.getBoundingClientRect();
         const x = ((event.clientX - box.left) * page.width) / box.width;
         const y = ((event.clientY - box.top) * page.height) / box.height;
-        wasmTable.get(onPointer)(change, x, y);
+        page.run(() => wasmTable.get(onPointer)(change, x, y));
       });
     listen("pointerdown", 1);
     listen("pointermove", 0);
@@ -414,28 +459,22 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
     addEventListener("keydown", (event) => {
-      if (event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
+      if (page.stopped || event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
       wake();
       const name = page.toHeap(event.key);
-      wasmTable.get(onKey)(name);
+      page.run(() => wasmTable.get(onKey)(name));
       _free(name);
     });
-    document.addEventListener("visibilitychange", () => speakers.context && speakers.wake());
+    document.addEventListener("visibilitychange", () => speakers.context && !page.stopped && speakers.wake());
     // A phone's browser may discard the canvases of a page that is not shown, and clear the page's own.
     document.addEventListener("visibilitychange", () => (document.hidden ? kept.forget() : page.forget()));
     canvas.addEventListener("contextlost", page.forget);
     canvas.addEventListener("contextrestored", page.forget);
 
     const refresh = (time) => {
+      if (page.stopped) return;
       requestAnimationFrame(refresh);
-      // A frame left by an exception has not given back what it took of the program's stack.
-      const stack = stackSave();
-      try {
-        wasmTable.get(onFrame)(time);
-      } catch (error) {
-        stackRestore(stack);
-        page.recover(error);
-      }
+      if (page.run(() => wasmTable.get(onStep)(time))) page.run(() => wasmTable.get(onPaint)(), true);
     };
     requestAnimationFrame(refresh);
   },
@@ -460,8 +499,10 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
-  browser_write_file__deps: ["$saves"],
+  browser_write_file__deps: ["$saves", "$page"],
+  // Once the game has stopped, its state may be half changed: it is not written.
   browser_write_file: function (name, content, length) {
+    if (page.stopped) return false;
     try {
       const key = UTF8ToString(name);
       localStorage.setItem(key, UTF8ToString(content, length));
