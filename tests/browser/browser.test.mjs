@@ -301,30 +301,16 @@ test("a frame that fails for good stops the game with a message, and saves nothi
   }
 });
 
-// Runs in the page: records what the page's kept canvases are made for.
-function recordKept() {
-  window.keptFor = [];
-  Object.defineProperty(window, "kept", {
-    set: (made) => {
-      const { make } = made;
-      made.make = (key, ...size) => (window.keptFor.push(key), make(key, ...size));
-      window.recordedKept = made;
-    },
-    get: () => window.recordedKept,
-  });
-}
-
-test("the idle title makes each copy of a picture once, at three pixels a point", async (t) => {
+test("the idle title stops making copies of pictures after its first changes, at three pixels a point", async (t) => {
   const open = () => browser.newPage({ ...phoneSize, deviceScaleFactor: 3 });
-  const phone = await openPhone(t, async (page) => {
-    await page.addInitScript(watchCanvases);
-    await page.addInitScript(recordKept);
-  }, undefined, open);
-  // The title's flicker changes every few seconds, each time mirrored another way.
-  await sleep(12000);
-  const { canvases, keys } = await phone.page.evaluate(() => ({ canvases: window.madeCanvases.length, keys: window.keptFor }));
-  assert.ok(keys.length > 1, "no copies made");
-  assert.equal(canvases, new Set(keys).size, keys.join("\n"));
+  const phone = await openPhone(t, (page) => page.addInitScript(watchCanvases), undefined, open);
+  const made = () => phone.page.evaluate(() => window.madeCanvases.length);
+  // The title changes every one to three seconds, as its flicker turns another way.
+  await sleep(6000);
+  const first = await made();
+  assert.ok(first > 0, "no copies made");
+  await sleep(10000);
+  assert.equal(await made(), first, "copies made again");
 });
 
 // Runs in the page: a browser with no device to play on, whose sound never starts.

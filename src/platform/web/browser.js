@@ -48,7 +48,7 @@ mergeInto(LibraryManager.library, {
     // The canvas and every kept canvas may have lost their pixels: none is used again, and the next frame is whole.
     forget: function () {
       kept.forget();
-      copies.seen = new Set();
+      copies.forget();
       page.stale = true;
     },
     // Calls into the game. A failure in its step or its input stops it: it would go on from, and save, what the
@@ -237,10 +237,13 @@ mergeInto(LibraryManager.library, {
   // Large pictures already drawn as they stand on the canvas, so that a frame copies their pixels instead of
   // filtering the picture again. A copy starts at the canvas's corner, so that it is drawn with the very transform
   // that the canvas would use, and only its opacity is left to the frame. Only an unturned picture that covers an
-  // eighth of the canvas or more, and was drawn in the same place at least twice, gets one: a picture that moves or
-  // grows would make a copy every frame and use none.
+  // eighth of the canvas or more, and that stood in the same place at the last painting too, gets one: a picture that
+  // moves or grows would make a copy every frame and use none, and so would one that stands for a single painting,
+  // as each way of the flicker does on a screen that changes only with it.
   $copies: {
-    seen: null,
+    // The copies' keys of what stood on the canvas at the last painting, and at this one.
+    before: null,
+    now: null,
 
     key: function (picture, x, y, width, height) {
       return ["copy", picture, x, y, width, height].join(" ");
@@ -257,18 +260,23 @@ mergeInto(LibraryManager.library, {
       const shown = Math.max(0, right - left) * Math.max(0, bottom - top);
       if (8 * shown < canvas.width * canvas.height) return null;
       key = copies.key(key, x, y, width, height);
+      copies.now.add(key);
       const copy = kept.get(key);
       if (copy) return copy;
-      if (!copies.seen.has(key)) {
-        if (copies.seen.size > 1000) copies.seen.clear();
-        copies.seen.add(key);
-        return null;
-      }
+      if (!copies.before.has(key)) return null;
       const context = kept.make(key, right, bottom);
       if (!context) return null;
       page.units(context);
       page.place(context, image, x, y, width, height, 0);
       return context.canvas;
+    },
+    painted: function () {
+      copies.before = copies.now;
+      copies.now = new Set();
+    },
+    forget: function () {
+      copies.before = new Set();
+      copies.now = new Set();
     },
   },
 
@@ -427,7 +435,7 @@ mergeInto(LibraryManager.library, {
     gallery.entries = new Map();
     gallery.untinted = new Set();
     kept.canvases = new Map();
-    copies.seen = new Set();
+    copies.forget();
     speakers.choose();
     page.awaited = new Set();
     page.said = new Set();
@@ -549,12 +557,16 @@ mergeInto(LibraryManager.library, {
   browser_keep_picture: function (file, x, y, width, height, angle, tint) {
     const name = UTF8ToString(file);
     gallery.get(name, tint);
-    if (angle === 0) kept.get(copies.key(name + " " + tint, x, y, width, height));
+    if (angle !== 0) return;
+    const key = copies.key(name + " " + tint, x, y, width, height);
+    copies.now.add(key);
+    kept.get(key);
   },
   // Only a frame that paints can leave a kept canvas unused: one that paints nothing shows what the last one did.
   browser_end_painting: function () {
     kept.sweep(null, kept.unusedFor);
     kept.paintings++;
+    copies.painted();
   },
   browser_draw_picture: function (file, x, y, width, height, angle, tint, opacity) {
     const name = UTF8ToString(file);
