@@ -292,6 +292,8 @@ test("a frame that fails for good stops the game with a message, and saves nothi
       // Talk, travel and the first destination: the next day is saved, if the game goes on.
       for (const [x, y] of [[200, 470], [326, 550], [200, 375]]) await tap(x, y);
       assert.equal(await phone.page.evaluate(() => window.writes), writes, `${what}: written after the failure`);
+      const written = await phone.page.evaluate(() => _browser_write_file(page.toHeap("late.ini"), page.toHeap("late"), 4));
+      assert.equal(written, false, `${what}: a write is taken after the failure`);
       assert.equal(await phone.page.evaluate(() => window.framesGoOn()), false, `${what}: the frames go on`);
       const shown = await phone.page.evaluate(() => document.body.innerText);
       assert.match(shown, /reload/i, `${what}: no message`);
