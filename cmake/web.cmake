@@ -5,7 +5,7 @@ set(browser_library ${PROJECT_SOURCE_DIR}/src/platform/web/browser.js)
 add_executable(orvane src/app/web/main.cpp src/platform/web/web_platform.cpp)
 target_link_libraries(orvane PRIVATE orvane_game)
 target_link_options(orvane PRIVATE "SHELL:--js-library ${browser_library}" -sENVIRONMENT=web -sFILESYSTEM=0
-                    -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
+                    -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_orvane_exception_message)
 set_target_properties(orvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_SITE} LINK_DEPENDS ${browser_library})
 
 configure_file(src/app/web/index.html ${ORVANE_SITE}/index.html COPYONLY)

@@ -121,6 +121,9 @@ void add_autosave(Game& game) {
     game.state.player_dead = Life::in_progress;
     save_character_new_system(game);
     save_state(game);
+    // The browser may have cleared them during the game.
+    save_name(game);
+    save_sound(game);
   });
 }
 

@@ -21,8 +21,9 @@ void save_sound(Game& game);
 void load_state(Game& game);
 void load_sound(Game& game);
 
-// Saves the game as one in progress, 3 frames after the screen opens. Only for screens that are safe to come back
-// to: on the creation, mission or death screens it would overwrite a character, pay twice or undo a death.
+// Saves the game as one in progress, and the name and the sound settings with it, 3 frames after the screen opens.
+// Only for screens that are safe to come back to: on the creation, mission or death screens it would overwrite a
+// character, pay twice or undo a death.
 void add_autosave(Game& game);
 
 }  // namespace orvane

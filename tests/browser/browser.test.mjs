@@ -87,6 +87,7 @@ function refuseContexts() {
 function framesOnRequest() {
   let [waiting, frames] = [null, 0];
   window.requestAnimationFrame = (callback) => void (waiting = callback);
+  window.framesGoOn = () => waiting !== null;
   window.runFrames = (count) => {
     for (let frame = 0; frame < count; frame++) {
       const callback = waiting;
@@ -97,14 +98,17 @@ function framesOnRequest() {
 }
 
 // The ready-made character at the Bunker's card, frame by frame.
-async function cardFrameByFrame(t, ...scripts) {
+const cardFrameByFrame = (t, ...scripts) => cardFrameByFrameAt(t, "", ...scripts);
+
+// The same, with more parameters in the page's address.
+async function cardFrameByFrameAt(t, parameters, ...scripts) {
   const page = await browser.newPage(phoneSize);
   t.after(() => page.context().close());
   const phone = { page, errors: [], crashes: [] };
   page.on("console", (message) => message.type() === "error" && phone.errors.push(message.text()));
   page.on("pageerror", (error) => phone.crashes.push(error.message));
   for (const script of [watchCanvases, framesOnRequest, ...scripts]) await page.addInitScript(script);
-  await page.goto(`http://127.0.0.1:${server.address().port}/index.html?platform=test&seed=1`);
+  await page.goto(`http://127.0.0.1:${server.address().port}/index.html?platform=test&seed=1${parameters}`);
   // Every frame counts from the first: the title's flicker rolls the dice that later choose the card's picture.
   await until("the game's start", () => page.evaluate(() => Boolean(window.page?.context)));
   // A few frames at a time, with pauses for the pictures and fonts to come.
@@ -122,6 +126,7 @@ async function cardFrameByFrame(t, ...scripts) {
     page.evaluate(() => [...gallery.entries.values()].every((entry) => entry.image || entry.failedAt < Infinity)),
   );
   await run(30);
+  phone.run = run;
   phone.pixels = async () => Buffer.from(await page.evaluate(canvasPixels), "base64");
   // The canvases made besides the page's own that still hold pixels, and how many pixels they hold.
   phone.kept = () => page.evaluate(keptCanvases);
@@ -242,4 +247,102 @@ test("the copies and the tinted pictures share one budget", async (t) => {
     assert.ok(pixels <= budget, `frame ${frame}: ${pixels} pixels kept, for a budget of ${budget}`);
     await nextFrame(phone);
   }
+});
+
+// Runs in the page: from now on every picture drawn fails, in one of two ways in turn.
+function failPainting() {
+  let turn = 0;
+  CanvasRenderingContext2D.prototype.drawImage = function () {
+    throw new Error(turn++ % 2 ? "a picture too large to draw" : "no memory for this picture");
+  };
+}
+
+// Runs in the page: counts what is written to local storage.
+function countWrites() {
+  const { setItem } = Storage.prototype;
+  window.writes = 0;
+  Storage.prototype.setItem = function (...entry) {
+    window.writes++;
+    return setItem.apply(this, entry);
+  };
+}
+
+test("a frame that fails for good stops the game with a message, and saves nothing after it", async (t) => {
+  // The game's step fails after its 480th frame, some way into the card.
+  const cases = {
+    "painting fails for four seconds": {
+      fail: (phone) => phone.page.evaluate(failPainting),
+      said: ["no memory for this picture", "a picture too large to draw"],
+    },
+    "a C++ exception in the game's step": { parameters: "&fail=throw&fail_at=480", said: ["the test asked this frame to fail"] },
+    "an abort in the game's step": { parameters: "&fail=abort&fail_at=480", said: ["Aborted"] },
+    "a trap in the game's step": { parameters: "&fail=trap&fail_at=480", said: ["unreachable"] },
+  };
+  for (const [what, { parameters = "", fail = () => {}, said }] of Object.entries(cases)) {
+    await t.test(what, async (t) => {
+      const phone = await cardFrameByFrameAt(t, parameters, countWrites);
+      await fail(phone);
+      await phone.run(240);
+      const tap = async (x, y) => {
+        const box = await phone.page.locator("canvas").boundingBox();
+        await phone.page.touchscreen.tap(box.x + (x * box.width) / 400, box.y + (y * box.height) / 600);
+        await phone.run(30);
+      };
+      const writes = await phone.page.evaluate(() => window.writes);
+      // Talk, travel and the first destination: the next day is saved, if the game goes on.
+      for (const [x, y] of [[200, 470], [326, 550], [200, 375]]) await tap(x, y);
+      assert.equal(await phone.page.evaluate(() => window.writes), writes, `${what}: written after the failure`);
+      const written = await phone.page.evaluate(() => _browser_write_file(page.toHeap("late.ini"), page.toHeap("late"), 4));
+      assert.equal(written, false, `${what}: a write is taken after the failure`);
+      assert.equal(await phone.page.evaluate(() => window.framesGoOn()), false, `${what}: the frames go on`);
+      const shown = await phone.page.evaluate(() => document.body.innerText);
+      assert.match(shown, /reload/i, `${what}: no message`);
+      for (const message of said) assert.ok(phone.errors.some((line) => line.includes(message)), `${what}: ${phone.errors}`);
+      assert.deepEqual(phone.crashes, [], what);
+    });
+  }
+});
+
+test("the idle title stops making copies of pictures after its first changes, at three pixels a point", async (t) => {
+  const open = () => browser.newPage({ ...phoneSize, deviceScaleFactor: 3 });
+  const phone = await openPhone(t, (page) => page.addInitScript(watchCanvases), undefined, open);
+  const made = () => phone.page.evaluate(() => window.madeCanvases.length);
+  // The title changes every one to three seconds, as its flicker turns another way.
+  await sleep(6000);
+  const first = await made();
+  assert.ok(first > 0, "no copies made");
+  await sleep(10000);
+  assert.equal(await made(), first, "copies made again");
+});
+
+// Runs in the page: a browser with no device to play on, whose sound never starts.
+function silentDevice() {
+  const Context = window.AudioContext;
+  window.AudioContext = class extends Context {
+    constructor(...options) {
+      super(...options);
+      super.suspend();
+    }
+    resume() {
+      return Promise.resolve();
+    }
+  };
+}
+
+test("effects asked for while sound cannot start do not pile up", async (t) => {
+  const phone = await openPhone(t, (page) => page.addInitScript(silentDevice));
+  await phone.tap(10, 10);
+  await until("the sounds fetched", () => phone.page.evaluate(() => Object.keys(speakers.buffers).length > 5));
+  const voices = await phone.page.evaluate(async () => {
+    const file = Object.keys(speakers.buffers)[0];
+    for (let effect = 0; effect < 50; effect++) {
+      const name = page.toHeap(file);
+      _browser_play_sound(name, 1, false, true);
+      _free(name);
+      await new Promise((done) => setTimeout(done, 20));
+    }
+    await new Promise((done) => setTimeout(done, 1000));
+    return speakers.voices.filter((voice) => !voice.looping).length;
+  });
+  assert.equal(voices, 0, "effects kept");
 });

@@ -87,6 +87,20 @@ TEST(SaveFiles, RecordsOnlyRiseAndARewardLeavesThemAlone) {
   EXPECT_THAT(run.files.contents["saved_score.ini"], HasSubstr("global.bunker_credits=\"6.5\""));
 }
 
+// A browser may clear its storage while the game runs.
+TEST(SaveFiles, TheNameAndTheSoundComeBackWithTheNextSave) {
+  MemoryFiles files;
+  files.contents["sound.ini"] = "[sound]\nglobal.music_volume=\"0.2\"\n";
+  files.contents["character_name.ini"] = "[letter]\nglobal.name_slot1=\"Q\"\n";
+  TestGame run({}, files);
+  run.files.contents.clear();
+  add_autosave(run.game);
+  run.frames(4);
+  EXPECT_THAT(run.files.contents["save_character_new_system.ini"], HasSubstr("global.day="));
+  EXPECT_THAT(run.files.contents["sound.ini"], HasSubstr("global.music_volume=\"0.2\""));
+  EXPECT_THAT(run.files.contents["character_name.ini"], HasSubstr("global.name_slot1=\"Q\""));
+}
+
 TEST(SaveFiles, AFullDiskKeepsTheOldFileAndIsReportedOnce) {
   const std::filesystem::path folder = testing::TempDir() + cat("orvane-full-", getpid());
   DirectoryFiles files(folder);

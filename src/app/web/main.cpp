@@ -1,5 +1,7 @@
 // The browser's program. `?platform=webgx&seed=7` in the page's address are the desktop's --platform and --seed.
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "app/app.h"
 #include "core/sounds.h"
@@ -23,8 +25,30 @@ Settings settings_from_address() {
       .seed = seed ? std::strtoull(seed->c_str(), nullptr, 10) : static_cast<std::uint64_t>(browser_random() * 9e15)};
 }
 
+// For the tests of a game that fails: `?platform=test&fail=throw&fail_at=600` (or abort, or trap) makes the game's
+// step fail after its 600th frame. Only the test character's game reads it.
+struct Failure {
+  std::string kind;
+  long after = 0;
+};
+
+Failure failure_from_address(const Settings& settings) {
+  if (!settings.testing()) return {};
+  return {.kind = WebPlatform::parameter("fail").value_or(""),
+          .after = std::strtol(WebPlatform::parameter("fail_at").value_or("0").c_str(), nullptr, 10)};
+}
+
+void fail_if_asked(const Failure& failure, long frame) {
+  if (frame != failure.after) return;
+  if (failure.kind == "throw") throw std::runtime_error("the test asked this frame to fail");
+  if (failure.kind == "abort") std::abort();
+  if (failure.kind == "trap") __builtin_trap();
+}
+
 struct Page {
   Settings settings = settings_from_address();
+  Failure failure = failure_from_address(settings);
+  long frames = 0;
   // The ready-made test character must not touch a player's records and vault.
   WebPlatform platform{settings.testing() ? "orvane/test/" : "orvane/", fonts::all, all_sounds, animations};
   App app{platform, settings};
@@ -38,10 +62,18 @@ Page& page() {
   return only;
 }
 
-void on_frame(double milliseconds) {
+// The game's frames that are due; true when there were any, and the draw list is to be painted.
+bool on_step(double milliseconds) {
   const int due = page().clock.frames_due(milliseconds / 1000);
-  for (int i = 0; i < due; ++i) page().app.frame(page().input.next_frame());
-  if (due > 0) page().platform.paint(page().app.draw_list());
+  for (int i = 0; i < due; ++i) {
+    page().app.frame(page().input.next_frame());
+    fail_if_asked(page().failure, ++page().frames);
+  }
+  return due > 0;
+}
+
+void on_paint() {
+  page().platform.paint(page().app.draw_list());
 }
 
 void on_pointer(int change, double x, double y) {
@@ -57,5 +89,5 @@ void on_key(const char* name) {
 }  // namespace orvane
 
 int main() {
-  browser_start(orvane::on_frame, orvane::on_pointer, orvane::on_key);
+  browser_start(orvane::on_step, orvane::on_paint, orvane::on_pointer, orvane::on_key);
 }

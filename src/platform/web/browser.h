@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <typeinfo>
 
 extern "C" {
 
-// Calls `on_frame` once for every refresh of the display, with the time in milliseconds.
-void browser_start(void (*on_frame)(double), void (*on_pointer)(int change, double x, double y),
+// Calls `on_step` once for every refresh of the display, with the time in milliseconds, and `on_paint` after it when
+// it returns true. A failure in `on_step` or in input stops the game for good, and the page says so: what the game
+// held may be half changed. A failure in `on_paint` is tried again, whole, at the next refresh, but not for long.
+void browser_start(bool (*on_step)(double), void (*on_paint)(), void (*on_pointer)(int change, double x, double y),
                    void (*on_key)(const char* name));
 // The value of a parameter of the page's address, or null. The caller frees it, as it does a stored file.
 char* browser_parameter(const char* name);
@@ -27,8 +30,10 @@ double browser_canvas_height();
 // Until browser_end_area, draws only inside this rectangle of pixels, which it fills with the background first.
 void browser_begin_area(double x, double y, double width, double height, int background);
 void browser_end_area();
-// Keeps a picture that is on the screen but not drawn again from being dropped as unused.
-void browser_keep_picture(const char* file, int tint);
+// Keeps a picture that is on the screen but not drawn again, and its copy, from being dropped as unused.
+void browser_keep_picture(const char* file, double x, double y, double width, double height, double angle, int tint);
+// After the pictures drawn and kept: what the page keeps for pictures no longer on the screen may go.
+void browser_end_painting();
 void browser_draw_picture(const char* file, double x, double y, double width, double height, double angle, int tint,
                           double opacity);
 void browser_draw_rect(double x, double y, double width, double height, int colour, double opacity);
@@ -44,5 +49,9 @@ void browser_prepare_sound(const char* file);
 void browser_play_sound(const char* file, double gain, bool looping, bool keep);
 void browser_set_gain(const char* file, double gain);
 void browser_stop_sound(const char* file);
+
+// What the C++ side offers browser.js: the message of a C++ exception that stopped the game, from the address that
+// the browser gets in its place and the type thrown. The caller frees it.
+char* orvane_exception_message(const std::type_info* type, void* thrown);
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 // The browser's side of the web platform: canvas, pointer, keys, Web Audio and localStorage. See browser.h.
-// Nothing here may stop the game: what cannot be fetched is left out, and tried again later.
+// Nothing here may stop the game: what cannot be fetched is left out, and tried again later. Only the game's own
+// failure stops it, and then for good.
 mergeInto(LibraryManager.library, {
   $page: {
     context: null,
@@ -9,7 +10,11 @@ mergeInto(LibraryManager.library, {
     link: null,
     stale: true,
     awaited: null,
-    failed: false,
+    // Paintings that failed in a row; after this many the game stops.
+    failures: 0,
+    mostFailures: 5,
+    said: null,
+    stopped: false,
 
     colour: function (rgb) {
       return "#" + rgb.toString(16).padStart(6, "0");
@@ -43,17 +48,56 @@ mergeInto(LibraryManager.library, {
     // The canvas and every kept canvas may have lost their pixels: none is used again, and the next frame is whole.
     forget: function () {
       kept.forget();
-      copies.seen = new Set();
+      copies.forget();
       page.stale = true;
     },
-    // A frame that throws may leave the canvas half painted and inside an area. Setting its size resets its state,
-    // and the next frame paints it whole; the game goes on.
-    recover: function (error) {
-      if (!page.failed) console.error("A frame failed; the game goes on, and paints the next one whole.", error);
-      page.failed = true;
-      const canvas = page.context.canvas;
-      canvas.width = canvas.width;
+    // Calls into the game. A failure in its step or its input stops it: it would go on from, and save, what the
+    // failed call half changed. Painting changes nothing of the game, so a failed one is tried again, whole, at the
+    // next frame, and only a few failures in a row stop the game; an abort or a trap is never tried again.
+    run: function (call, painting) {
+      const stack = stackSave();
+      try {
+        const result = call();
+        if (painting) page.failures = 0;
+        return result;
+      } catch (error) {
+        // A call left by an exception has not given back what it took of the program's stack.
+        stackRestore(stack);
+        page.say(error);
+        const again = painting && !(error instanceof WebAssembly.RuntimeError) && ++page.failures < page.mostFailures;
+        again ? page.recover() : page.stop();
+        return false;
+      }
+    },
+    // Each kind of failure once: a C++ exception, which arrives as the address of what was thrown, by its message.
+    say: function (error) {
+      const text = typeof error === "number" ? "C++ exception: " + page.thrown(error) : String(error);
+      if (page.said.has(text)) return;
+      page.said.add(text);
+      console.error("The game failed: " + (error instanceof Error && error.stack ? error.stack : text));
+    },
+    thrown: function (address) {
+      try {
+        const message = _orvane_exception_message(new ExceptionInfo(address).get_type(), address);
+        const text = UTF8ToString(message);
+        _free(message);
+        return text;
+      } catch (unreadable) {
+        return "thrown at " + address;
+      }
+    },
+    // A painting that throws may leave the canvas inside an area and a picture's state, which are undone (there are
+    // never more than two). The canvas keeps what it shows, and the next frame paints it whole.
+    recover: function () {
+      for (let depth = 0; depth < 4; depth++) page.context.restore();
       page.forget();
+    },
+    // For good: the frames end, nothing more is written, the sound is silenced, and the page says what to do.
+    stop: function () {
+      page.stopped = true;
+      if (speakers.context) speakers.context.suspend().catch(() => {});
+      const message = document.getElementById("stopped");
+      if (message) message.hidden = false;
     },
     // Screen units on the canvas, in `context`: the canvas's own, or that of a copy of a picture on it.
     units: function (context = page.context) {
@@ -125,13 +169,17 @@ mergeInto(LibraryManager.library, {
   // Every canvas that the page keeps besides its own: the copies of large pictures, and the tinted pictures. They
   // share one budget, since a phone's browser counts every canvas against one limit of memory and gives a canvas no
   // context once it is spent; so a canvas is not asked for again for a while after one was refused. A canvas unused
-  // for a second goes, with the screen it was for. A canvas dropped is shrunk to nothing, so that its pixels go at
-  // once, and not whenever it is collected.
+  // for a second of painting goes, with the screen it was for: time counts only in frames that paint, since one
+  // that paints nothing shows what the last one did, and a screen that changes every few seconds must keep what it
+  // will draw again. A canvas dropped is shrunk to nothing, so that its pixels go at once, and not whenever it is
+  // collected.
   $kept: {
     canvases: null,
     pixels: 0,
     screens: 6,
-    unusedFor: 1000,
+    // Frames that painted, which are the canvases' clock.
+    paintings: 0,
+    unusedFor: 60,
     refusedUntil: 0,
     retryAfter: 5000,
 
@@ -140,7 +188,7 @@ mergeInto(LibraryManager.library, {
       const entry = kept.canvases.get(key);
       if (!entry) return undefined;
       kept.canvases.delete(key);
-      kept.canvases.set(key, Object.assign(entry, { usedAt: performance.now() }));
+      kept.canvases.set(key, Object.assign(entry, { usedAt: kept.paintings }));
       return entry.canvas;
     },
     // The context of a new canvas kept as `key`, or null if the browser gave none. A hidden page keeps none.
@@ -153,19 +201,19 @@ mergeInto(LibraryManager.library, {
         kept.shrink(canvas);
         return null;
       }
-      kept.canvases.set(key, { canvas, usedAt: performance.now() });
+      kept.canvases.set(key, { canvas, usedAt: kept.paintings });
       kept.pixels += width * height;
-      kept.sweep(key);
+      kept.sweep(key, Infinity);
       return context;
     },
-    // In order of use: the first canvas that is neither stale nor over the budget ends the sweep. `spare` stays.
-    sweep: function (spare) {
+    // In order of use: the first canvas that is within the budget and used within `unusedFor` paintings ends the
+    // sweep. `spare` stays.
+    sweep: function (spare, unusedFor) {
       const canvas = page.context.canvas;
       const budget = kept.screens * canvas.width * canvas.height;
-      const now = performance.now();
       for (const key of kept.canvases.keys()) {
         const { usedAt } = kept.canvases.get(key);
-        if (key === spare || (kept.pixels <= budget && now - usedAt < kept.unusedFor)) break;
+        if (key === spare || (kept.pixels <= budget && kept.paintings - usedAt < unusedFor)) break;
         kept.drop(key);
       }
     },
@@ -189,10 +237,17 @@ mergeInto(LibraryManager.library, {
   // Large pictures already drawn as they stand on the canvas, so that a frame copies their pixels instead of
   // filtering the picture again. A copy starts at the canvas's corner, so that it is drawn with the very transform
   // that the canvas would use, and only its opacity is left to the frame. Only an unturned picture that covers an
-  // eighth of the canvas or more, and was drawn in the same place at least twice, gets one: a picture that moves or
-  // grows would make a copy every frame and use none.
+  // eighth of the canvas or more, and that stood in the same place at the last painting too, gets one: a picture that
+  // moves or grows would make a copy every frame and use none, and so would one that stands for a single painting,
+  // as each way of the flicker does on a screen that changes only with it.
   $copies: {
-    seen: null,
+    // The copies' keys of what stood on the canvas at the last painting, and at this one.
+    before: null,
+    now: null,
+
+    key: function (picture, x, y, width, height) {
+      return ["copy", picture, x, y, width, height].join(" ");
+    },
 
     // The copy of `image` drawn with its centre at (x, y) and the size (width, height) in screen units, or null.
     get: function (image, key, x, y, width, height) {
@@ -204,19 +259,24 @@ mergeInto(LibraryManager.library, {
       const top = Math.max(0, Math.floor(down * (y - Math.abs(height) / 2)));
       const shown = Math.max(0, right - left) * Math.max(0, bottom - top);
       if (8 * shown < canvas.width * canvas.height) return null;
-      key = ["copy", key, x, y, width, height].join(" ");
+      key = copies.key(key, x, y, width, height);
+      copies.now.add(key);
       const copy = kept.get(key);
       if (copy) return copy;
-      if (!copies.seen.has(key)) {
-        if (copies.seen.size > 1000) copies.seen.clear();
-        copies.seen.add(key);
-        return null;
-      }
+      if (!copies.before.has(key)) return null;
       const context = kept.make(key, right, bottom);
       if (!context) return null;
       page.units(context);
       page.place(context, image, x, y, width, height, 0);
       return context.canvas;
+    },
+    painted: function () {
+      copies.before = copies.now;
+      copies.now = new Set();
+    },
+    forget: function () {
+      copies.before = new Set();
+      copies.now = new Set();
     },
   },
 
@@ -366,7 +426,9 @@ mergeInto(LibraryManager.library, {
         const late = !voice.looping && performance.now() - askedAt > speakers.lateAfter;
         if (!speakers.voices.includes(voice)) return;
         if (!buffer && voice.looping) return void setTimeout(() => speakers.retry(voice), speakers.retryAfter);
-        if (!buffer || late) return speakers.forget(voice);
+        // An effect that cannot be heard now would come late; where sound never starts, it would never end either.
+        const silent = !voice.looping && speakers.context.state !== "running";
+        if (!buffer || late || silent) return speakers.forget(voice);
         voice.volume = new GainNode(speakers.context, { gain: voice.gain });
         voice.source = new AudioBufferSourceNode(speakers.context, { buffer, loop: voice.looping });
         voice.source.connect(voice.volume).connect(speakers.context.destination);
@@ -406,16 +468,17 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  browser_start__deps: ["$page", "$gallery", "$kept", "$copies", "$speakers"],
-  browser_start: function (onFrame, onPointer, onKey) {
+  browser_start__deps: ["$page", "$gallery", "$kept", "$copies", "$speakers", "$ExceptionInfo"],
+  browser_start: function (onStep, onPaint, onPointer, onKey) {
     const canvas = document.querySelector("canvas");
     page.context = canvas.getContext("2d", { alpha: false });
     gallery.entries = new Map();
     gallery.untinted = new Set();
     kept.canvases = new Map();
-    copies.seen = new Set();
+    copies.forget();
     speakers.choose();
     page.awaited = new Set();
+    page.said = new Set();
 
     const wake = () => {
       speakers.wake();
@@ -424,7 +487,7 @@ mergeInto(LibraryManager.library, {
     const listen = (type, change) =>
       canvas.addEventListener(type, (event) => {
         // Of two buttons held together, only the one that is let go last reports it.
-        if (!event.isPrimary || (change > 0 && event.button > 0)) return;
+        if (page.stopped || !event.isPrimary || (change > 0 && event.button > 0)) return;
         if (change > 0) canvas.setPointerCapture(event.pointerId);
         if (change !== 0) {
           page.pointerDown = change > 0;
@@ -435,7 +498,7 @@ mergeInto(LibraryManager.library, {
         const box = canvas.getBoundingClientRect();
         const x = ((event.clientX - box.left) * page.width) / box.width;
         const y = ((event.clientY - box.top) * page.height) / box.height;
-        wasmTable.get(onPointer)(change, x, y);
+        page.run(() => wasmTable.get(onPointer)(change, x, y));
       });
     listen("pointerdown", 1);
     listen("pointermove", 0);
@@ -444,28 +507,22 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
     addEventListener("keydown", (event) => {
-      if (event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
+      if (page.stopped || event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
       wake();
       const name = page.toHeap(event.key);
-      wasmTable.get(onKey)(name);
+      page.run(() => wasmTable.get(onKey)(name));
       _free(name);
     });
-    document.addEventListener("visibilitychange", () => speakers.context && speakers.wake());
+    document.addEventListener("visibilitychange", () => speakers.context && !page.stopped && speakers.wake());
     // A phone's browser may discard the canvases of a page that is not shown, and clear the page's own.
     document.addEventListener("visibilitychange", () => (document.hidden ? kept.forget() : page.forget()));
     canvas.addEventListener("contextlost", page.forget);
     canvas.addEventListener("contextrestored", page.forget);
 
     const refresh = (time) => {
+      if (page.stopped) return;
       requestAnimationFrame(refresh);
-      // A frame left by an exception has not given back what it took of the program's stack.
-      const stack = stackSave();
-      try {
-        wasmTable.get(onFrame)(time);
-      } catch (error) {
-        stackRestore(stack);
-        page.recover(error);
-      }
+      if (page.run(() => wasmTable.get(onStep)(time))) page.run(() => wasmTable.get(onPaint)(), true);
     };
     requestAnimationFrame(refresh);
   },
@@ -490,8 +547,10 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
-  browser_write_file__deps: ["$saves"],
+  browser_write_file__deps: ["$saves", "$page"],
+  // Once the game has stopped, its state may be half changed: it is not written.
   browser_write_file: function (name, content, length) {
+    if (page.stopped) return false;
     try {
       const key = UTF8ToString(name);
       localStorage.setItem(key, UTF8ToString(content, length));
@@ -506,7 +565,6 @@ mergeInto(LibraryManager.library, {
     gallery.prepared[UTF8ToString(file)] = null;
   },
   browser_fit: function () {
-    kept.sweep();
     let stale = page.fit() || page.stale;
     for (const file of page.awaited) stale = stale || page.arrived(file);
     if (stale) page.awaited.clear();
@@ -534,8 +592,21 @@ mergeInto(LibraryManager.library, {
   browser_end_area: function () {
     page.context.restore();
   },
-  browser_keep_picture: function (file, tint) {
-    gallery.get(UTF8ToString(file), tint);
+  // A copy is used for as long as its picture is on the screen, drawn again or not: a screen that changes only
+  // every few seconds would otherwise make its copies anew at each change.
+  browser_keep_picture: function (file, x, y, width, height, angle, tint) {
+    const name = UTF8ToString(file);
+    gallery.get(name, tint);
+    if (angle !== 0) return;
+    const key = copies.key(name + " " + tint, x, y, width, height);
+    copies.now.add(key);
+    kept.get(key);
+  },
+  // Only a frame that paints can leave a kept canvas unused: one that paints nothing shows what the last one did.
+  browser_end_painting: function () {
+    kept.sweep(null, kept.unusedFor);
+    kept.paintings++;
+    copies.painted();
   },
   browser_draw_picture: function (file, x, y, width, height, angle, tint, opacity) {
     const name = UTF8ToString(file);

@@ -1,6 +1,8 @@
 #include "platform/web/web_platform.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <optional>
 #include <set>
 
@@ -98,9 +100,11 @@ void WebPlatform::paint(const DrawList& list) {
   for (std::size_t index = 0; index < list.commands.size(); ++index) {
     const auto* picture = std::get_if<DrawPicture>(&list.commands[index]);
     if (picture != nullptr && !painted[index]) {
-      browser_keep_picture(picture_file(picture->sheet, picture->frame).c_str(), rgb(picture->tint));
+      browser_keep_picture(picture_file(picture->sheet, picture->frame).c_str(), picture->centre.x, picture->centre.y,
+                           picture->size.x, picture->size.y, picture->angle, rgb(picture->tint));
     }
   }
+  browser_end_painting();
 }
 
 std::optional<std::string> WebPlatform::parameter(const char* name) {
@@ -142,3 +146,15 @@ bool WebPlatform::write(std::string_view name, std::string_view content) {
 }
 
 }  // namespace orvane
+
+// libc++abi's test of whether a handler of one type takes what was thrown, which it points at that type's part. The
+// browser build catches no exception, so nothing else asks it.
+extern "C" int __cxa_can_catch(const std::type_info* handler, const std::type_info* thrown_type, void** thrown);
+
+char* orvane_exception_message(const std::type_info* type, void* thrown) {
+  void* exception = thrown;
+  const std::string message = __cxa_can_catch(&typeid(std::exception), type, &exception) != 0
+                                  ? static_cast<const std::exception*>(exception)->what()
+                                  : std::string("a thrown ") + type->name();
+  return strdup(message.c_str());
+}
