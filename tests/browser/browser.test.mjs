@@ -315,34 +315,50 @@ test("the idle title stops making copies of pictures after its first changes, at
   assert.equal(await made(), first, "copies made again");
 });
 
-// Runs in the page: a browser with no device to play on, whose sound never starts.
-function silentDevice() {
+// Runs in the page: a browser whose sound starts `startsAfter` ms after it was asked to, or never (null), as with no
+// device to play on. Counts the effects started.
+function slowDevice(startsAfter) {
   const Context = window.AudioContext;
+  window.effectsStarted = 0;
   window.AudioContext = class extends Context {
     constructor(...options) {
       super(...options);
       super.suspend();
+      if (startsAfter !== null) setTimeout(() => super.resume(), startsAfter);
     }
     resume() {
       return Promise.resolve();
     }
   };
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...when) {
+    if (!this.loop) window.effectsStarted++;
+    return start.apply(this, when);
+  };
 }
 
-test("effects asked for while sound cannot start do not pile up", async (t) => {
-  const phone = await openPhone(t, (page) => page.addInitScript(silentDevice));
-  await phone.tap(10, 10);
-  await until("the sounds fetched", () => phone.page.evaluate(() => Object.keys(speakers.buffers).length > 5));
-  const voices = await phone.page.evaluate(async () => {
-    const file = Object.keys(speakers.buffers)[0];
-    for (let effect = 0; effect < 50; effect++) {
-      const name = page.toHeap(file);
-      _browser_play_sound(name, 1, false, true);
-      _free(name);
-      await new Promise((done) => setTimeout(done, 20));
-    }
-    await new Promise((done) => setTimeout(done, 1000));
-    return speakers.voices.filter((voice) => !voice.looping).length;
-  });
-  assert.equal(voices, 0, "effects kept");
+test("effects asked for while sound cannot start do not pile up, and one asked for as it starts is heard", async (t) => {
+  for (const [device, startsAfter] of [["never starts", null], ["starts after 300 ms", 300]]) {
+    await t.test(device, async (t) => {
+      const phone = await openPhone(t, (page) => page.addInitScript(slowDevice, startsAfter));
+      // The first press opens the sound, and asks at once for an effect.
+      await phone.tap(10, 10);
+      const [first, voices] = await phone.page.evaluate(async () => {
+        const play = () => {
+          const name = page.toHeap("sounds/s_select.ogg");
+          _browser_play_sound(name, 1, false, true);
+          _free(name);
+        };
+        const wait = (time) => new Promise((done) => setTimeout(done, time));
+        play();
+        await wait(200);
+        const first = window.effectsStarted;
+        for (let effect = 0; effect < 50; effect++) play(), await wait(20);
+        await wait(1500);
+        return [first, speakers.voices.filter((voice) => !voice.looping).length];
+      });
+      assert.ok(first > 0, "the first effect was dropped");
+      assert.equal(voices, 0, "effects kept");
+    });
+  }
 });

@@ -287,6 +287,9 @@ mergeInto(LibraryManager.library, {
     failedAt: {},
     voices: [],
     lateAfter: 300,
+    // A new context may take a moment to start: until then an effect is played, and it sounds once it starts.
+    startingFor: 1000,
+    openedAt: 0,
     retryAfter: 5000,
     // Ogg Vorbis where the browser decodes it, and otherwise MP3, whose loops are cut out as `joined` says.
     encoding: null,
@@ -297,6 +300,7 @@ mergeInto(LibraryManager.library, {
     wake: function () {
       if (!speakers.context && window.AudioContext) {
         speakers.context = speakers.open();
+        speakers.openedAt = performance.now();
         speakers.voices.forEach(speakers.begin);
         speakers.prepared.forEach((file) => speakers.load(file, true));
       }
@@ -427,18 +431,28 @@ mergeInto(LibraryManager.library, {
         if (!speakers.voices.includes(voice)) return;
         if (!buffer && voice.looping) return void setTimeout(() => speakers.retry(voice), speakers.retryAfter);
         // An effect that cannot be heard now would come late; where sound never starts, it would never end either.
-        const silent = !voice.looping && speakers.context.state !== "running";
+        const starting = performance.now() - speakers.openedAt < speakers.startingFor;
+        const silent = !voice.looping && !starting && speakers.context.state !== "running";
         if (!buffer || late || silent) return speakers.forget(voice);
         voice.volume = new GainNode(speakers.context, { gain: voice.gain });
         voice.source = new AudioBufferSourceNode(speakers.context, { buffer, loop: voice.looping });
         voice.source.connect(voice.volume).connect(speakers.context.destination);
         voice.source.onended = () => speakers.forget(voice);
         voice.source.start();
+        if (!voice.looping && speakers.context.state !== "running") {
+          const started = speakers.openedAt + speakers.startingFor - performance.now();
+          setTimeout(() => speakers.context.state !== "running" && speakers.silence(voice), started);
+        }
       });
     },
     // A loop that is still wanted.
     retry: function (voice) {
       if (speakers.voices.includes(voice) && !voice.source) speakers.begin(voice);
+    },
+    // An effect begun while the context was starting, which has not started since.
+    silence: function (voice) {
+      voice.source.stop();
+      speakers.forget(voice);
     },
     forget: function (voice) {
       speakers.voices = speakers.voices.filter((other) => other !== voice);
