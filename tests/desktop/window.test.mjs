@@ -106,6 +106,21 @@ async function gameWindow(display) {
       const { scale, left, top } = layout();
       return [(X - left) / scale, (Y - top) / scale];
     },
+    /** Whether the game draws its pointer with the tip at a point in its units: the arrow, down and right of its
+     * tip, is lighter than the sky and the buttons there. */
+    drawsPointerAt(x, y) {
+      const { scale, left, top } = layout();
+      const pixels = display.pixels();
+      let light = 0;
+      let all = 0;
+      for (let row = Math.round(top + y * scale); row < top + (y + 10) * scale; row++) {
+        for (let column = Math.round(left + x * scale); column < left + (x + 6) * scale; column++) {
+          light += pixels[4 * (row * display.width + column) + 1] > 160 ? 1 : 0;
+          all++;
+        }
+      }
+      return light > 0.2 * all;
+    },
     /** What the window manager says of the window, if its size agrees. */
     state() {
       const states = spawnSync("xprop", ["-id", id, "_NET_WM_STATE"], { env: display.env, encoding: "utf8" }).stdout;
@@ -154,8 +169,9 @@ test("the fullscreen button agrees with the window manager", async (t) => {
         assert.equal(window.state(), expected, `after ${done.join(", ")}`);
       }
       if (done.at(-1).startsWith("the button")) {
-        const [x, y] = window.pointer().map(Math.round);
-        assert.ok(Math.hypot(x - 365, y - 35) < 5, `the pointer ends at ${x}, ${y}`);
+        const [x, y] = window.pointer();
+        assert.ok(Math.hypot(x - 365, y - 35) < 5, `the pointer ends at ${x.toFixed(0)}, ${y.toFixed(0)}`);
+        assert.ok(window.drawsPointerAt(x, y), `the game does not draw its pointer at ${x.toFixed(0)}, ${y.toFixed(0)}`);
       }
       assert.equal(game.exitCode, null);
     });
