@@ -1,16 +1,15 @@
 // Counts the frames that a program shows, for bench/window.mjs, which cannot see them through X where a frame
 // asks nothing of the server. Preloaded, it passes SDL's presents and flushes on to SDL and counts each in the
 // file that ORVANE_FRAME_COUNT names, as eight bytes that the benchmark reads while the program runs.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 

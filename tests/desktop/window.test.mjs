@@ -148,7 +148,7 @@ test("the fullscreen button agrees with the window manager", async (t) => {
     [["the manager's on", "fullscreen"], ["the button", "windowed"]],
     [["the button", "fullscreen"], ["the manager's off", "windowed"], ["the button", "fullscreen"]],
     [["the button", "fullscreen"], ["the manager's off", "windowed"], ["minimise", "minimised"], ["restore", "windowed"]],
-    [["the manager's on", "fullscreen"], ["the button", "windowed"], ["minimise", "minimised"], ["restore", "windowed"]],
+    [["the manager's on", "fullscreen"], ["the button", "windowed"], ["the manager's off", "windowed"], ["minimise", "minimised"], ["restore", "windowed"]],
     [["the button", "fullscreen"], ["the button unmoved", "windowed"]],
   ];
   for (const sequence of cases) {

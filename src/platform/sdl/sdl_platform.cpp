@@ -32,6 +32,15 @@ SDL_Window* open_window(const std::string& icon_path) {
   return window;
 }
 
+// How many of the renderer's pixels make one of the window's points.
+double pixels_a_point(SDL_Window* window, SDL_Renderer* renderer) {
+  int points = 1;
+  int pixels = 1;
+  SDL_GetWindowSize(window, &points, nullptr);
+  SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
+  return points > 0 && pixels > 0 ? static_cast<double>(pixels) / points : 1;
+}
+
 SDL_Renderer* open_renderer(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -115,19 +124,6 @@ void SdlPlatform::follow_pointer() {
   input_.move(to_units(at.x, at.y));
   if (input_.hovering()) input_.hover(at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y);
 }
-
-namespace {
-
-// How many of the renderer's pixels make one of the window's points.
-double pixels_a_point(SDL_Window* window, SDL_Renderer* renderer) {
-  int points = 1;
-  int pixels = 1;
-  SDL_GetWindowSize(window, &points, nullptr);
-  SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
-  return points > 0 && pixels > 0 ? static_cast<double>(pixels) / points : 1;
-}
-
-}  // namespace
 
 Vec SdlPlatform::to_units(int x, int y) const {
   return painter_.to_units(Vec{static_cast<double>(x), static_cast<double>(y)} *

@@ -59,7 +59,9 @@ std::optional<bool> XWindow::has_atom(unsigned long window, Atom property, Atom 
   unsigned long count = 0;
   unsigned long left = 0;
   unsigned char* data = nullptr;
-  if (get(static_cast<Display*>(display_), window, property, 0, 64, False, AnyPropertyType, &type, &format, &count,
+  // A window manager that supports much lists a few hundred names.
+  constexpr long most = 1024;
+  if (get(static_cast<Display*>(display_), window, property, 0, most, False, AnyPropertyType, &type, &format, &count,
           &left, &data) != Success) {
     return std::nullopt;
   }
