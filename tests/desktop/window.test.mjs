@@ -48,31 +48,6 @@ async function visitCreditsAndExit(t, program) {
 
 test("the title, the credits and EXIT answer to clicks", (t) => visitCreditsAndExit(t, orvane));
 
-// On a display larger than the window and without a window manager, SDL reports a fullscreen window that X never
-// gives it, so that every frame is painted for another size than SDL's.
-test("the fullscreen button, clicked again and again, leaves the game playing", async (t) => {
-  const folder = scratchFolder(t);
-  const display = await openDisplay(folder, 700, 1000);
-  t.after(display.close);
-  const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
-  t.after(() => game.kill("SIGKILL"));
-  let place;
-  await until("the window", () => {
-    const found = spawnSync("xdotool", ["search", "--name", "Orvane", "getwindowgeometry", "--shell"], { env: display.env, encoding: "utf8" });
-    place = Object.fromEntries([...found.stdout.matchAll(/^(\w+)=(\d+)$/gm)].map(([, key, value]) => [key, Number(value)]));
-    return place.WIDTH > 0;
-  });
-  const click = (x, y) => display.click(place.X + Math.round((x * place.WIDTH) / 400), place.Y + Math.round((y * place.HEIGHT) / 600));
-  await sleep(3000); // the title takes presses after a moment
-  for (let time = 0; time < 6; time++) {
-    click(365, 35);
-    await sleep(time % 2 ? 50 : 600);
-    assert.equal(game.exitCode, null, `ended after ${time + 1} clicks`);
-  }
-  await until("EXIT", () => game.exitCode !== null, () => click(200, 508));
-  assert.equal(game.exitCode, 0);
-});
-
 /** The game's window on `display`, found once it is open, measured anew at every question. */
 async function gameWindow(display) {
   const xdotool = (...words) => spawnSync("xdotool", words.map(String), { env: display.env, encoding: "utf8" }).stdout;
@@ -95,7 +70,6 @@ async function gameWindow(display) {
   };
   return {
     id,
-    geometry,
     click(x, y) {
       const { scale, left, top } = layout();
       display.click(Math.round(left + x * scale), Math.round(top + y * scale));
@@ -132,6 +106,25 @@ async function gameWindow(display) {
     },
   };
 }
+
+// On a display larger than the window and without a window manager, SDL reports a fullscreen window that X never
+// gives it, so that every frame is painted for another size than SDL's.
+test("the fullscreen button, clicked again and again, leaves the game playing", async (t) => {
+  const folder = scratchFolder(t);
+  const display = await openDisplay(folder, 700, 1000);
+  t.after(display.close);
+  const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
+  t.after(() => game.kill("SIGKILL"));
+  const window = await gameWindow(display);
+  await sleep(3000); // the title takes presses after a moment
+  for (let time = 0; time < 6; time++) {
+    window.click(365, 35);
+    await sleep(time % 2 ? 50 : 600);
+    assert.equal(game.exitCode, null, `ended after ${time + 1} clicks`);
+  }
+  await until("EXIT", () => game.exitCode !== null, () => window.click(200, 508));
+  assert.equal(game.exitCode, 0);
+});
 
 // The fullscreen button must toggle what the window really is, whatever the window manager did meanwhile, and the
 // real pointer must stay where the game draws its own.
@@ -183,7 +176,7 @@ test("a link opens in a program that holds none of the game's files", async (t) 
   const folder = scratchFolder(t);
   mkdirSync(join(folder, "bin"));
   const opener = join(folder, "bin", "xdg-open");
-  writeFileSync(opener, `#!/bin/sh\nexec ls -l /proc/self/fd/ > "${folder}/files.part"\n`);
+  writeFileSync(opener, `#!/bin/sh\nexec ls -l /proc/self/fd/ > "${folder}/opener-files"\n`);
   chmodSync(opener, 0o755);
   const display = await openDisplay(folder, 400, 600);
   t.after(display.close);
@@ -191,10 +184,10 @@ test("a link opens in a program that holds none of the game's files", async (t) 
   const game = spawn(orvane, ["--save-dir", folder], { env, cwd: "/", stdio: "inherit" });
   t.after(() => game.kill("SIGKILL"));
   await sleep(3000);
-  await until("the link opener", () => existsSync(join(folder, "files.part")), () => display.click(35, 388));
+  await until("the link opener", () => existsSync(join(folder, "opener-files")), () => display.click(35, 388));
   await sleep(500);
   // Standard input, output and error, and the listing's own look at the folder.
-  const held = [...readFileSync(join(folder, "files.part"), "utf8").matchAll(/ (\d+) -> (.*)$/gm)]
+  const held = [...readFileSync(join(folder, "opener-files"), "utf8").matchAll(/ (\d+) -> (.*)$/gm)]
     .filter(([, number, file]) => Number(number) > 2 && !/^\/proc\/\d+\/fd$/.test(file))
     .map(([, number, file]) => `${number} -> ${file}`);
   assert.deepEqual(held, []);
