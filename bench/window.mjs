@@ -1,16 +1,18 @@
-// The game in a real window under Xvfb, against a bare SDL window:  node bench/window.mjs BUILD_DIR [start] [cpu]
+// The game in a real window under Xvfb, against a bare SDL window:  node bench/window.mjs BUILD_DIR [start] [cpu] [x]
 //   start: start-up time and peak memory, then an hour of frames painted as fast as they come
 //   cpu:   the share of a core that each screen takes while nobody touches it; its pictures land in BUILD_DIR
-// Without a part, both.
+//   x:     the title's requests to the X server, and its frames, through a display that delays them as remote X does
+// Without a part, start and cpu.
 import assert from "node:assert/strict";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import sharp from "sharp";
 import { openDisplay } from "../tests/support/display.mjs";
+import { delayingDisplay } from "./x_proxy.mjs";
 
 const build = process.argv[2] ?? "build";
 const parts = process.argv.length > 3 ? process.argv.slice(3) : ["start", "cpu"];
@@ -167,7 +169,38 @@ async function busyScreens() {
   line("bare, last", after.share, after.serverShare, "");
 }
 
+/** The title left alone, through a display that delays every request by `delay` ms: requests and frames a second. */
+async function titleOverSlowX(delay) {
+  const slow = await delayingDisplay(display.env.DISPLAY, delay);
+  const counter = join(folder, "frames");
+  writeFileSync(counter, Buffer.alloc(8));
+  const env = { ...display.env, DISPLAY: slow.display, LD_PRELOAD: join(build, "bench-frame-counter.so"), ORVANE_FRAME_COUNT: counter };
+  const game = spawn(join(build, "orvane"), ["--save-dir", mkdtempSync(join(folder, "saves-"))], { env, stdio: "inherit" });
+  xdotool("mousemove", 0, height - 1);
+  await waitFor("the title", await drivenLooks([], []));
+  await sleep(2000);
+  const look = () => [slow.stats.requests, Number(readFileSync(counter).readBigUInt64LE(0)), performance.now()];
+  const start = look();
+  await sleep(1000 * seconds);
+  const end = look();
+  game.kill("SIGKILL");
+  await once(game, "exit");
+  slow.close();
+  const wall = (end[2] - start[2]) / 1000;
+  return { requests: (end[0] - start[0]) / wall, frames: (end[1] - start[1]) / wall };
+}
+
+async function overSlowX() {
+  console.log(`the title left alone for ${seconds} s, through a display that delays every request to the X server`);
+  console.log("delay   requests a second   frames a second");
+  for (const delay of [0, 10, 20]) {
+    const { requests, frames } = await titleOverSlowX(delay);
+    console.log(`${String(delay).padStart(2)} ms   ${requests.toFixed(0).padStart(17)}   ${frames.toFixed(1).padStart(15)}`);
+  }
+}
+
 if (parts.includes("start")) await startAndMemory();
 if (parts.includes("cpu")) await busyScreens();
+if (parts.includes("x")) await overSlowX();
 display.close();
 rmSync(folder, { recursive: true });

@@ -5,7 +5,8 @@ find_package(Threads REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-file(GLOB sdl_sources CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+# What the desktop does with its processes needs no SDL, but only the desktop has it.
+file(GLOB sdl_sources CONFIGURE_DEPENDS src/platform/sdl/*.cpp src/platform/desktop/*.cpp)
 add_library(orvane_sdl STATIC ${sdl_sources})
 target_include_directories(orvane_sdl PUBLIC src)
 target_link_libraries(orvane_sdl PUBLIC PkgConfig::SDL Threads::Threads)

@@ -67,6 +67,9 @@ class InputCollector {
   void release() { down_ = false; }
   void hover(bool hovering) { input_.hovering = hovering; }
   void press(Key key) { input_.keys.add(key); }
+  // Where the pointer was last seen, and whether a mouse is over the window.
+  Vec latest_pointer() const { return latest_pointer_; }
+  bool hovering() const { return input_.hovering; }
 
   Input next_frame() {
     Input frame = input_;

@@ -1,7 +1,7 @@
 // The real program in a real window, under Xvfb, and as an installed package.
 import assert from "node:assert/strict";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
-import { copyFileSync, existsSync, readdirSync } from "node:fs";
+import { chmodSync, copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 import sharp from "sharp";
@@ -48,6 +48,65 @@ async function visitCreditsAndExit(t, program) {
 
 test("the title, the credits and EXIT answer to clicks", (t) => visitCreditsAndExit(t, orvane));
 
+/** The game's window on `display`, found once it is open, measured anew at every question. */
+async function gameWindow(display) {
+  const xdotool = (...words) => spawnSync("xdotool", words.map(String), { env: display.env, encoding: "utf8" }).stdout;
+  const shell = (text) => Object.fromEntries([...text.matchAll(/^(\w+)=(\d+)$/gm)].map(([, key, value]) => [key, Number(value)]));
+  let id;
+  await until("the window", () => (id = xdotool("search", "--name", "^Orvane$").split("\n")[0]) !== "");
+  // Under a window manager xdotool counts the frame in, xwininfo does not.
+  const geometry = () => {
+    const info = spawnSync("xwininfo", ["-id", id], { env: display.env, encoding: "utf8" }).stdout;
+    const [X, Y, WIDTH, HEIGHT] = [/upper-left X: +(-?\d+)/, /upper-left Y: +(-?\d+)/, /Width: (\d+)/, /Height: (\d+)/].map(
+      (pattern) => Number(info.match(pattern)[1]),
+    );
+    return { X, Y, WIDTH, HEIGHT };
+  };
+  // Where a point of the game's 400 x 600 units lies on the screen, and back: the picture is letterboxed.
+  const layout = () => {
+    const { X, Y, WIDTH, HEIGHT } = geometry();
+    const scale = Math.min(WIDTH / 400, HEIGHT / 600);
+    return { scale, left: X + (WIDTH - 400 * scale) / 2, top: Y + (HEIGHT - 600 * scale) / 2 };
+  };
+  return {
+    id,
+    click(x, y) {
+      const { scale, left, top } = layout();
+      display.click(Math.round(left + x * scale), Math.round(top + y * scale));
+    },
+    /** The real pointer, in the game's units. */
+    pointer() {
+      const { X, Y } = shell(xdotool("getmouselocation", "--shell"));
+      const { scale, left, top } = layout();
+      return [(X - left) / scale, (Y - top) / scale];
+    },
+    /** Whether the game draws its pointer with the tip at a point in its units: the arrow, down and right of its
+     * tip, is lighter than the sky and the buttons there. */
+    drawsPointerAt(x, y) {
+      const { scale, left, top } = layout();
+      const pixels = display.pixels();
+      let light = 0;
+      let all = 0;
+      for (let row = Math.round(top + y * scale); row < top + (y + 10) * scale; row++) {
+        for (let column = Math.round(left + x * scale); column < left + (x + 6) * scale; column++) {
+          light += pixels[4 * (row * display.width + column) + 1] > 160 ? 1 : 0;
+          all++;
+        }
+      }
+      return light > 0.2 * all;
+    },
+    /** What the window manager says of the window, if its size agrees. */
+    state() {
+      const states = spawnSync("xprop", ["-id", id, "_NET_WM_STATE"], { env: display.env, encoding: "utf8" }).stdout;
+      const { WIDTH, HEIGHT } = geometry();
+      const full = WIDTH === display.width && HEIGHT === display.height;
+      if (/_NET_WM_STATE_HIDDEN/.test(states)) return "minimised";
+      if (/_NET_WM_STATE_FULLSCREEN/.test(states)) return full ? "fullscreen" : `fullscreen at ${WIDTH} x ${HEIGHT}`;
+      return full ? "windowed at the screen's size" : "windowed";
+    },
+  };
+}
+
 // On a display larger than the window and without a window manager, SDL reports a fullscreen window that X never
 // gives it, so that every frame is painted for another size than SDL's.
 test("the fullscreen button, clicked again and again, leaves the game playing", async (t) => {
@@ -56,21 +115,82 @@ test("the fullscreen button, clicked again and again, leaves the game playing", 
   t.after(display.close);
   const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
   t.after(() => game.kill("SIGKILL"));
-  let place;
-  await until("the window", () => {
-    const found = spawnSync("xdotool", ["search", "--name", "Orvane", "getwindowgeometry", "--shell"], { env: display.env, encoding: "utf8" });
-    place = Object.fromEntries([...found.stdout.matchAll(/^(\w+)=(\d+)$/gm)].map(([, key, value]) => [key, Number(value)]));
-    return place.WIDTH > 0;
-  });
-  const click = (x, y) => display.click(place.X + Math.round((x * place.WIDTH) / 400), place.Y + Math.round((y * place.HEIGHT) / 600));
+  const window = await gameWindow(display);
   await sleep(3000); // the title takes presses after a moment
   for (let time = 0; time < 6; time++) {
-    click(365, 35);
+    window.click(365, 35);
     await sleep(time % 2 ? 50 : 600);
     assert.equal(game.exitCode, null, `ended after ${time + 1} clicks`);
   }
-  await until("EXIT", () => game.exitCode !== null, () => click(200, 508));
+  await until("EXIT", () => game.exitCode !== null, () => window.click(200, 508));
   assert.equal(game.exitCode, 0);
+});
+
+// The fullscreen button must toggle what the window really is, whatever the window manager did meanwhile, and the
+// real pointer must stay where the game draws its own.
+test("the fullscreen button agrees with the window manager", async (t) => {
+  const steps = {
+    "the button": (window) => window.click(365, 35),
+    "the button unmoved": (window) => spawnSync("xdotool", ["click", "1"], { env: window.env }),
+    "the manager's on": (window) => spawnSync("wmctrl", ["-i", "-r", window.id, "-b", "add,fullscreen"], { env: window.env }),
+    "the manager's off": (window) => spawnSync("wmctrl", ["-i", "-r", window.id, "-b", "remove,fullscreen"], { env: window.env }),
+    minimise: (window) => spawnSync("xdotool", ["windowminimize", window.id], { env: window.env }),
+    restore: (window) => spawnSync("wmctrl", ["-i", "-a", window.id], { env: window.env }),
+  };
+  const cases = [
+    [["the manager's on", "fullscreen"], ["the button", "windowed"]],
+    [["the button", "fullscreen"], ["the manager's off", "windowed"], ["the button", "fullscreen"]],
+    [["the button", "fullscreen"], ["the manager's off", "windowed"], ["minimise", "minimised"], ["restore", "windowed"]],
+    [["the manager's on", "fullscreen"], ["the button", "windowed"], ["the manager's off", "windowed"], ["minimise", "minimised"], ["restore", "windowed"]],
+    [["the button", "fullscreen"], ["the button unmoved", "windowed"]],
+  ];
+  for (const sequence of cases) {
+    await t.test(sequence.map(([step]) => step).join(", "), async (t) => {
+      const folder = scratchFolder(t);
+      const display = await openDisplay(folder, 700, 1000);
+      t.after(display.close);
+      await display.manageWindows();
+      const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
+      t.after(() => game.kill("SIGKILL"));
+      const window = { ...(await gameWindow(display)), env: display.env };
+      await sleep(3000); // the title takes presses after a moment
+      const done = [];
+      for (const [step, expected] of sequence) {
+        steps[step](window);
+        done.push(step);
+        await sleep(1500); // for the window manager and the game to settle
+        assert.equal(window.state(), expected, `after ${done.join(", ")}`);
+      }
+      if (done.at(-1).startsWith("the button")) {
+        const [x, y] = window.pointer();
+        assert.ok(Math.hypot(x - 365, y - 35) < 5, `the pointer ends at ${x.toFixed(0)}, ${y.toFixed(0)}`);
+        assert.ok(window.drawsPointerAt(x, y), `the game does not draw its pointer at ${x.toFixed(0)}, ${y.toFixed(0)}`);
+      }
+      assert.equal(game.exitCode, null);
+    });
+  }
+});
+
+// A stand-in for the desktop's link opener tells what it was given.
+test("a link opens in a program that holds none of the game's files", async (t) => {
+  const folder = scratchFolder(t);
+  mkdirSync(join(folder, "bin"));
+  const opener = join(folder, "bin", "xdg-open");
+  writeFileSync(opener, `#!/bin/sh\nexec ls -l /proc/self/fd/ > "${folder}/opener-files"\n`);
+  chmodSync(opener, 0o755);
+  const display = await openDisplay(folder, 400, 600);
+  t.after(display.close);
+  const env = { ...display.env, PATH: `${join(folder, "bin")}:${process.env.PATH}` };
+  const game = spawn(orvane, ["--save-dir", folder], { env, cwd: "/", stdio: "inherit" });
+  t.after(() => game.kill("SIGKILL"));
+  await sleep(3000);
+  await until("the link opener", () => existsSync(join(folder, "opener-files")), () => display.click(35, 388));
+  await sleep(500);
+  // Standard input, output and error, and the listing's own look at the folder.
+  const held = [...readFileSync(join(folder, "opener-files"), "utf8").matchAll(/ (\d+) -> (.*)$/gm)]
+    .filter(([, number, file]) => Number(number) > 2 && !/^\/proc\/\d+\/fd$/.test(file))
+    .map(([, number, file]) => `${number} -> ${file}`);
+  assert.deepEqual(held, []);
 });
 
 test("the package holds a game that runs by itself", async (t) => {

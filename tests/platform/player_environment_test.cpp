@@ -1,4 +1,4 @@
-#include "platform/sdl/player_environment.h"
+#include "platform/desktop/player_environment.h"
 
 #include <chrono>
 #include <cstdlib>

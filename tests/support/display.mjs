@@ -1,8 +1,9 @@
 // A virtual X display whose picture can be read.
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync, spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
 
 /** Xvfb keeps its picture in `folder`. `pixels()` gives it as blue, green, red and a spare byte for each pixel. */
 export async function openDisplay(folder, width, height) {
@@ -10,10 +11,22 @@ export async function openDisplay(folder, width, height) {
   const server = spawn("Xvfb", options, { stdio: ["ignore", "pipe", "ignore"] });
   const [number] = await once(server.stdout, "data");
   const env = { ...process.env, DISPLAY: `:${String(number).trim()}`, SDL_AUDIODRIVER: "dummy" };
+  const others = [];
   return {
     env,
+    width,
+    height,
     click: (x, y) => execFileSync("xdotool", ["mousemove", `${x}`, `${y}`, "click", "1"], { env }),
     pixels: () => readFileSync(join(folder, "Xvfb_screen0")).subarray(-4 * width * height),
-    close: () => server.kill(),
+    /** Starts a window manager, as most players have, and waits until it manages the screen. */
+    async manageWindows() {
+      const manager = spawn("openbox", ["--sm-disable"], { env: { ...env, HOME: folder }, stdio: "ignore" });
+      others.push(manager);
+      while (spawnSync("wmctrl", ["-m"], { env }).status !== 0) await sleep(50);
+    },
+    close: () => {
+      for (const other of others) other.kill();
+      server.kill();
+    },
   };
 }

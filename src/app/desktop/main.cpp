@@ -6,7 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
-#include "platform/sdl/player_environment.h"
+#include "platform/desktop/player_environment.h"
 #include "platform/sdl/sdl_platform.h"
 #include "ui/pictures.h"
 

@@ -16,6 +16,7 @@ void KeptPicture::choose_place(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const bool copies = window_.open(renderer);
+  server_.open(SDL_RenderGetWindow(renderer));
   // SDL's own software renderer can draw no textures into, and it samples a stretched picture from another point
   // when the picture is cut off by a clip, so there the whole list is painted every frame.
   if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
@@ -34,7 +35,11 @@ KeptPicture::Frame KeptPicture::begin(SDL_Renderer* renderer) {
   Frame frame = frame_;
   // The picture takes the window's size as the server has it: SDL may report the next one before the window has
   // it, or the last one after.
-  real_ = frame.place == Place::nowhere ? reported : window_.size().value_or(reported);
+  if (frame.place == Place::nowhere) {
+    real_ = reported;
+  } else {
+    ask_size(reported);
+  }
   frame.size = real_;
   // After a swap the back buffer takes the window's size when it is first drawn.
   int buffer_height = real_.y;
@@ -55,6 +60,17 @@ KeptPicture::Frame KeptPicture::begin(SDL_Renderer* renderer) {
   // Where no texture could be made, this frame is painted whole, and the next tries again.
   if (frame.place == Place::texture && !texture_) frame.place = Place::nowhere;
   return frame;
+}
+
+// Each question waits for the server, which over a slow link costs more than the frame. So the size is asked only
+// where it can have changed: after SDL reported another, after the window was told it may change, and until the
+// back buffer's size is known.
+void KeptPicture::ask_size(SDL_Point reported) {
+  if (!(reported == reported_)) may_change_size();
+  reported_ = reported;
+  asked_ = unsettled_ > 0 || (frame_.place == Place::window && buffer_.x == 0);
+  if (unsettled_ > 0) --unsettled_;
+  if (asked_) real_ = server_.size().value_or(reported);
 }
 
 void KeptPicture::fit_texture(SDL_Renderer* renderer) {
@@ -90,7 +106,8 @@ void KeptPicture::present(SDL_Renderer* renderer) {
   // when it is next drawn, which lay between the two questions; so only where the server's answer stayed the same,
   // and the buffer was not known to be of another size, is its size known, and a part of it copied. Otherwise a
   // swap, which is always the buffer's own size, shows this frame and brings the next a buffer of the window's.
-  const std::optional<SDL_Point> now = window_.size();
+  // Unasked, the window has kept its size; and a copy of the buffer that is known stays inside it even otherwise.
+  const std::optional<SDL_Point> now = asked_ ? server_.size() : real_;
   if (!now || !(*now == real_) || (buffer_.x > 0 && !(buffer_ == real_))) return swap(renderer);
   buffer_ = real_;
   if (show_all_) shown_ = {{0, 0, buffer_.x, buffer_.y}};

@@ -5,6 +5,7 @@
 
 #include "platform/sdl/sdl_support.h"
 #include "platform/sdl/window_copy.h"
+#include "platform/sdl/x_window.h"
 
 namespace orvane {
 
@@ -38,8 +39,14 @@ class KeptPicture {
   // Shows the window what the frame painted.
   void present(SDL_Renderer* renderer);
 
-  // When the window has lost what it showed, as when it was covered.
-  void show_all() { show_all_ = true; }
+  // When the window has lost what it showed, as when it was covered; and so it may have changed size too.
+  void show_all() {
+    show_all_ = true;
+    may_change_size();
+  }
+  // When the window may have changed size on the server, or soon will: its size is asked of the server for the next
+  // few frames. SDL's own new sizes count without this.
+  void may_change_size() { unsettled_ = settling_frames; }
   // When the renderer has lost what its targets held; or all of its textures, and perhaps its window's buffers.
   void lose() { frame_.intact = false; }
   void lose_textures();
@@ -50,14 +57,22 @@ class KeptPicture {
   void choose_place(SDL_Renderer* renderer);
   void fit_texture(SDL_Renderer* renderer);
   void swap(SDL_Renderer* renderer);
+  void ask_size(SDL_Point reported);
+
+  // Enough for the server to have given the window the size that SDL reported, on a slow link.
+  static constexpr int settling_frames = 10;
 
   bool window_allowed_;
   bool chosen_ = false;
   WindowCopy window_;
+  XWindow server_;
   OwnedTexture texture_;
   Frame frame_;
-  SDL_Point real_{};    // the window's size on the server as the frame began
-  SDL_Point buffer_{};  // the back buffer's, where it is known: until the next swap
+  SDL_Point real_{};      // the window's size on the server as the frame began
+  SDL_Point reported_{};  // and as SDL reported it
+  int unsettled_ = 1;     // frames left in which the size is asked of the server
+  bool asked_ = false;    // whether it was asked as this frame began
+  SDL_Point buffer_{};    // the back buffer's, where it is known: until the next swap
   std::vector<SDL_Rect> shown_;
   bool show_all_ = true;
 };

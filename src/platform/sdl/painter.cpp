@@ -69,6 +69,10 @@ Vec Painter::to_units(Vec pixel) const {
   return {(pixel.x - viewport_.x) / scale_, (pixel.y - viewport_.y) / scale_};
 }
 
+Vec Painter::to_pixels(Vec units) const {
+  return {units.x * scale_ + viewport_.x, units.y * scale_ + viewport_.y};
+}
+
 void Painter::begin(SDL_Renderer* renderer, const DrawList& list) {
   renderer_ = renderer;
   ++frame_;

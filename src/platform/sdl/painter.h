@@ -33,12 +33,17 @@ class Painter {
   void lose_textures();
   // When the window has lost what it showed, as when it was covered.
   void show_all() { kept_.show_all(); }
+  // When the window may have a new size on the server, or soon will.
+  void may_change_size() { kept_.may_change_size(); }
   // Whether the last frame kept the picture in the window's own back buffer, and showed only what changed; or else
   // in a texture, all of which the window is given every frame, or nowhere.
   KeptPicture::Place kept_in() const { return kept_.place(); }
 
-  // A pixel of the last painted frame, in screen units.
+  // A pixel of the last painted frame, in screen units, and back.
   Vec to_units(Vec pixel) const;
+  Vec to_pixels(Vec units) const;
+  // Where the last painted frame put the screen on the window, in pixels.
+  const SDL_Rect& screen_area() const { return viewport_; }
 
  private:
   struct CachedPicture {

@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 #include <thread>
 
 #include <SDL_image.h>
 
+#include "platform/desktop/player_environment.h"
 #include "platform/frame_clock.h"
-#include "platform/sdl/player_environment.h"
 
 namespace orvane {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
+
+// Long enough for a slow window manager to have done what the fullscreen button asked.
+constexpr int toggling_for = 60;
 
 SDL_Window* open_window(const std::string& icon_path) {
   SDL_Rect desktop{0, 0, 1280, 720};
@@ -26,6 +30,15 @@ SDL_Window* open_window(const std::string& icon_path) {
   SDL_SetWindowMinimumSize(window, 200, 300);
   if (const OwnedSurface icon{IMG_Load(icon_path.c_str())}) SDL_SetWindowIcon(window, icon.get());
   return window;
+}
+
+// How many of the renderer's pixels make one of the window's points.
+double pixels_a_point(SDL_Window* window, SDL_Renderer* renderer) {
+  int points = 1;
+  int pixels = 1;
+  SDL_GetWindowSize(window, &points, nullptr);
+  SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
+  return points > 0 && pixels > 0 ? static_cast<double>(pixels) / points : 1;
 }
 
 SDL_Renderer* open_renderer(SDL_Window* window) {
@@ -52,12 +65,17 @@ SdlPlatform::SdlPlatform(const std::string& save_dir, const Sheet& icon, std::ve
       window_(open_window(assets_ + picture_file(icon.name, 0))),
       painter_(assets_),
       speakers_(assets_),
-      files_(save_dir) {}
+      files_(save_dir) {
+  // For the server's own word that the window changed size, which SDL passes on only where it differs from SDL's.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
 
 void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame) {
   // The renderer takes longer to start than the first screen's pictures take to decode.
   painter_.prepare(frame({}));
   renderer_.reset(open_renderer(window_.get()));
+  // Only now: a renderer may make the window anew.
+  x_window_.open(window_.get());
 
   const auto start = std::chrono::steady_clock::now();
   FrameClock clock;
@@ -71,16 +89,49 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
     if (list == nullptr) continue;
     painter_.paint(renderer_.get(), *list);
     painter_.present();
+    follow_pointer();
   }
 }
 
+// The window's new size moves the screen under a pointer that stands still, and X tells nothing of it. A pointer
+// that rested on the fullscreen button is put back on it, so that a second click leaves as the first entered;
+// otherwise it is looked for anew, so that the drawn pointer and a click land where the real one is.
+void SdlPlatform::follow_pointer() {
+  if (toggling_frames_ > 0 && --toggling_frames_ == 0) kept_pointer_.reset();
+  const SDL_Rect& area = painter_.screen_area();
+  if (SDL_RectEquals(&area, &screen_area_) && !moved_) return;
+  const bool first = screen_area_.w == 0;
+  screen_area_ = area;
+  moved_ = false;
+  if (first) return;
+  if (kept_pointer_) {
+    const Vec at = to_points(*kept_pointer_);
+    SDL_WarpMouseInWindow(window_.get(), static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
+    input_.move(*kept_pointer_);
+    return;
+  }
+  SDL_Point at{};
+  if (const std::optional<SDL_Point> on_x = x_window_.pointer()) {
+    at = *on_x;
+  } else {
+    SDL_Point window{};
+    SDL_GetGlobalMouseState(&at.x, &at.y);
+    SDL_GetWindowPosition(window_.get(), &window.x, &window.y);
+    at = {at.x - window.x, at.y - window.y};
+  }
+  SDL_Point size{};
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  input_.move(to_units(at.x, at.y));
+  if (input_.hovering()) input_.hover(at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y);
+}
+
 Vec SdlPlatform::to_units(int x, int y) const {
-  int points = 1;
-  int pixels = 1;
-  SDL_GetWindowSize(window_.get(), &points, nullptr);
-  SDL_GetRendererOutputSize(renderer_.get(), &pixels, nullptr);
   return painter_.to_units(Vec{static_cast<double>(x), static_cast<double>(y)} *
-                           (static_cast<double>(pixels) / points));
+                           pixels_a_point(window_.get(), renderer_.get()));
+}
+
+Vec SdlPlatform::to_points(Vec units) const {
+  return painter_.to_pixels(units) * (1 / pixels_a_point(window_.get(), renderer_.get()));
 }
 
 // SDL reports a touch as a mouse too, so the mouse's events serve both.
@@ -111,13 +162,42 @@ void SdlPlatform::handle(const SDL_Event& event) {
       painter_.lose_textures();
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) input_.hover(false);
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) painter_.show_all();
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.release();
+      handle(event.window);
+      break;
+    case SDL_SYSWMEVENT:
+      if (x_window_.configured(*event.syswm.msg)) window_may_change();
+      if (x_window_.state_changed(*event.syswm.msg)) believe_window_manager();
       break;
     default:
       break;
   }
+}
+
+void SdlPlatform::handle(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_LEAVE:
+      input_.hover(false);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      painter_.show_all();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      input_.release();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window_may_change();
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      moved_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::window_may_change() {
+  painter_.may_change_size();
+  moved_ = true;
 }
 
 int SdlPlatform::day_of_month() {
@@ -137,9 +217,34 @@ void SdlPlatform::open_link(const std::string& address) {
 #endif
 }
 
+// What the window is, as the window manager shows it: SDL learns nothing of the fullscreen that the manager gives
+// or takes. Shortly after the button, though, the manager may not yet have done what the player asked.
+bool SdlPlatform::fullscreen() const {
+  const bool believed = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  return toggling_frames_ > 0 ? believed : x_window_.fullscreen().value_or(believed);
+}
+
+// When the window manager changed the window's state, SDL is brought to believe it; otherwise SDL would bring back
+// on restoring a minimised window the fullscreen that the manager left. Asking the manager for the state that the
+// window already has does nothing. A minimised window is left alone, since SDL restores one that is set.
+void SdlPlatform::believe_window_manager() {
+  const Uint32 flags = SDL_GetWindowFlags(window_.get());
+  if ((flags & SDL_WINDOW_MINIMIZED) != 0) return;
+  const bool real = fullscreen();
+  if (real != ((flags & SDL_WINDOW_FULLSCREEN) != 0)) {
+    SDL_SetWindowFullscreen(window_.get(), real ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+}
+
 void SdlPlatform::toggle_fullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const bool real = fullscreen();
+  // SDL does nothing where it believes the window already is what it is asked: so first the truth, then the change.
+  SDL_SetWindowFullscreen(window_.get(), real ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_SetWindowFullscreen(window_.get(), real ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  window_may_change();
+  toggling_frames_ = toggling_for;
+  kept_pointer_.reset();
+  if (input_.hovering()) kept_pointer_ = input_.latest_pointer();
 }
 
 void SdlPlatform::show_system_pointer(bool shown) {

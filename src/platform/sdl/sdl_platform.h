@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/speakers.h"
+#include "platform/sdl/x_window.h"
 
 namespace orvane {
 
@@ -32,7 +34,13 @@ class SdlPlatform : public Platform {
 
  private:
   void handle(const SDL_Event& event);
+  void handle(const SDL_WindowEvent& event);
   Vec to_units(int x, int y) const;
+  Vec to_points(Vec units) const;
+  void window_may_change();
+  bool fullscreen() const;
+  void believe_window_manager();
+  void follow_pointer();
 
   std::vector<std::string> player_environment_;
   std::string assets_;
@@ -46,6 +54,13 @@ class SdlPlatform : public Platform {
   Speakers speakers_;
   DirectoryFiles files_;
   InputCollector input_;
+  XWindow x_window_;
+  // Frames left since the fullscreen button, in which the window may not yet be what the player asked; and where
+  // the pointer was on the button, so that it stays on it.
+  int toggling_frames_ = 0;
+  std::optional<Vec> kept_pointer_;
+  SDL_Rect screen_area_{};  // as the last frame painted it
+  bool moved_ = false;      // or the window may have moved since
   bool running_ = true;
 };
 

@@ -26,15 +26,10 @@ bool WindowCopy::open(SDL_Renderer* renderer) {
   }
   display_ = system.info.x11.display;
   window_ = system.info.x11.window;
-  // OpenGL's own answer may be what SDL reports; the server's is what the back buffer takes. SDL keeps the library
-  // loaded while the window is open.
-  if (void* x11 = SDL_LoadObject("libX11.so.6")) {
-    geometry_ = reinterpret_cast<Geometry>(SDL_LoadFunction(x11, "XGetGeometry"));
-  }
   using Extensions = const char* (*)(void* display, int screen);
   const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
   copy_ = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  if (extensions == nullptr || copy_ == nullptr || geometry_ == nullptr) return false;
+  if (extensions == nullptr || copy_ == nullptr) return false;
   auto* display = static_cast<Display*>(display_);
   const char* names = extensions(display, DefaultScreen(display));
   // A name ends at a space or at the end, so that no longer name that begins with it passes for it.
@@ -57,22 +52,6 @@ bool WindowCopy::open(SDL_Renderer* renderer) {
   static_cast<void>(renderer);
   return false;
 #endif
-}
-
-std::optional<SDL_Point> WindowCopy::size() const {
-  if (geometry_ == nullptr) return std::nullopt;
-  // The server's answer, after every request that SDL has made of it so far.
-  unsigned long root = 0;
-  int x = 0;
-  int y = 0;
-  unsigned width = 0;
-  unsigned height = 0;
-  unsigned border = 0;
-  unsigned depth = 0;
-  if (geometry_(display_, window_, &root, &x, &y, &width, &height, &border, &depth) == 0 || width == 0 || height == 0) {
-    return std::nullopt;
-  }
-  return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
 }
 
 void WindowCopy::show(const SDL_Rect& area, int buffer_height) const {

@@ -3,8 +3,6 @@
 // itself: nothing is copied into it or out of it whole, which a rasteriser on the processor pays for dearly.
 #pragma once
 
-#include <optional>
-
 #include <SDL.h>
 
 namespace orvane {
@@ -13,22 +11,16 @@ class WindowCopy {
  public:
   // Whether the renderer draws on the processor and can show parts of its window's back buffer. Asked once.
   bool open(SDL_Renderer* renderer);
-  // The window's size as the X server has it, on X. SDL reports a new size before the server has given it to the
-  // window, and the back buffer takes the server's.
-  std::optional<SDL_Point> size() const;
   // Shows an area of the back buffer, in its pixels from its top left, once the renderer has drawn it. The area
   // must lie inside the back buffer, which is `buffer_height` rows high.
   void show(const SDL_Rect& area, int buffer_height) const;
 
  private:
   using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
-  using Geometry = int (*)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
-                           unsigned* height, unsigned* border, unsigned* depth);
 
   Copy copy_ = nullptr;
   void* display_ = nullptr;
   unsigned long window_ = 0;
-  Geometry geometry_ = nullptr;
 };
 
 }  // namespace orvane

@@ -1,4 +1,4 @@
-#include "platform/sdl/player_environment.h"
+#include "platform/desktop/player_environment.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,8 +57,15 @@ bool start_program(const std::vector<std::string>& words, const std::vector<std:
 #ifdef __linux__
   std::vector<char*> arguments = pointers_to(words);
   std::vector<char*> variables = pointers_to(environment);
+  // The program gets none of the game's files: not its fonts and sounds, which SDL's libraries open without
+  // closing them on exec, nor whatever the game itself was given.
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return false;
   pid_t started = 0;
-  if (posix_spawnp(&started, arguments[0], nullptr, nullptr, arguments.data(), variables.data()) != 0) return false;
+  const bool spawned = posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0 &&
+                       posix_spawnp(&started, arguments[0], &actions, nullptr, arguments.data(), variables.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!spawned) return false;
   // Waited for aside, so that it leaves no zombie behind and the game does not wait for it.
   std::thread([started] { waitpid(started, nullptr, 0); }).detach();
   return true;

@@ -1,0 +1,145 @@
+#include "platform/sdl/x_window.h"
+
+#ifdef SDL_VIDEO_DRIVER_X11
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#endif
+
+namespace orvane {
+
+#ifdef SDL_VIDEO_DRIVER_X11
+namespace {
+
+// The library is SDL's, which keeps it loaded while the window is open; so the game does not link it itself.
+template <typename Function>
+Function* from(void* library, const char* name) {
+  return library == nullptr ? nullptr : reinterpret_cast<Function*>(SDL_LoadFunction(library, name));
+}
+
+}  // namespace
+
+bool XWindow::open(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) return false;
+  x11_ = SDL_LoadObject("libX11.so.6");
+  if (x11_ == nullptr) return false;
+  display_ = system.info.x11.display;
+  window_ = system.info.x11.window;
+  if (const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom")) {
+    state_ = atom(static_cast<Display*>(display_), "_NET_WM_STATE", False);
+  }
+  return true;
+}
+
+std::optional<SDL_Point> XWindow::size() const {
+  const auto geometry = from<decltype(XGetGeometry)>(x11_, "XGetGeometry");
+  if (geometry == nullptr) return std::nullopt;
+  // The server's answer, after every request that SDL has made of it so far.
+  Window root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  if (geometry(static_cast<Display*>(display_), window_, &root, &x, &y, &width, &height, &border, &depth) == 0 ||
+      width == 0 || height == 0) {
+    return std::nullopt;
+  }
+  return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<bool> XWindow::has_atom(unsigned long window, Atom property, Atom wanted) const {
+  const auto get = from<decltype(XGetWindowProperty)>(x11_, "XGetWindowProperty");
+  const auto release = from<decltype(XFree)>(x11_, "XFree");
+  if (get == nullptr || release == nullptr) return std::nullopt;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  // A window manager that supports much lists a few hundred names.
+  constexpr long most = 1024;
+  if (get(static_cast<Display*>(display_), window, property, 0, most, False, AnyPropertyType, &type, &format, &count,
+          &left, &data) != Success) {
+    return std::nullopt;
+  }
+  std::optional<bool> found;
+  if (type != None) {
+    found = false;
+    // Xlib hands 32-bit items to the client as longs.
+    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; format == 32 && at < count; ++at) found = *found || atoms[at] == wanted;
+  }
+  if (data != nullptr) release(data);
+  return found;
+}
+
+std::optional<bool> XWindow::fullscreen() const {
+  const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom");
+  if (atom == nullptr) return std::nullopt;
+  auto* display = static_cast<Display*>(display_);
+  const auto named = [&](const char* name) { return atom(display, name, False); };
+  // A window manager that keeps the state says so on the root window; without one, nobody keeps it.
+  const Window root = DefaultRootWindow(display);
+  if (!has_atom(root, named("_NET_SUPPORTED"), named("_NET_WM_STATE_FULLSCREEN")).value_or(false)) {
+    return std::nullopt;
+  }
+  return has_atom(window_, named("_NET_WM_STATE"), named("_NET_WM_STATE_FULLSCREEN")).value_or(false);
+}
+
+std::optional<SDL_Point> XWindow::pointer() const {
+  const auto query = from<decltype(XQueryPointer)>(x11_, "XQueryPointer");
+  if (query == nullptr) return std::nullopt;
+  Window root = 0;
+  Window child = 0;
+  SDL_Point on_root{};
+  SDL_Point on_window{};
+  unsigned buttons = 0;
+  if (query(static_cast<Display*>(display_), window_, &root, &child, &on_root.x, &on_root.y, &on_window.x, &on_window.y,
+            &buttons) == False) {
+    return std::nullopt;  // on another screen
+  }
+  return on_window;
+}
+
+bool XWindow::configured(const SDL_SysWMmsg& message) const {
+  if (message.subsystem != SDL_SYSWM_X11 || x11_ == nullptr) return false;
+  const XEvent& event = message.msg.x11.event;
+  return event.type == ConfigureNotify && event.xconfigure.window == window_;
+}
+
+bool XWindow::state_changed(const SDL_SysWMmsg& message) const {
+  if (message.subsystem != SDL_SYSWM_X11 || x11_ == nullptr) return false;
+  const XEvent& event = message.msg.x11.event;
+  return event.type == PropertyNotify && event.xproperty.window == window_ && event.xproperty.atom == state_;
+}
+
+#else
+
+bool XWindow::state_changed(const SDL_SysWMmsg& /*message*/) const {
+  return false;
+}
+bool XWindow::configured(const SDL_SysWMmsg& /*message*/) const {
+  return false;
+}
+bool XWindow::open(SDL_Window* /*window*/) {
+  return false;
+}
+std::optional<SDL_Point> XWindow::size() const {
+  return std::nullopt;
+}
+std::optional<bool> XWindow::fullscreen() const {
+  return std::nullopt;
+}
+std::optional<SDL_Point> XWindow::pointer() const {
+  return std::nullopt;
+}
+std::optional<bool> XWindow::has_atom(unsigned long /*window*/, Atom /*property*/, Atom /*wanted*/) const {
+  return std::nullopt;
+}
+
+#endif
+
+}  // namespace orvane

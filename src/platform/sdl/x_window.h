@@ -1,0 +1,38 @@
+// The game's window as the X server has it, which SDL learns late or not at all: its size, whether the window
+// manager shows it fullscreen, and where the pointer is over it. Every question is a round trip to the server.
+#pragma once
+
+#include <optional>
+
+#include <SDL.h>
+
+namespace orvane {
+
+class XWindow {
+ public:
+  // False, and every answer empty, where the window is not on X.
+  bool open(SDL_Window* window);
+
+  // SDL reports a new size before the server has given it to the window, and a back buffer takes the server's.
+  std::optional<SDL_Point> size() const;
+  // Whether the window manager shows the window fullscreen: it may have done so, or undone it, without SDL's
+  // knowing. Empty where no window manager says.
+  std::optional<bool> fullscreen() const;
+  // The pointer, from the window's top left in its pixels, wherever it is on the screen.
+  std::optional<SDL_Point> pointer() const;
+  // Whether an event of the window system's tells that the server gave the window a new size or place.
+  bool configured(const SDL_SysWMmsg& message) const;
+  // Whether one tells that the window manager changed the window's state, fullscreen among others.
+  bool state_changed(const SDL_SysWMmsg& message) const;
+
+ private:
+  using Atom = unsigned long;
+  std::optional<bool> has_atom(unsigned long window, Atom property, Atom wanted) const;
+
+  void* display_ = nullptr;
+  unsigned long window_ = 0;
+  void* x11_ = nullptr;
+  Atom state_ = 0;
+};
+
+}  // namespace orvane
