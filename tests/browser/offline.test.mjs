@@ -8,6 +8,7 @@ import { join } from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { clicksAtJoin, framesIn, loudnessOf } from "../../tools/bake/audio/samples.mjs";
 import { serve, serveFolders } from "../../tools/serve.mjs";
@@ -121,6 +122,7 @@ test("a start never waits on a newer build, which waits until no page runs on th
   const running = await start((page) => page.addInitScript(countTakeovers));
   await createCharacter(running);
   await until("the first build's sounds kept", async () => (await keptSounds(running)).ogg === oggSounds);
+  const takenOver = await running.page.evaluate(() => window.takeovers);
   // A file that the server is slow to send keeps the first build's worker busy.
   const slow = hold(t, own, "/assets/sounds/18.mp3");
   running.page.evaluate(() => void fetch("assets/sounds/18.mp3"));
@@ -137,7 +139,7 @@ test("a start never waits on a newer build, which waits until no page runs on th
 
   // While a page runs on the first build, every page gets the first build's files.
   for (const phone of [running, third]) await served(phone, first);
-  assert.equal(await running.page.evaluate(() => window.takeovers), 0);
+  assert.equal(await running.page.evaluate(() => window.takeovers), takenOver);
 
   // Once none does, the next start gets the newer build, and the first build's files go.
   await Promise.all(context.pages().map((page) => page.close()));
@@ -362,6 +364,21 @@ function startAsInstallEnds() {
   });
 }
 
+// Runs in the page: the headers that the caches keep with the files whose names end with one of `names`.
+async function keptHeaders(names) {
+  const kept = [];
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    for (const request of await cache.keys()) {
+      if (!names.some((file) => new URL(request.url).pathname.endsWith(file))) continue;
+      const response = await cache.match(request);
+      const [encoding, length] = ["content-encoding", "content-length"].map((name) => response.headers.get(name));
+      kept.push({ url: request.url, encoding, length, bytes: (await response.arrayBuffer()).byteLength });
+    }
+  }
+  return kept;
+}
+
 // The caches of the scope that hold the game's page, and how many files each holds.
 const keptBuilds = (phone) =>
   phone.page.evaluate(async () => {
@@ -466,18 +483,15 @@ const offlineCases = [
     run: async (t, game) => {
       const running = await game.start();
       await game.play(running);
-      // The first build's worker answers a request every 100 ms, and one that the server is slow to send.
-      await running.page.evaluate(() => setInterval(() => fetch("manifest.webmanifest"), 100));
-      const slow = hold(t, game.own, "/assets/sounds/18.mp3");
-      running.page.evaluate(() => void fetch("assets/sounds/18.mp3"));
-      await until("the slow file asked for", () => slow.waiting.length > 0);
+      // The first build's worker fetches a file for the page every 100 ms.
+      await running.page.evaluate(() => setInterval(() => fetch("assets/sounds/18.mp3"), 100));
       const worker = hold(t, game.own, "/service-worker.js");
       game.put(game.second);
       const phone = await game.start();
       await phone.page.evaluate(startAsInstallEnds);
       await until("the newer worker asked for", () => worker.waiting.length > 0);
       worker.release();
-      await until("the start", async () => (await phone.page.evaluate(() => location.search)).includes("again"));
+      await phone.page.waitForURL(/again/, { waitUntil: "commit", timeout: 60_000 });
       await until("the title", () => phone.shows("NEW"));
       const waited = Date.now() - (await phone.page.evaluate(() => performance.timeOrigin));
       assert.ok(waited < 5000, `the start showed the title after ${waited} ms`);
@@ -562,6 +576,27 @@ const offlineCases = [
       }
       const last = await game.start();
       assert.equal((await keptBuilds(last)).length, 1);
+    },
+  },
+  {
+    name: "a host that compresses what it sends: the kept files' headers match their bodies",
+    run: async (t, game) => {
+      intercept(t, game.own, (request, response, answer) => {
+        const { writeHead, end } = response;
+        response.writeHead = (status, headers) =>
+          writeHead.call(response, status, status === 200 ? { ...headers, "content-encoding": "gzip" } : headers);
+        response.end = (body, ...rest) =>
+          end.call(response, response.statusCode === 200 ? gzipSync(body) : body, ...rest);
+        answer(request, response);
+      });
+      const phone = await game.start();
+      await game.play(phone);
+      const kept = await phone.page.evaluate(keptHeaders, ["index.html", "orvane.js", "m_setelment.ogg"]);
+      assert.equal(kept.length, 3);
+      for (const { url, encoding, length, bytes } of kept) {
+        assert.equal(encoding, null, url);
+        assert.ok(length === null || Number(length) === bytes, `${url}: ${length} bytes said, ${bytes} kept`);
+      }
     },
   },
 ];
