@@ -134,6 +134,7 @@ test("a start never waits on a newer build, which waits until no page runs on th
   const begun = Date.now();
   const third = await start();
   const waited = Date.now() - begun;
+  t.diagnostic(`the third start showed the title after ${waited} ms`);
   assert.ok(waited < 5000, `the third start showed the title after ${waited} ms`);
   slow.release();
 
@@ -459,23 +460,28 @@ async function siteOfTwoBuilds(t) {
   return { ...builds, own, port, served, context, start, play, resumesWithSound, update, closeAll, offline, put };
 }
 
-// The site's bytes that a browser keeps on install: all but the sounds and the worker.
-const buildBytes = () =>
-  readdirSync(site, { recursive: true, withFileTypes: true })
-    .filter((entry) => entry.isFile() && !entry.parentPath.includes("sounds") && entry.name !== "service-worker.js")
-    .reduce((sum, entry) => sum + statSync(join(entry.parentPath, entry.name)).size, 0);
+// The site's files that a browser keeps on install: all but the sounds and the worker.
+const buildFiles = readdirSync(site, { recursive: true, withFileTypes: true })
+  .filter((entry) => entry.isFile() && !entry.parentPath.includes("sounds") && entry.name !== "service-worker.js")
+  .map((entry) => join(entry.parentPath, entry.name));
+const buildBytes = buildFiles.reduce((sum, file) => sum + statSync(file).size, 0);
 
 // How the offline files hold up when the cache, the quota, the network or an update misbehave. A row is a name and
 // what it does with a site of two builds.
 const offlineCases = [
   {
-    name: "the caches deleted while online: the title shows and the game plays",
+    name: "the caches deleted while online: the title shows, the game plays, and then plays offline",
     run: async (t, game) => {
       const first = await game.start();
       await game.play(first);
       await deleteCaches(first);
       const again = await game.start();
       await game.resumesWithSound(again);
+      // The worker fetches what went, and the next start without a network plays.
+      await until("the files kept again", async () => (await keptBuilds(again))[0] >= buildFiles.length);
+      await until("the sounds kept again", async () => (await keptSounds(again)).ogg === oggSounds);
+      game.offline();
+      await game.resumesWithSound(await game.start());
     },
   },
   {
@@ -494,6 +500,7 @@ const offlineCases = [
       await phone.page.waitForURL(/again/, { waitUntil: "commit", timeout: 60_000 });
       await until("the title", () => phone.shows("NEW"));
       const waited = Date.now() - (await phone.page.evaluate(() => performance.timeOrigin));
+      t.diagnostic(`the start showed the title after ${waited} ms`);
       assert.ok(waited < 5000, `the start showed the title after ${waited} ms`);
       assert.deepEqual([...running.crashes, ...phone.crashes], []);
     },
@@ -501,7 +508,7 @@ const offlineCases = [
   {
     name: "a quota just above the build: sounds play online",
     run: async (t, game) => {
-      const quotaSize = buildBytes() + 3.5e6;
+      const quotaSize = buildBytes + 3.5e6;
       const open = async () => {
         const page = await game.context.newPage();
         const cdp = await game.context.newCDPSession(page);

@@ -79,9 +79,13 @@ for (const controller of [files, ...Object.values(sounds)]) {
   router.registerRoute(new PrecacheRoute(controller, { ignoreURLParametersMatching: [/.*/] }));
 }
 router.setCatchHandler(({ request }) => fetch(request));
+// A start is the moment to fetch again what has gone from the cache: a player or another app of the site may have
+// deleted it.
 self.addEventListener("fetch", (event) => {
   const answer = router.handleRequest({ request: event.request, event });
-  if (answer) event.respondWith(answer);
+  if (!answer) return;
+  event.respondWith(answer);
+  if (event.request.mode === "navigate") event.waitUntil(answer.then(() => keepMissing(files)).catch(() => {}));
 });
 
 // The caches that a worker before this one wrote, one for each build, with a list of their files' hashes. One named
@@ -123,13 +127,14 @@ async function adoptOlderFiles() {
   }
 }
 
-// Keeps this build's sounds of one kind that the cache lacks, each checked against its hash. A quota too small for
-// them all keeps what fits, and fetches no more; any other failure is the caller's.
-async function keepSounds(kind) {
+// Keeps the files of a list that the cache lacks, each checked against its hash. A quota too small for them all keeps
+// what fits, and fetches no more; any other failure is the caller's.
+async function keepMissing(controller) {
   const cache = await caches.open(cacheName);
-  for (const [url, key] of sounds[kind].getURLsToCacheKeys()) {
-    if (await cache.match(key)) continue;
-    const integrity = sounds[kind].getIntegrityForCacheKey(key);
+  const kept = new Set((await cache.keys()).map((request) => request.url));
+  for (const [url, key] of controller.getURLsToCacheKeys()) {
+    if (kept.has(key)) continue;
+    const integrity = controller.getIntegrityForCacheKey(key);
     const response = await fetch(new Request(url, { integrity, cache: "reload" }));
     if (!response.ok) throw new Error(`${url}: ${response.status}`);
     try {
@@ -141,8 +146,6 @@ async function keepSounds(kind) {
   }
 }
 
-// A file fetched before a failure stays kept, so the next install goes on from there. The sounds of the kind that the
-// page plays are kept before this build takes over, so that offline play after an update has them all.
 // On a first visit, the page that started before there was a worker runs on this build, which it was just fetched with.
 let firstBuild = false;
 self.addEventListener("install", (event) => {
@@ -151,7 +154,7 @@ self.addEventListener("install", (event) => {
     await adoptOlderFiles().catch(() => {});
     await files.install(event);
     const kind = await kindKept();
-    if (sounds[kind]) await keepSounds(kind);
+    if (sounds[kind]) await keepMissing(sounds[kind]);
   })();
   event.waitUntil(installed);
 });
@@ -186,7 +189,7 @@ self.addEventListener("message", (event) => {
           for (const key of other === kind ? [] : controller.getURLsToCacheKeys().values()) await cache.delete(key);
         }
       }
-      await keepSounds(kind);
+      await keepMissing(sounds[kind]);
     })(),
   );
 });
