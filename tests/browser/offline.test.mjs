@@ -500,7 +500,7 @@ const offlineCases = [
       await phone.page.waitForURL(/again/, { waitUntil: "commit", timeout: 60_000 });
       await until("the title", () => phone.shows("NEW"));
       const waited = Date.now() - (await phone.page.evaluate(() => performance.timeOrigin));
-      t.diagnostic(`the start showed the title after ${waited} ms`);
+      t.diagnostic(`the start showed the title after ${Math.round(waited)} ms`);
       assert.ok(waited < 5000, `the start showed the title after ${waited} ms`);
       assert.deepEqual([...running.crashes, ...phone.crashes], []);
     },
