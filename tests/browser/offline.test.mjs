@@ -606,6 +606,23 @@ const offlineCases = [
       }
     },
   },
+  {
+    name: "a host that writes into the page it sends: the game plays offline after one visit",
+    run: async (t, game) => {
+      let visits = 0;
+      intercept(t, game.own, (request, response, answer) => {
+        const { end } = response;
+        const page = new URL(request.url, "http://localhost").pathname === "/index.html";
+        response.end = (body, ...rest) =>
+          end.call(response, page && body ? `${body}<script>// visit ${++visits}</script>` : body, ...rest);
+        answer(request, response);
+      });
+      await game.play(await game.start());
+      await game.closeAll();
+      game.offline();
+      await game.resumesWithSound(await game.start());
+    },
+  },
 ];
 for (const { name, run } of offlineCases) {
   test(`offline: ${name}`, async (t) => run(t, await siteOfTwoBuilds(t)));
