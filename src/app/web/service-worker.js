@@ -137,8 +137,9 @@ async function keepMissing(controller) {
     const integrity = controller.getIntegrityForCacheKey(key);
     const response = await fetch(new Request(url, { integrity, cache: "reload" }));
     if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    const stored = await plainHeaders.cacheWillUpdate({ response });
     try {
-      await cache.put(key, await plainHeaders.cacheWillUpdate({ response }));
+      if (stored) await cache.put(key, stored);
     } catch (failure) {
       if (failure.name === "QuotaExceededError") return;
       throw failure;
