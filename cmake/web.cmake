@@ -17,7 +17,7 @@ add_custom_target(
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/browser-assets ${ORVANE_SITE}/assets)
 add_dependencies(site assets)
 
-# Last, once every file is in place: the service worker, which keeps them all for offline play.
+# Last, once every file is in place: the service worker, bundled with its libraries and the list of the files it keeps.
 find_program(NODE node REQUIRED)
 add_custom_target(
   offline ALL

@@ -1,12 +1,13 @@
-// Writes the service worker into an assembled site, with the site's files, a hash of each, and a name for their cache
-// that changes whenever any of them does.
+// Writes the service worker into an assembled site: the worker's source and the libraries it uses, bundled into one
+// plain script that every browser runs, with the site's files and the SHA-256 of each.
 //
-//   node tools/offline.mjs TEMPLATE SITE_FOLDER
+//   node tools/offline.mjs SOURCE SITE_FOLDER
 import { createHash } from "node:crypto";
-import { readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { join, relative } from "node:path";
+import { build } from "esbuild";
 
-const [template, site] = process.argv.slice(2);
+const [source, site] = process.argv.slice(2);
 const worker = "service-worker.js";
 
 const filesIn = (folder) =>
@@ -14,26 +15,40 @@ const filesIn = (folder) =>
     entry.isDirectory() ? filesIn(join(folder, entry.name)) : [relative(site, join(folder, entry.name))],
   );
 
-const files = filesIn(site)
-  .filter((file) => file !== worker)
-  .sort();
-const whole = createHash("sha256");
-// Enough of each file's hash that the worker can tell a build's file from another build's.
+// In base64, as a browser checks a fetched file against it.
 const hashes = {};
-for (const file of files) {
-  const content = readFileSync(join(site, file));
-  whole.update(`${file}\n`).update(content);
-  hashes[file] = createHash("sha256").update(content).digest("hex").slice(0, 16);
+for (const file of filesIn(site).filter((file) => file !== worker).sort()) {
+  hashes[file] = createHash("sha256").update(readFileSync(join(site, file))).digest("base64");
 }
 
 // A browser fetches the sounds of one kind only.
 const mp3 = (file) => /^assets\/sounds\/.*\.(mp3|json)$/.test(file);
 const ogg = (file) => /^assets\/sounds\/.*\.ogg$/.test(file);
-const listed = (test) => Object.fromEntries(files.filter(test).map((file) => [file, hashes[file]]));
+const listed = (test) => Object.fromEntries(Object.entries(hashes).filter(([file]) => test(file)));
 const listing = {
-  name: whole.digest("hex").slice(0, 16),
   files: listed((file) => !mp3(file) && !ogg(file)),
   sounds: { ogg: listed(ogg), mp3: listed(mp3) },
 };
-const source = readFileSync(template, "utf8").replace("const site = {};", `const site = ${JSON.stringify(listing)};`);
-writeFileSync(join(site, worker), source);
+
+// The worker imports the listing by this name.
+const listingModule = {
+  name: "site-listing",
+  setup(bundle) {
+    bundle.onResolve({ filter: /^site-listing$/ }, () => ({ path: "site-listing", namespace: "site" }));
+    bundle.onLoad({ filter: /.*/, namespace: "site" }, () => ({ contents: JSON.stringify(listing), loader: "json" }));
+  },
+};
+
+// A classic script, not a module: not every browser that plays the game runs module workers.
+await build({
+  entryPoints: [source],
+  outfile: join(site, worker),
+  bundle: true,
+  format: "iife",
+  target: "es2020",
+  minify: true,
+  legalComments: "none",
+  define: { "process.env.NODE_ENV": '"production"' },
+  plugins: [listingModule],
+  logLevel: "warning",
+});

@@ -2,11 +2,13 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { copyFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { clicksAtJoin, framesIn, loudnessOf } from "../../tools/bake/audio/samples.mjs";
 import { serve, serveFolders } from "../../tools/serve.mjs";
@@ -25,9 +27,8 @@ function twoBuilds(t) {
   copyFileSync(join(site, "assets/sounds/m_alert.ogg"), join(second, changed));
   const template = join(source, "src/app/web/service-worker.js");
   execFileSync(process.execPath, [join(source, "tools/offline.mjs"), template, second]);
-  const nameOf = (build) => /"name":"([0-9a-f]+)"/.exec(readFileSync(join(build, "service-worker.js"), "utf8"))[1];
   const hashOf = (build, file) => createHash("sha256").update(readFileSync(join(build, file))).digest("hex");
-  return { first: { folder: first, name: nameOf(first) }, second: { folder: second, name: nameOf(second) }, hashOf };
+  return { first: { folder: first }, second: { folder: second }, hashOf };
 }
 
 // Runs in the page: the SHA-256 of a file as the page is served it.
@@ -38,16 +39,22 @@ async function servedHash(file) {
   return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
-const cachesNamed = (phone, name) =>
-  phone.page.evaluate(async (name) => (await caches.keys()).filter((key) => key.includes(name)).length, name);
+// Puts `handle(request, response, answer)` in front of `server`'s own answer, until the end of the test.
+function intercept(t, server, handle) {
+  const [answer] = server.listeners("request");
+  server.removeAllListeners("request");
+  server.on("request", (request, response) => handle(request, response, answer));
+  t.after(() => {
+    server.removeAllListeners("request");
+    server.on("request", answer);
+  });
+}
 
 // Makes `server` wait with the answers to addresses that end in `path` until `release()`, or the end of the test.
 function hold(t, server, path) {
-  const [answer] = server.listeners("request");
   const waiting = [];
   let held = true;
-  server.removeAllListeners("request");
-  server.on("request", (request, response) =>
+  intercept(t, server, (request, response, answer) =>
     held && request.url.endsWith(path) ? waiting.push(() => answer(request, response)) : answer(request, response),
   );
   const release = () => {
@@ -58,19 +65,38 @@ function hold(t, server, path) {
   return { waiting, release };
 }
 
-// How many sounds of each kind the caches of a build, or of every build, hold.
-const keptSounds = (phone, name = "") =>
-  phone.page.evaluate(async (name) => {
+// Records what `server` sends: each answer's path, status and bytes, and whether a service worker asked for it past
+// the browser's cache, as it does when it keeps a build.
+function record(t, server) {
+  const sent = [];
+  intercept(t, server, (request, response, answer) => {
+    const { end } = response;
+    response.end = (body, ...rest) => {
+      const path = new URL(request.url, "http://localhost").pathname;
+      const keeping = request.headers["cache-control"] === "no-cache" && !request.headers["service-worker"];
+      sent.push({ path, status: response.statusCode, bytes: body?.length ?? 0, keeping });
+      return end.call(response, body, ...rest);
+    };
+    answer(request, response);
+  });
+  const bytes = (since = 0) => sent.slice(since).reduce((sum, { bytes }) => sum + bytes, 0);
+  return { sent, bytes };
+}
+
+const oggSounds = readdirSync(join(site, "assets/sounds")).filter((file) => file.endsWith(".ogg")).length;
+
+// How many sounds of each kind the caches hold.
+const keptSounds = (phone) =>
+  phone.page.evaluate(async () => {
     const kept = { ogg: 0, mp3: 0 };
     for (const key of await caches.keys()) {
-      if (!key.includes(name)) continue;
       for (const { url } of await (await caches.open(key)).keys()) {
-        const kind = /\/sounds\/.*\.(ogg|mp3)$/.exec(url)?.[1];
+        const kind = /\/sounds\/[^?]*\.(ogg|mp3)(\?|$)/.exec(url)?.[1];
         if (kind) kept[kind]++;
       }
     }
     return kept;
-  }, name);
+  });
 
 // Runs in the page: counts the times that another worker takes the page over.
 function countTakeovers() {
@@ -78,7 +104,7 @@ function countTakeovers() {
   navigator.serviceWorker?.addEventListener("controllerchange", () => window.takeovers++);
 }
 
-test("a start never waits on a newer build, and a page that runs keeps its own build's files", async (t) => {
+test("a start never waits on a newer build, which waits until no page runs on the older one", async (t) => {
   const { first, second, hashOf } = twoBuilds(t);
   const folders = { "/": first.folder };
   const own = await serveFolders(folders, 0);
@@ -86,43 +112,45 @@ test("a start never waits on a newer build, and a page that runs keeps its own b
   const context = await browser.newContext(phoneSize);
   t.after(() => context.close());
   const start = (prepare) => openPhone(t, prepare, own.address().port, () => context.newPage());
+  const served = async (phone, build) => {
+    for (const file of ["index.html", "orvane.js", changed]) {
+      assert.equal(await phone.page.evaluate(servedHash, file), hashOf(build.folder, file), file);
+    }
+  };
 
   // The first window plays, and has its sounds kept.
   const running = await start((page) => page.addInitScript(countTakeovers));
   await createCharacter(running);
-  await until("the first build's sounds kept", async () => (await keptSounds(running, first.name)).ogg > 90);
+  await until("the first build's sounds kept", async () => (await keptSounds(running)).ogg === oggSounds);
   const takenOver = await running.page.evaluate(() => window.takeovers);
-  // A file that the server is slow to send keeps the first build's worker busy, which holds back the next.
+  // A file that the server is slow to send keeps the first build's worker busy.
   const slow = hold(t, own, "/assets/sounds/18.mp3");
   running.page.evaluate(() => void fetch("assets/sounds/18.mp3"));
   await until("the slow file asked for", () => slow.waiting.length > 0);
 
   folders["/"] = second.folder;
   const fetching = await start();
-  await until("the newer build kept", async () => {
-    const installing = await fetching.page.evaluate(async () => (await navigator.serviceWorker.ready).installing);
-    return (await cachesNamed(fetching, second.name)) > 0 && !installing;
-  });
+  assert.equal(await fetching.page.evaluate(lookForUpdate), "installed");
   const begun = Date.now();
-  await start();
+  const third = await start();
   const waited = Date.now() - begun;
+  t.diagnostic(`the third start showed the title after ${waited} ms`);
   assert.ok(waited < 5000, `the third start showed the title after ${waited} ms`);
   slow.release();
 
-  // The newer build takes over at once, and the page that runs on the first goes on with it.
-  await until("the newer build's worker", async () => (await running.page.evaluate(() => window.takeovers)) > takenOver);
-  for (const file of ["index.html", "orvane.js", changed]) {
-    assert.equal(await running.page.evaluate(servedHash, file), hashOf(first.folder, file), file);
-  }
-  const later = await start();
-  assert.equal(await later.page.evaluate(servedHash, changed), hashOf(second.folder, changed));
+  // While a page runs on the first build, every page gets the first build's files.
+  for (const phone of [running, third]) await served(phone, first);
+  assert.equal(await running.page.evaluate(() => window.takeovers), takenOver);
 
-  // The first build's files go only once no page runs on them, at a start after that.
-  assert.equal(await cachesNamed(later, first.name), 1);
-  for (const page of context.pages()) if (page !== later.page) await page.close();
-  await start();
-  await until("the first build's files gone", async () => (await cachesNamed(later, first.name)) === 0);
-  assert.equal(await cachesNamed(later, second.name), 1);
+  // Once none does, the next start gets the newer build, and the first build's files go.
+  await Promise.all(context.pages().map((page) => page.close()));
+  const later = await start();
+  await served(later, second);
+  const tunes = await later.page.evaluate(async (tune) => {
+    const cache = await caches.open((await caches.keys()).find((name) => name.startsWith("orvane")));
+    return (await cache.keys()).filter(({ url }) => url.includes(tune)).length;
+  }, changed);
+  assert.equal(tunes, 1);
   assert.deepEqual([...running.crashes, ...later.crashes], []);
 });
 
@@ -346,3 +374,302 @@ test("after Ogg failed to decode at a visit, a start without a network plays the
     await t.test(cleared ? "local storage cleared" : "as it was", (t) => oggFailingThenOffline(t, cleared));
   }
 });
+
+// Runs in the page: counts the sounds that start, and the sounds that the page could not fetch.
+function countSounds() {
+  const { start } = AudioBufferSourceNode.prototype;
+  window.soundsStarted = 0;
+  AudioBufferSourceNode.prototype.start = function (...when) {
+    window.soundsStarted++;
+    start.apply(this, when);
+  };
+}
+
+// Runs in the page: looks for a newer build on the server, and waits until it is kept or has failed to be. Says what
+// became of it: "installed" while it waits for the older build's pages, "redundant" when it failed.
+async function lookForUpdate() {
+  const registration = await navigator.serviceWorker.getRegistration();
+  await registration.update();
+  const worker = registration.installing;
+  if (!worker) return registration.waiting ? "installed" : "none";
+  if (worker.state === "installing") {
+    await new Promise((done) => worker.addEventListener("statechange", () => worker.state !== "installing" && done()));
+  }
+  return worker.state;
+}
+
+// Runs in the page: starts the game again at the moment that a newer build's worker has kept its files.
+function startAsInstallEnds() {
+  void navigator.serviceWorker.getRegistration().then((registration) => {
+    registration.addEventListener("updatefound", () => {
+      const worker = registration.installing;
+      worker.addEventListener("statechange", () => {
+        if (worker.state === "installed") location.href = "index.html?seed=1&again";
+      });
+    });
+    registration.update().catch(() => {});
+  });
+}
+
+// Runs in the page: the headers that the caches keep with the files whose names end with one of `names`.
+async function keptHeaders(names) {
+  const kept = [];
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    for (const request of await cache.keys()) {
+      if (!names.some((file) => new URL(request.url).pathname.endsWith(file))) continue;
+      const response = await cache.match(request);
+      const [encoding, length] = ["content-encoding", "content-length"].map((name) => response.headers.get(name));
+      kept.push({ url: request.url, encoding, length, bytes: (await response.arrayBuffer()).byteLength });
+    }
+  }
+  return kept;
+}
+
+// The caches of the scope that hold the game's page, and how many files each holds.
+const keptBuilds = (phone) =>
+  phone.page.evaluate(async () => {
+    const builds = [];
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      const files = await cache.keys();
+      if (files.some(({ url }) => /\/index\.html(\?|$)/.test(url))) builds.push(files.length);
+    }
+    return builds;
+  });
+
+const deleteCaches = (phone) =>
+  phone.page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+
+// Two builds on a site whose root serves the first until `put(second)`, seen from a browser with a profile of its own
+// that keeps what it is given, as a player's does. Each start is a window of its own on the title, which counts the
+// sounds that start and those that fail.
+async function siteOfTwoBuilds(t) {
+  const builds = twoBuilds(t);
+  const folders = { "/": builds.first.folder };
+  const own = await serveFolders(folders, 0);
+  t.after(() => own.close());
+  const served = record(t, own);
+  const profile = mkdtempSync(join(tmpdir(), "orvane-profile-"));
+  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
+  t.after(async () => {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  });
+  const { port } = own.address();
+  const start = async ({ open = () => context.newPage(), prepare = () => {} } = {}) => {
+    const failed = [];
+    const phone = await openPhone(
+      t,
+      async (page) => {
+        page.on("requestfailed", (request) => failed.push(request.url()));
+        page.on("response", (response) => response.ok() || failed.push(response.url()));
+        await page.addInitScript(countSounds);
+        await prepare(page);
+      },
+      port,
+      open,
+    );
+    phone.failedSounds = () => failed.filter((url) => url.includes("/sounds/"));
+    phone.soundsStarted = () => phone.page.evaluate(() => window.soundsStarted);
+    return phone;
+  };
+  const play = async (phone) => {
+    await createCharacter(phone);
+    await until("the sounds kept", async () => (await keptSounds(phone)).ogg === oggSounds);
+  };
+  const resume = async (phone) => {
+    await until("CONTINUE", () => phone.shows("CONTINUE"));
+    await phone.press(200, 448);
+    assert.ok(await phone.shows("Day.1"));
+  };
+  // A start that goes on with the game, and hears it.
+  const resumesWithSound = async (phone) => {
+    await resume(phone);
+    assert.ok((await phone.soundsStarted()) > 0);
+    assert.deepEqual([...phone.crashes, ...phone.failedSounds()], []);
+  };
+  // The second build put up, and kept by a start that plays the first.
+  const update = async () => {
+    put(builds.second);
+    const phone = await start();
+    assert.notEqual(await phone.page.evaluate(lookForUpdate), "redundant");
+  };
+  const closeAll = async () => Promise.all(context.pages().map((page) => page.close()));
+  const offline = () => {
+    own.closeAllConnections();
+    own.close();
+  };
+  function put(build) {
+    folders["/"] = build.folder;
+  }
+  return { ...builds, own, port, served, context, start, play, resumesWithSound, update, closeAll, offline, put };
+}
+
+// The site's files that a browser keeps on install: all but the sounds and the worker.
+const buildFiles = readdirSync(site, { recursive: true, withFileTypes: true })
+  .filter((entry) => entry.isFile() && !entry.parentPath.includes("sounds") && entry.name !== "service-worker.js")
+  .map((entry) => join(entry.parentPath, entry.name));
+const buildBytes = buildFiles.reduce((sum, file) => sum + statSync(file).size, 0);
+
+// How the offline files hold up when the cache, the quota, the network or an update misbehave. A row is a name and
+// what it does with a site of two builds.
+const offlineCases = [
+  {
+    name: "the caches deleted while online: the title shows, the game plays, and then plays offline",
+    run: async (t, game) => {
+      const first = await game.start();
+      await game.play(first);
+      await deleteCaches(first);
+      const again = await game.start();
+      await game.resumesWithSound(again);
+      // The worker fetches what went, and the next start without a network plays.
+      await until("the files kept again", async () => (await keptBuilds(again))[0] >= buildFiles.length);
+      await until("the sounds kept again", async () => (await keptSounds(again)).ogg === oggSounds);
+      game.offline();
+      await game.resumesWithSound(await game.start());
+    },
+  },
+  {
+    name: "a start made as a newer build's install ends: the title within 5 s",
+    run: async (t, game) => {
+      const running = await game.start();
+      await game.play(running);
+      // The first build's worker fetches a file for the page every 100 ms.
+      await running.page.evaluate(() => setInterval(() => fetch("assets/sounds/18.mp3"), 100));
+      const worker = hold(t, game.own, "/service-worker.js");
+      game.put(game.second);
+      const phone = await game.start();
+      await phone.page.evaluate(startAsInstallEnds);
+      await until("the newer worker asked for", () => worker.waiting.length > 0);
+      worker.release();
+      await phone.page.waitForURL(/again/, { waitUntil: "commit", timeout: 60_000 });
+      await until("the title", () => phone.shows("NEW"));
+      const waited = Date.now() - (await phone.page.evaluate(() => performance.timeOrigin));
+      t.diagnostic(`the start showed the title after ${Math.round(waited)} ms`);
+      assert.ok(waited < 5000, `the start showed the title after ${waited} ms`);
+      assert.deepEqual([...running.crashes, ...phone.crashes], []);
+    },
+  },
+  {
+    name: "a quota just above the build: sounds play online",
+    run: async (t, game) => {
+      const quotaSize = buildBytes + 3.5e6;
+      const open = async () => {
+        const page = await game.context.newPage();
+        const cdp = await game.context.newCDPSession(page);
+        await cdp.send("Storage.overrideQuotaForOrigin", { origin: `http://127.0.0.1:${game.port}`, quotaSize });
+        return page;
+      };
+      const first = await game.start({ open });
+      await createCharacter(first);
+      await first.page.evaluate(() => navigator.serviceWorker.ready);
+      await game.closeAll();
+      const again = await game.start({ open });
+      await game.resumesWithSound(again);
+    },
+  },
+  {
+    name: "an update, then a start without a network: sounds start and none fails",
+    run: async (t, game) => {
+      await game.play(await game.start());
+      await game.update();
+      await game.closeAll();
+      game.offline();
+      const phone = await game.start();
+      await game.resumesWithSound(phone);
+    },
+  },
+  {
+    name: "an update of one tune fetches under 3 MB",
+    run: async (t, game) => {
+      await game.play(await game.start());
+      const since = game.served.sent.length;
+      await game.update();
+      const bytes = game.served.bytes(since);
+      t.diagnostic(`the update fetched ${bytes} bytes`);
+      assert.ok(bytes < 3e6, `the update fetched ${bytes} bytes`);
+    },
+  },
+  {
+    name: "an install whose fetch of one file fails once: the next install goes on from there",
+    run: async (t, game) => {
+      const failing = "/assets/pictures/card/0.webp";
+      let failures = 0;
+      intercept(t, game.own, (request, response, answer) =>
+        request.url === failing && request.headers["cache-control"] === "no-cache" && !failures++
+          ? response.writeHead(503).end()
+          : answer(request, response),
+      );
+      const first = await game.start();
+      const installing = async () =>
+        first.page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.installing);
+      await until("the install failed", async () => failures > 0 && !(await installing()));
+      const fetched = game.served.sent.filter((file) => file.keeping && file.status === 200);
+      const kept = new Set(fetched.map((file) => file.path));
+      const since = game.served.sent.length;
+      const again = await game.start();
+      await again.page.evaluate(() => navigator.serviceWorker.ready);
+      const fetchedAgain = game.served.sent.slice(since).filter((file) => file.keeping && kept.has(file.path));
+      assert.deepEqual(fetchedAgain.map(({ path }) => path), []);
+    },
+  },
+  {
+    name: "a rollback while a window plays, then every window closed: one build left",
+    run: async (t, game) => {
+      await (await game.start()).page.evaluate(() => navigator.serviceWorker.ready);
+      for (const build of [game.second, game.first]) {
+        game.put(build);
+        await (await game.start()).page.evaluate(lookForUpdate);
+      }
+      await game.closeAll();
+      for (let start = 0; start < 3; start++) {
+        await (await game.start()).page.evaluate(() => navigator.serviceWorker.ready);
+        await game.closeAll();
+      }
+      const last = await game.start();
+      assert.equal((await keptBuilds(last)).length, 1);
+    },
+  },
+  {
+    name: "a host that compresses what it sends: the kept files' headers match their bodies",
+    run: async (t, game) => {
+      intercept(t, game.own, (request, response, answer) => {
+        const { writeHead, end } = response;
+        response.writeHead = (status, headers) =>
+          writeHead.call(response, status, status === 200 ? { ...headers, "content-encoding": "gzip" } : headers);
+        response.end = (body, ...rest) =>
+          end.call(response, response.statusCode === 200 ? gzipSync(body) : body, ...rest);
+        answer(request, response);
+      });
+      const phone = await game.start();
+      await game.play(phone);
+      const kept = await phone.page.evaluate(keptHeaders, ["index.html", "orvane.js", "m_setelment.ogg"]);
+      assert.equal(kept.length, 3);
+      for (const { url, encoding, length, bytes } of kept) {
+        assert.equal(encoding, null, url);
+        assert.ok(length === null || Number(length) === bytes, `${url}: ${length} bytes said, ${bytes} kept`);
+      }
+    },
+  },
+  {
+    name: "a host that writes into the page it sends: the game plays offline after one visit",
+    run: async (t, game) => {
+      let visits = 0;
+      intercept(t, game.own, (request, response, answer) => {
+        const { end } = response;
+        const page = new URL(request.url, "http://localhost").pathname === "/index.html";
+        response.end = (body, ...rest) =>
+          end.call(response, page && body ? `${body}<script>// visit ${++visits}</script>` : body, ...rest);
+        answer(request, response);
+      });
+      await game.play(await game.start());
+      await game.closeAll();
+      game.offline();
+      await game.resumesWithSound(await game.start());
+    },
+  },
+];
+for (const { name, run } of offlineCases) {
+  test(`offline: ${name}`, async (t) => run(t, await siteOfTwoBuilds(t)));
+}
