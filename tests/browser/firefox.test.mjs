@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { firefox, openFox, site, withoutFirefox } from "../support/firefox.mjs";
-import { createCharacter, recordSounds } from "../support/playing.mjs";
+import { createCharacter, keptSounds, recordSounds } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
 const skip = withoutFirefox;
@@ -43,15 +43,7 @@ test("after one visit in Firefox the game starts without a network, with its sou
   const prepare = (page) => page.evaluateOnNewDocument(recordSounds);
   const fox = await openFox(t, own.address().port, { context, prepare });
   await createCharacter(fox);
-  const keptOgg = () =>
-    fox.page.evaluate(async () => {
-      let kept = 0;
-      for (const name of await caches.keys()) {
-        kept += (await (await caches.open(name)).keys()).filter(({ url }) => /\/sounds\/.*\.ogg$/.test(url)).length;
-      }
-      return kept;
-    });
-  await until("the sounds kept", async () => (await keptOgg()) > 90);
+  await until("the sounds kept", async () => (await keptSounds(fox)).ogg > 90);
 
   own.closeAllConnections();
   own.close();

@@ -13,6 +13,7 @@ import { chromium } from "playwright-core";
 import { clicksAtJoin, framesIn, loudnessOf } from "../../tools/bake/audio/samples.mjs";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { browser, chromiumPath, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
+import { keptSounds } from "../support/playing.mjs";
 import { scratchFolder, until } from "../support/waiting.mjs";
 
 const source = fileURLToPath(new URL("../..", import.meta.url));
@@ -84,19 +85,6 @@ function record(t, server) {
 }
 
 const oggSounds = readdirSync(join(site, "assets/sounds")).filter((file) => file.endsWith(".ogg")).length;
-
-// How many sounds of each kind the caches hold.
-const keptSounds = (phone) =>
-  phone.page.evaluate(async () => {
-    const kept = { ogg: 0, mp3: 0 };
-    for (const key of await caches.keys()) {
-      for (const { url } of await (await caches.open(key)).keys()) {
-        const kind = /\/sounds\/[^?]*\.(ogg|mp3)(\?|$)/.exec(url)?.[1];
-        if (kind) kept[kind]++;
-      }
-    }
-    return kept;
-  });
 
 // Runs in the page: counts the times that another worker takes the page over.
 function countTakeovers() {

@@ -70,3 +70,16 @@ export async function createCharacter(phone) {
   await phone.press(200, 528);
   assert.ok(await phone.shows("Day.1"));
 }
+
+// How many sounds of each kind the caches hold.
+export const keptSounds = (phone) =>
+  phone.page.evaluate(async () => {
+    const kept = { ogg: 0, mp3: 0 };
+    for (const key of await caches.keys()) {
+      for (const { url } of await (await caches.open(key)).keys()) {
+        const kind = /\/sounds\/[^?]*\.(ogg|mp3)(\?|$)/.exec(url)?.[1];
+        if (kind) kept[kind]++;
+      }
+    }
+    return kept;
+  });
