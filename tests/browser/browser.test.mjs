@@ -4,6 +4,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { browser, createCharacter, openPhone, phoneSize, server } from "../support/phone.mjs";
 import { keptCanvases, watchCanvases } from "../support/canvases.mjs";
+import { continueGame } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
 test("a game begun by touch goes on at the same card after a reload", async (t) => {
@@ -20,8 +21,7 @@ test("a game begun by touch goes on at the same card after a reload", async (t) 
   const card = await phone.texts();
 
   await phone.page.reload();
-  await until("CONTINUE", () => phone.shows("CONTINUE"));
-  await phone.press(200, 448);
+  await continueGame(phone);
   assert.deepEqual(await phone.texts(), card);
   assert.deepEqual([...phone.errors, ...phone.crashes], []);
 });

@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { firefox, openFox, site, withoutFirefox } from "../support/firefox.mjs";
-import { createCharacter, keptSounds, recordSounds } from "../support/playing.mjs";
+import { continueGame, createCharacter, keptSounds, recordSounds } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
 const skip = withoutFirefox;
@@ -30,8 +30,7 @@ test("a first game in Firefox asks the player nothing and goes on after a reload
   assert.equal(await fox.page.evaluate(() => window.askedToKeep), 0);
 
   await fox.page.reload();
-  await until("CONTINUE", () => fox.shows("CONTINUE"));
-  await fox.press(200, 448);
+  await continueGame(fox);
   assert.ok(await fox.shows("Day.1"));
   assert.deepEqual([...fox.errors, ...fox.crashes], []);
 });
@@ -48,8 +47,7 @@ test("after one visit in Firefox the game starts without a network, with its sou
   own.closeAllConnections();
   own.close();
   await fox.page.reload();
-  await until("CONTINUE", () => fox.shows("CONTINUE"));
-  await fox.press(200, 448);
+  await continueGame(fox);
   assert.ok(await fox.shows("Day.1"));
   await until("a sound", async () => (await fox.page.evaluate(() => window.soundsStarted)) > 0);
   assert.deepEqual([...fox.errors, ...fox.crashes], []);

@@ -13,7 +13,7 @@ import { chromium } from "playwright-core";
 import { clicksAtJoin, framesIn, loudnessOf } from "../../tools/bake/audio/samples.mjs";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { browser, chromiumPath, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
-import { keptSounds } from "../support/playing.mjs";
+import { continueGame, keptSounds, recordSounds } from "../support/playing.mjs";
 import { scratchFolder, until } from "../support/waiting.mjs";
 
 const source = fileURLToPath(new URL("../..", import.meta.url));
@@ -291,8 +291,7 @@ test("the game can be installed, and after one visit it plays without a network"
   own.closeAllConnections();
   own.close();
   await phone.page.reload();
-  await until("CONTINUE", () => phone.shows("CONTINUE"));
-  await phone.press(200, 448);
+  await continueGame(phone);
   assert.ok(await phone.shows("Day.1"));
   assert.deepEqual([...phone.crashes, ...warnings], []);
 });
@@ -325,8 +324,7 @@ for (const { where, asked, ...page } of keeping) {
     await phone.press(200, 470); // talk
     assert.equal(await phone.page.evaluate(() => window.askedToKeep), asked);
     await phone.page.reload();
-    await until("CONTINUE", () => phone.shows("CONTINUE"));
-    await phone.press(200, 448);
+    await continueGame(phone);
     assert.ok(await phone.shows("Day.1"));
     assert.deepEqual([...phone.errors, ...phone.crashes], []);
   });
@@ -362,16 +360,6 @@ test("after Ogg failed to decode at a visit, a start without a network plays the
     await t.test(cleared ? "local storage cleared" : "as it was", (t) => oggFailingThenOffline(t, cleared));
   }
 });
-
-// Runs in the page: counts the sounds that start, and the sounds that the page could not fetch.
-function countSounds() {
-  const { start } = AudioBufferSourceNode.prototype;
-  window.soundsStarted = 0;
-  AudioBufferSourceNode.prototype.start = function (...when) {
-    window.soundsStarted++;
-    start.apply(this, when);
-  };
-}
 
 // Runs in the page: looks for a newer build on the server, and waits until it is kept or has failed to be. Says what
 // became of it: "installed" while it waits for the older build's pages, "redundant" when it failed.
@@ -452,7 +440,7 @@ async function siteOfTwoBuilds(t) {
       async (page) => {
         page.on("requestfailed", (request) => failed.push(request.url()));
         page.on("response", (response) => response.ok() || failed.push(response.url()));
-        await page.addInitScript(countSounds);
+        await page.addInitScript(recordSounds);
         await prepare(page);
       },
       port,
@@ -466,14 +454,10 @@ async function siteOfTwoBuilds(t) {
     await createCharacter(phone);
     await until("the sounds kept", async () => (await keptSounds(phone)).ogg === oggSounds);
   };
-  const resume = async (phone) => {
-    await until("CONTINUE", () => phone.shows("CONTINUE"));
-    await phone.press(200, 448);
-    assert.ok(await phone.shows("Day.1"));
-  };
   // A start that goes on with the game, and hears it.
   const resumesWithSound = async (phone) => {
-    await resume(phone);
+    await continueGame(phone);
+    assert.ok(await phone.shows("Day.1"));
     assert.ok((await phone.soundsStarted()) > 0);
     assert.deepEqual([...phone.crashes, ...phone.failedSounds()], []);
   };

@@ -1,6 +1,7 @@
 // What a page of the browser version offers a test in any engine: the texts on its canvas, touches at the game's own
 // coordinates, and a first game.
 import assert from "node:assert/strict";
+import { until } from "./waiting.mjs";
 
 // Runs in the page: keeps the texts that the canvas shows. The canvas keeps its picture and is painted anew in areas,
 // each cut out with a rectangle in pixels, so a text stays until an area is painted where it stood.
@@ -69,6 +70,12 @@ export async function createCharacter(phone) {
   await phone.press(340, 580);
   await phone.press(200, 528);
   assert.ok(await phone.shows("Day.1"));
+}
+
+// From the title of a page that holds a game, on to the game.
+export async function continueGame(phone) {
+  await until("CONTINUE", () => phone.shows("CONTINUE"));
+  await phone.press(200, 448);
 }
 
 // How many sounds of each kind the caches hold.
