@@ -136,10 +136,6 @@ std::optional<bool> XWindow::fullscreen() const {
 std::optional<SDL_Point> XWindow::pointer() const {
   return std::nullopt;
 }
-std::optional<bool> XWindow::has_atom(unsigned long /*window*/, Atom /*property*/, Atom /*wanted*/) const {
-  return std::nullopt;
-}
-
 #endif
 
 }  // namespace orvane
