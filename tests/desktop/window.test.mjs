@@ -127,7 +127,7 @@ test("the fullscreen button, clicked again and again, leaves the game playing", 
 });
 
 // The fullscreen button must toggle what the window really is, whatever the window manager did meanwhile, and the
-// real pointer must stay where the game draws its own.
+// real pointer must stay where the game draws its own. So must it from the start, before the mouse first moves.
 test("the fullscreen button agrees with the window manager", async (t) => {
   const steps = {
     "the button": (window) => window.click(365, 35),
@@ -137,19 +137,27 @@ test("the fullscreen button agrees with the window manager", async (t) => {
     minimise: (window) => spawnSync("xdotool", ["windowminimize", window.id], { env: window.env }),
     restore: (window) => spawnSync("wmctrl", ["-i", "-a", window.id], { env: window.env }),
   };
+  // On a screen of 700 x 1000 under a window manager, unless the row says otherwise.
   const cases = [
-    [["the manager's on", "fullscreen"], ["the button", "windowed"]],
-    [["the button", "fullscreen"], ["the manager's off", "windowed"], ["the button", "fullscreen"]],
-    [["the button", "fullscreen"], ["the manager's off", "windowed"], ["minimise", "minimised"], ["restore", "windowed"]],
-    [["the manager's on", "fullscreen"], ["the button", "windowed"], ["the manager's off", "windowed"], ["minimise", "minimised"], ["restore", "windowed"]],
-    [["the button", "fullscreen"], ["the button unmoved", "windowed"]],
+    { steps: [["the manager's on", "fullscreen"], ["the button", "windowed"]] },
+    { steps: [["the button", "fullscreen"], ["the manager's off", "windowed"], ["the button", "fullscreen"]] },
+    { steps: [["the button", "fullscreen"], ["the manager's off", "windowed"], ["minimise", "minimised"], ["restore", "windowed"]] },
+    {
+      steps: [["the manager's on", "fullscreen"], ["the button", "windowed"], ["the manager's off", "windowed"], ["minimise", "minimised"], ["restore", "windowed"]],
+    },
+    { steps: [["the button", "fullscreen"], ["the button unmoved", "windowed"]] },
+    // The window opens far smaller than the screen, where nobody places it, under the pointer.
+    { screen: [1920, 1080], manager: false, steps: [] },
   ];
-  for (const sequence of cases) {
-    await t.test(sequence.map(([step]) => step).join(", "), async (t) => {
+  for (const { screen: [width, height] = [700, 1000], manager = true, steps: sequence } of cases) {
+    const setting = manager ? [] : [`${width} x ${height} without a window manager`];
+    const named = sequence.length > 0 ? sequence.map(([step]) => step) : ["the pointer unmoved"];
+    await t.test([...setting, ...named].join(", "), async (t) => {
       const folder = scratchFolder(t);
-      const display = await openDisplay(folder, 700, 1000);
+      const display = await openDisplay(folder, width, height);
       t.after(display.close);
-      await display.manageWindows();
+      if (manager) await display.manageWindows();
+      spawnSync("xdotool", ["mousemove", width / 2, height / 2].map(String), { env: display.env });
       const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
       t.after(() => game.kill("SIGKILL"));
       const window = { ...(await gameWindow(display)), env: display.env };
@@ -161,9 +169,13 @@ test("the fullscreen button agrees with the window manager", async (t) => {
         await sleep(1500); // for the window manager and the game to settle
         assert.equal(window.state(), expected, `after ${done.join(", ")}`);
       }
-      if (done.at(-1).startsWith("the button")) {
-        const [x, y] = window.pointer();
+      // Where the test last put the real pointer, on the button or before the game started, the game draws its own.
+      const last = done.at(-1) ?? "the start";
+      const [x, y] = window.pointer();
+      if (last.startsWith("the button")) {
         assert.ok(Math.hypot(x - 365, y - 35) < 5, `the pointer ends at ${x.toFixed(0)}, ${y.toFixed(0)}`);
+      }
+      if (last.startsWith("the button") || last === "the start") {
         assert.ok(window.drawsPointerAt(x, y), `the game does not draw its pointer at ${x.toFixed(0)}, ${y.toFixed(0)}`);
       }
       assert.equal(game.exitCode, null);
