@@ -126,11 +126,15 @@ void Painter::present() {
   kept_.present(renderer_);
 }
 
+void Painter::fit(SDL_Renderer* renderer) {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  fit_window(size);
+}
+
 void Painter::paint_whole(SDL_Renderer* renderer, const DrawList& list) {
   begin(renderer, list);
-  SDL_Point size{};
-  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
-  fit_window(size);
+  fit(renderer_);
   paint_everything(list);
 }
 

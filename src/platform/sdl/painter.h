@@ -39,6 +39,8 @@ class Painter {
   // in a texture, all of which the window is given every frame, or nowhere.
   KeptPicture::Place kept_in() const { return kept_.place(); }
 
+  // Before the first frame: puts the screen on the renderer's window as it is now, as a frame would.
+  void fit(SDL_Renderer* renderer);
   // A pixel of the last painted frame, in screen units, and back.
   Vec to_units(Vec pixel) const;
   Vec to_pixels(Vec units) const;

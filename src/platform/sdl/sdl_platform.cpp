@@ -76,6 +76,11 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
   renderer_.reset(open_renderer(window_.get()));
   // Only now: a renderer may make the window anew.
   x_window_.open(window_.get());
+  // The events that come before the first frame, such as the pointer's entering the window, must find their place
+  // on the screen too: a pointer that then stands still is never told again. Should the first frame put the screen
+  // elsewhere, the pointer is looked for anew, as after any change of size.
+  painter_.fit(renderer_.get());
+  screen_area_ = painter_.screen_area();
 
   const auto start = std::chrono::steady_clock::now();
   FrameClock clock;
@@ -100,10 +105,8 @@ void SdlPlatform::follow_pointer() {
   if (toggling_frames_ > 0 && --toggling_frames_ == 0) kept_pointer_.reset();
   const SDL_Rect& area = painter_.screen_area();
   if (SDL_RectEquals(&area, &screen_area_) && !moved_) return;
-  const bool first = screen_area_.w == 0;
   screen_area_ = area;
   moved_ = false;
-  if (first) return;
   if (kept_pointer_) {
     const Vec at = to_points(*kept_pointer_);
     SDL_WarpMouseInWindow(window_.get(), static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
