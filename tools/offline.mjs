@@ -1,5 +1,5 @@
 // Writes the service worker into an assembled site: the worker's source and the libraries it uses, bundled into one
-// plain script that every browser runs, with the site's files and the SHA-256 of each.
+// plain script that every browser runs, with the site's files, the SHA-256 of each and its size.
 //
 //   node tools/offline.mjs SOURCE SITE_FOLDER
 import { createHash } from "node:crypto";
@@ -15,19 +15,36 @@ const filesIn = (folder) =>
     entry.isDirectory() ? filesIn(join(folder, entry.name)) : [relative(site, join(folder, entry.name))],
   );
 
-// In base64, as a browser checks a fetched file against it.
-const hashes = {};
-for (const file of filesIn(site).filter((file) => file !== worker).sort()) {
-  hashes[file] = createHash("sha256").update(readFileSync(join(site, file))).digest("base64");
-}
+// What a start needs to show the title and go on from it: the page, the program, the manifest, the type and the
+// pictures that the title draws (src/core/screens/title.cpp and links.cpp). A browser whose quota is short keeps
+// these first, then the other pictures and files, and the sounds last.
+const forTheStart = [
+  /^index\.html$/,
+  /^orvane\.(js|wasm)$/,
+  /^manifest\.webmanifest$/,
+  /^assets\/fonts\/.*\.woff$/,
+  /^assets\/pictures\/(title_scene|title_wear|logo|flicker|shadow|close_mark|fullscreen|cursor|window_icon|link_\w+)\//,
+];
+const startsWith = (file) => forTheStart.some((pattern) => pattern.test(file));
+
+// Each file as [path, SHA-256 in base64 as a browser checks a fetched file against it, size in bytes].
+const files = filesIn(site)
+  .filter((file) => file !== worker)
+  .sort()
+  .map((file) => {
+    const content = readFileSync(join(site, file));
+    return [file, createHash("sha256").update(content).digest("base64"), content.length];
+  });
+const inOrder = [...files.filter(([file]) => startsWith(file)), ...files.filter(([file]) => !startsWith(file))];
 
 // A browser fetches the sounds of one kind only.
 const mp3 = (file) => /^assets\/sounds\/.*\.(mp3|json)$/.test(file);
 const ogg = (file) => /^assets\/sounds\/.*\.ogg$/.test(file);
-const listed = (test) => Object.fromEntries(Object.entries(hashes).filter(([file]) => test(file)));
 const listing = {
-  files: listed((file) => !mp3(file) && !ogg(file)),
-  sounds: { ogg: listed(ogg), mp3: listed(mp3) },
+  files: inOrder.filter(([file]) => !mp3(file) && !ogg(file)),
+  sounds: { ogg: inOrder.filter(([file]) => ogg(file)), mp3: inOrder.filter(([file]) => mp3(file)) },
+  // The files of a build that only work with each other.
+  program: ["orvane.js", "orvane.wasm"],
 };
 
 // The worker imports the listing by this name.

@@ -336,14 +336,20 @@ mergeInto(LibraryManager.library, {
       } catch (blockedOrFull) {}
     },
     // The service worker keeps the kind of sound that the page has decoded for offline play, and not the other. A
-    // file of the other kind, decoded since its own could not be fetched, changes nothing.
+    // file of the other kind, decoded since its own could not be fetched, changes nothing. Every worker of the game is
+    // told, a newer build's too as soon as it is found: the cache in which they remember the kind may have been
+    // cleared, and a newer build keeps its sounds only once it knows the kind.
     decodedOne: function (file) {
       const kind = file.endsWith(".ogg") ? "ogg" : "mp3";
       if (speakers.kept === speakers.encoding || kind !== speakers.encoding) return;
       speakers.kept = speakers.encoding;
-      if (window.isSecureContext && navigator.serviceWorker) {
-        navigator.serviceWorker.ready.then((registration) => registration.active.postMessage({ keepSounds: speakers.kept }));
-      }
+      if (!window.isSecureContext || !navigator.serviceWorker) return;
+      const tell = (worker) => worker && worker.postMessage({ keepSounds: speakers.kept });
+      navigator.serviceWorker.getRegistration().then((registration) => {
+        if (!registration) return;
+        [registration.installing, registration.waiting, registration.active].forEach(tell);
+        registration.addEventListener("updatefound", () => tell(registration.installing));
+      });
     },
     // The game names the Ogg files.
     fileOf: function (file, encoding = speakers.encoding) {
