@@ -1,0 +1,309 @@
+// How the kept files of the browser version hold up when the cache, the quota, the network or an update misbehave, in
+// Chromium at a phone's size: one table, each row played on a site of two builds.
+import assert from "node:assert/strict";
+import { readdirSync, statSync } from "node:fs";
+import { join } from "node:path";
+import { test } from "node:test";
+import { gzipSync } from "node:zlib";
+import { changed, hold, intercept, lookForUpdate, oggSounds, servedHash, siteOfTwoBuilds } from "../support/builds.mjs";
+import { createCharacter, site } from "../support/phone.mjs";
+import { continueGame, keptSounds } from "../support/playing.mjs";
+import { until } from "../support/waiting.mjs";
+
+// Runs in the page: starts the game again at the moment that a newer build's worker has kept its files.
+function startAsInstallEnds() {
+  void navigator.serviceWorker.getRegistration().then((registration) => {
+    registration.addEventListener("updatefound", () => {
+      const worker = registration.installing;
+      worker.addEventListener("statechange", () => {
+        if (worker.state === "installed") location.href = "index.html?seed=1&again";
+      });
+    });
+    registration.update().catch(() => {});
+  });
+}
+
+// Runs in the page: the headers that the caches keep with the files whose names end with one of `names`.
+async function keptHeaders(names) {
+  const kept = [];
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    for (const request of await cache.keys()) {
+      if (!names.some((file) => new URL(request.url).pathname.endsWith(file))) continue;
+      const response = await cache.match(request);
+      const [encoding, length] = ["content-encoding", "content-length"].map((name) => response.headers.get(name));
+      kept.push({ url: request.url, encoding, length, bytes: (await response.arrayBuffer()).byteLength });
+    }
+  }
+  return kept;
+}
+
+// The caches of the scope that hold the game's page, and how many files each holds.
+const keptBuilds = (phone) =>
+  phone.page.evaluate(async () => {
+    const builds = [];
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      const files = await cache.keys();
+      if (files.some(({ url }) => /\/index\.html(\?|$)/.test(url))) builds.push(files.length);
+    }
+    return builds;
+  });
+
+const deleteCaches = (phone) =>
+  phone.page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+
+// Deletes the file named `file` from every cache, as a cache cleared in part would.
+const forget = (phone, file) =>
+  phone.page.evaluate(async (file) => {
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      for (const request of await cache.keys()) if (new URL(request.url).pathname.endsWith(`/${file}`)) await cache.delete(request);
+    }
+  }, file);
+
+// The site's files that a browser keeps on install: all but the sounds and the worker.
+const buildFiles = readdirSync(site, { recursive: true, withFileTypes: true })
+  .filter((entry) => entry.isFile() && !entry.parentPath.includes("sounds") && entry.name !== "service-worker.js")
+  .map((entry) => join(entry.parentPath, entry.name));
+const buildBytes = buildFiles.reduce((sum, file) => sum + statSync(file).size, 0);
+
+// How the offline files hold up when the cache, the quota, the network or an update misbehave. A row is a name and
+// what it does with a site of two builds.
+const offlineCases = [
+  {
+    name: "the caches deleted while online: the title shows, the game plays, and then plays offline",
+    run: async (t, game) => {
+      const first = await game.start();
+      await game.play(first);
+      await deleteCaches(first);
+      const again = await game.start();
+      await game.resumesWithSound(again);
+      // The worker fetches what went, and the next start without a network plays.
+      await until("the files kept again", async () => (await keptBuilds(again))[0] >= buildFiles.length);
+      await until("the sounds kept again", async () => (await keptSounds(again)).ogg === oggSounds);
+      game.offline();
+      await game.resumesWithSound(await game.start());
+    },
+  },
+  {
+    name: "a start made as a newer build's install ends: the title within 5 s",
+    run: async (t, game) => {
+      const running = await game.start();
+      await game.play(running);
+      // The first build's worker fetches a file for the page every 100 ms.
+      await running.page.evaluate(() => setInterval(() => fetch("assets/sounds/18.mp3"), 100));
+      const worker = hold(t, game.own, "/service-worker.js");
+      game.put(game.second);
+      const phone = await game.start();
+      await phone.page.evaluate(startAsInstallEnds);
+      await until("the newer worker asked for", () => worker.waiting.length > 0);
+      worker.release();
+      await phone.page.waitForURL(/again/, { waitUntil: "commit", timeout: 60_000 });
+      await until("the title", () => phone.shows("NEW"));
+      const waited = Date.now() - (await phone.page.evaluate(() => performance.timeOrigin));
+      t.diagnostic(`the start showed the title after ${Math.round(waited)} ms`);
+      assert.ok(waited < 5000, `the start showed the title after ${waited} ms`);
+      assert.deepEqual([...running.crashes, ...phone.crashes], []);
+    },
+  },
+  {
+    name: "an update, then a start without a network: sounds start and none fails",
+    run: async (t, game) => {
+      await game.play(await game.start());
+      await game.update();
+      await game.closeAll();
+      game.offline();
+      const phone = await game.start();
+      await game.resumesWithSound(phone);
+    },
+  },
+  {
+    name: "an update of one tune fetches under 3 MB",
+    run: async (t, game) => {
+      await game.play(await game.start());
+      const since = game.served.sent.length;
+      await game.update();
+      const bytes = game.served.bytes(since);
+      t.diagnostic(`the update fetched ${bytes} bytes`);
+      assert.ok(bytes < 3e6, `the update fetched ${bytes} bytes`);
+    },
+  },
+  {
+    name: "an install whose fetch of one file fails once: the next install goes on from there",
+    run: async (t, game) => {
+      const failing = "/assets/pictures/card/0.webp";
+      let failures = 0;
+      intercept(t, game.own, (request, response, answer) =>
+        request.url === failing && request.headers["cache-control"] === "no-cache" && !failures++
+          ? response.writeHead(503).end()
+          : answer(request, response),
+      );
+      const first = await game.start();
+      const installing = async () =>
+        first.page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.installing);
+      await until("the install failed", async () => failures > 0 && !(await installing()));
+      const fetched = game.served.sent.filter((file) => file.keeping && file.status === 200);
+      const kept = new Set(fetched.map((file) => file.path));
+      const since = game.served.sent.length;
+      const again = await game.start();
+      await again.page.evaluate(() => navigator.serviceWorker.ready);
+      const fetchedAgain = game.served.sent.slice(since).filter((file) => file.keeping && kept.has(file.path));
+      assert.deepEqual(fetchedAgain.map(({ path }) => path), []);
+    },
+  },
+  {
+    name: "a rollback while a window plays, then every window closed: one build left",
+    run: async (t, game) => {
+      await (await game.start()).page.evaluate(() => navigator.serviceWorker.ready);
+      for (const build of [game.second, game.first]) {
+        game.put(build);
+        await (await game.start()).page.evaluate(lookForUpdate);
+      }
+      await game.closeAll();
+      for (let start = 0; start < 3; start++) {
+        await (await game.start()).page.evaluate(() => navigator.serviceWorker.ready);
+        await game.closeAll();
+      }
+      const last = await game.start();
+      assert.equal((await keptBuilds(last)).length, 1);
+    },
+  },
+  {
+    name: "a host that compresses what it sends: the kept files' headers match their bodies",
+    run: async (t, game) => {
+      intercept(t, game.own, (request, response, answer) => {
+        const { writeHead, end } = response;
+        response.writeHead = (status, headers) =>
+          writeHead.call(response, status, status === 200 ? { ...headers, "content-encoding": "gzip" } : headers);
+        response.end = (body, ...rest) =>
+          end.call(response, response.statusCode === 200 ? gzipSync(body) : body, ...rest);
+        answer(request, response);
+      });
+      const phone = await game.start();
+      await game.play(phone);
+      const kept = await phone.page.evaluate(keptHeaders, ["index.html", "orvane.js", "m_setelment.ogg"]);
+      assert.equal(kept.length, 3);
+      for (const { url, encoding, length, bytes } of kept) {
+        assert.equal(encoding, null, url);
+        assert.ok(length === null || Number(length) === bytes, `${url}: ${length} bytes said, ${bytes} kept`);
+      }
+    },
+  },
+  {
+    name: "a host that writes into the page it sends: the game plays offline after one visit",
+    run: async (t, game) => {
+      let visits = 0;
+      intercept(t, game.own, (request, response, answer) => {
+        const { end } = response;
+        const page = new URL(request.url, "http://localhost").pathname === "/index.html";
+        response.end = (body, ...rest) =>
+          end.call(response, page && body ? `${body}<script>// visit ${++visits}</script>` : body, ...rest);
+        answer(request, response);
+      });
+      await game.play(await game.start());
+      await game.closeAll();
+      game.offline();
+      await game.resumesWithSound(await game.start());
+    },
+  },
+  {
+    name: "the program's wasm gone from the cache, then a build that does not link with it: a start, the reload of the only window and a second window each play the newer build whole",
+    builds: { relinked: true },
+    run: async (t, game) => {
+      const first = await game.start();
+      await game.play(first);
+      await forget(first, "orvane.wasm");
+      game.put(game.second);
+      await game.closeAll();
+      const only = await game.start();
+      await only.page.reload();
+      await until("the title after the reload", () => only.shows("NEW"));
+      const second = await game.start();
+      for (const phone of [only, second]) {
+        for (const file of ["orvane.js", "orvane.wasm"]) {
+          assert.equal(await phone.page.evaluate(servedHash, file), game.hashOf(game.second.folder, file), file);
+        }
+        assert.deepEqual(phone.crashes, []);
+      }
+      // Once they have closed, the newer build has taken over, and plays without a network.
+      await game.quiet();
+      await game.closeAll();
+      await game.resumesWithSound(await game.start());
+      await game.quiet();
+      await game.closeAll();
+      game.offline();
+      await game.resumesWithSound(await game.start());
+    },
+  },
+  {
+    name: "the caches cleared under a running page, then an update: the running page is not given the newer tune, and offline the newer build plays every sound",
+    run: async (t, game) => {
+      const running = await game.start();
+      await game.play(running);
+      await deleteCaches(running);
+      game.put(game.second);
+      assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed));
+      await game.update();
+      await game.quiet();
+      await game.closeAll();
+      game.offline();
+      await game.resumesWithSound(await game.start());
+    },
+  },
+  {
+    name: "a newer build whose page fails once to be kept: it does not take over without its page, and offline the older build plays",
+    builds: { page: true },
+    run: async (t, game) => {
+      await game.play(await game.start());
+      let failures = 0;
+      intercept(t, game.own, (request, response, answer) =>
+        request.url === "/index.html" && request.headers["cache-control"] === "no-cache" && !failures++
+          ? response.writeHead(503).end()
+          : answer(request, response),
+      );
+      game.put(game.second);
+      const phone = await game.start();
+      assert.equal(await phone.page.evaluate(lookForUpdate), "redundant");
+      await game.closeAll();
+      game.offline();
+      await game.resumesWithSound(await game.start());
+    },
+  },
+];
+
+// A quota too small for the build keeps first what a start needs, and fetches nothing again that never fit: two
+// quotas below the build, and one just above it, which has room for some of the sounds too.
+const quotas = [
+  { what: "2 MiB, twice what the title needs", quota: 2 * 2 ** 20 },
+  { what: "8 MiB", quota: 8 * 2 ** 20 },
+  { what: "just above the build", quota: buildBytes + 3.5e6, sounds: true },
+];
+for (const { what, quota, sounds } of quotas) {
+  offlineCases.push({
+    name: `a quota of ${what}: a second start fetches nothing again to keep it, and without a network the title shows and the game goes on`,
+    run: async (t, game) => {
+      await createCharacter(await game.start({ quota }));
+      await game.quiet();
+      await game.closeAll();
+      const since = game.served.sent.length;
+      const again = await game.start({ quota });
+      await continueGame(again);
+      assert.ok(await again.shows("Day.1"));
+      if (sounds) await until("a sound online", async () => (await again.soundsStarted()) > 0);
+      await game.quiet();
+      const keptAgain = game.served.sent.slice(since).filter(({ keeping }) => keeping);
+      assert.deepEqual(keptAgain.map(({ path }) => path), []);
+      await game.closeAll();
+      game.offline();
+      const offline = await game.start({ quota });
+      assert.deepEqual(offline.failedForTitle, []);
+      await continueGame(offline);
+      assert.ok(await offline.shows("Day.1"));
+      assert.deepEqual([...again.crashes, ...offline.crashes], []);
+    },
+  });
+}
+for (const { name, builds, run } of offlineCases) {
+  test(`offline: ${name}`, async (t) => run(t, await siteOfTwoBuilds(t, builds)));
+}

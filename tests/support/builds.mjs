@@ -1,0 +1,212 @@
+// Two builds of the browser version on one site, as a player's browser meets them: the built site and a newer build
+// made from it, a server that records and can hold or alter what it sends, and starts in a profile that keeps what
+// it is given.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { copyFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { serveFolders } from "../../tools/serve.mjs";
+import { chromiumPath, createCharacter, openPhone, phoneSize, site } from "./phone.mjs";
+import { continueGame, keptSounds, recordSounds } from "./playing.mjs";
+import { scratchFolder, until } from "./waiting.mjs";
+
+const source = fileURLToPath(new URL("../..", import.meta.url));
+// The title's track, which a second build has changed.
+export const changed = "assets/sounds/m_setelment.ogg";
+
+// The built site, and a second build made from it: the title's track changed, and the service worker written anew.
+// `relinked`, its program and wasm no longer fit the first build's, as a real rebuild's do; `page`, its page differs.
+export function twoBuilds(t, { relinked = false, page = false } = {}) {
+  const folder = scratchFolder(t);
+  const [first, second] = [join(folder, "first"), join(folder, "second")];
+  for (const copy of [first, second]) cpSync(site, copy, { recursive: true });
+  copyFileSync(join(site, "assets/sounds/m_alert.ogg"), join(second, changed));
+  if (relinked) relink(second);
+  if (page) writeFileSync(join(second, "index.html"), `${readFileSync(join(second, "index.html"))}<!-- newer -->\n`);
+  const template = join(source, "src/app/web/service-worker.js");
+  execFileSync(process.execPath, [join(source, "tools/offline.mjs"), template, second]);
+  const hashOf = (build, file) => createHash("sha256").update(readFileSync(join(build, file))).digest("hex");
+  return { first: { folder: first }, second: { folder: second }, hashOf };
+}
+
+// Renames one of the functions that the wasm of the build in `folder` imports from its program, in both: either of
+// them then fails to link with the other's counterpart from before.
+export function relink(folder) {
+  const [program, wasm] = ["orvane.js", "orvane.wasm"].map((file) => join(folder, file));
+  const text = readFileSync(program, "latin1");
+  const table = /asmLibraryArg=\{[^}]*\}/.exec(text)[0];
+  const names = [...table.matchAll(/"(\w+)":/g)].map(([, name]) => name);
+  const from = names.find((name) => name.length === 1);
+  const to = [..."abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"].find((name) => !names.includes(name));
+  writeFileSync(program, text.replace(table, table.replace(`"${from}":`, `"${to}":`)), "latin1");
+  // The program's functions are the wasm's imports from the module "a".
+  const bytes = readFileSync(wasm);
+  const imports = importSection(bytes);
+  const at = bytes.indexOf(Buffer.from([1, 0x61, 1, from.charCodeAt(0)]), imports);
+  assert.ok(imports > 0 && at > 0, `no import named ${from} in ${wasm}`);
+  bytes[at + 3] = to.charCodeAt(0);
+  writeFileSync(wasm, bytes);
+}
+
+// Where the import section of a wasm module begins, or -1.
+function importSection(bytes) {
+  let offset = 8;
+  const number = () => {
+    let value = 0;
+    for (let shift = 0; ; shift += 7) {
+      const byte = bytes[offset++];
+      value |= (byte & 0x7f) << shift;
+      if (byte < 0x80) return value;
+    }
+  };
+  while (offset < bytes.length) {
+    const id = bytes[offset++];
+    const size = number();
+    if (id === 2) return offset;
+    offset += size;
+  }
+  return -1;
+}
+
+// Runs in the page: the SHA-256 of a file as the page is served it.
+export async function servedHash(file) {
+  const response = await fetch(file).catch(() => null);
+  if (!response?.ok) return `${response?.status ?? "not given"}`;
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await response.arrayBuffer()));
+  return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
+}
+
+// Puts `handle(request, response, answer)` in front of `server`'s own answer, until the end of the test.
+export function intercept(t, server, handle) {
+  const [answer] = server.listeners("request");
+  server.removeAllListeners("request");
+  server.on("request", (request, response) => handle(request, response, answer));
+  t.after(() => {
+    server.removeAllListeners("request");
+    server.on("request", answer);
+  });
+}
+
+// Makes `server` wait with the answers to addresses that end in `path` until `release()`, or the end of the test.
+export function hold(t, server, path) {
+  const waiting = [];
+  let held = true;
+  intercept(t, server, (request, response, answer) =>
+    held && request.url.endsWith(path) ? waiting.push(() => answer(request, response)) : answer(request, response),
+  );
+  const release = () => {
+    held = false;
+    waiting.splice(0).forEach((send) => send());
+  };
+  t.after(release);
+  return { waiting, release };
+}
+
+// Records what `server` sends: each answer's path, status and bytes, and whether a service worker asked for it past
+// the browser's cache, as it does when it keeps a build.
+export function record(t, server) {
+  const sent = [];
+  intercept(t, server, (request, response, answer) => {
+    const { end } = response;
+    response.end = (body, ...rest) => {
+      const path = new URL(request.url, "http://localhost").pathname;
+      const keeping = request.headers["cache-control"] === "no-cache" && !request.headers["service-worker"];
+      sent.push({ path, status: response.statusCode, bytes: body?.length ?? 0, keeping, at: Date.now() });
+      return end.call(response, body, ...rest);
+    };
+    answer(request, response);
+  });
+  const bytes = (since = 0) => sent.slice(since).reduce((sum, { bytes }) => sum + bytes, 0);
+  return { sent, bytes };
+}
+
+export const oggSounds = readdirSync(join(site, "assets/sounds")).filter((file) => file.endsWith(".ogg")).length;
+
+// Runs in the page: looks for a newer build on the server, and waits until it is kept or has failed to be. Says what
+// became of it: "installed" while it waits for the older build's pages, "redundant" when it failed.
+export async function lookForUpdate() {
+  const registration = await navigator.serviceWorker.getRegistration();
+  await registration.update();
+  const worker = registration.installing;
+  if (!worker) return registration.waiting ? "installed" : "none";
+  if (worker.state === "installing") {
+    await new Promise((done) => worker.addEventListener("statechange", () => worker.state !== "installing" && done()));
+  }
+  return worker.state;
+}
+
+// Two builds on a site whose root serves the first until `put(second)`, seen from a browser with a profile of its own
+// that keeps what it is given, as a player's does. Each start is a window of its own on the title, which counts the
+// sounds that start and those that fail.
+export async function siteOfTwoBuilds(t, kind) {
+  const builds = twoBuilds(t, kind);
+  const folders = { "/": builds.first.folder };
+  const own = await serveFolders(folders, 0);
+  t.after(() => own.close());
+  const served = record(t, own);
+  const profile = mkdtempSync(join(tmpdir(), "orvane-profile-"));
+  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
+  t.after(async () => {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  });
+  const { port } = own.address();
+  // A start in a window of its own, where the site's quota is `quota` bytes if given.
+  const start = async ({ quota, prepare = () => {} } = {}) => {
+    const failed = [];
+    const open = async () => {
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      if (quota) await cdp.send("Storage.overrideQuotaForOrigin", { origin: `http://127.0.0.1:${port}`, quotaSize: quota });
+      return page;
+    };
+    const phone = await openPhone(
+      t,
+      async (page) => {
+        page.on("requestfailed", (request) => failed.push(request.url()));
+        page.on("response", (response) => response.ok() || failed.push(response.url()));
+        await page.addInitScript(recordSounds);
+        await prepare(page);
+      },
+      port,
+      open,
+    );
+    // What the title asked for and did not get.
+    phone.failedForTitle = [...failed];
+    phone.failedSounds = () => failed.filter((url) => url.includes("/sounds/"));
+    phone.soundsStarted = () => phone.page.evaluate(() => window.soundsStarted);
+    return phone;
+  };
+  const play = async (phone) => {
+    await createCharacter(phone);
+    await until("the sounds kept", async () => (await keptSounds(phone)).ogg === oggSounds);
+  };
+  // A start that goes on with the game, and hears it.
+  const resumesWithSound = async (phone) => {
+    await continueGame(phone);
+    assert.ok(await phone.shows("Day.1"));
+    await until("a sound", async () => (await phone.soundsStarted()) > 0);
+    assert.deepEqual([...phone.crashes, ...phone.failedSounds()], []);
+  };
+  // The second build put up, and kept by a start that plays the first.
+  const update = async () => {
+    put(builds.second);
+    const phone = await start();
+    assert.notEqual(await phone.page.evaluate(lookForUpdate), "redundant");
+  };
+  // Once the server has sent nothing for two seconds: the workers have kept all they will.
+  const quiet = () => until("the server quiet", () => Date.now() - (served.sent.at(-1)?.at ?? 0) > 2000);
+  const closeAll = async () => Promise.all(context.pages().map((page) => page.close()));
+  const offline = () => {
+    own.closeAllConnections();
+    own.close();
+  };
+  function put(build) {
+    folders["/"] = build.folder;
+  }
+  return { ...builds, own, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline, put };
+}
