@@ -539,6 +539,8 @@ mergeInto(LibraryManager.library, {
       if (page.run(() => wasmTable.get(onStep)(time))) page.run(() => wasmTable.get(onPaint)(), true);
     };
     requestAnimationFrame(refresh);
+    // From here on the game's failures are its own to say, and the page's start says none: see index.html.
+    Module.running = true;
   },
   browser_parameter: function (name) {
     return page.toHeap(new URLSearchParams(location.search).get(UTF8ToString(name)));
