@@ -1,10 +1,12 @@
 // The browser version in headless Chromium, as a phone shows it.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
-import { browser, createCharacter, openPhone, phoneSize, server } from "../support/phone.mjs";
+import { browser, createCharacter, openPhone, phoneSize, server, site } from "../support/phone.mjs";
 import { keptCanvases, watchCanvases } from "../support/canvases.mjs";
-import { continueGame } from "../support/playing.mjs";
+import { continueGame, playable, recordTexts } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
 test("a game begun by touch goes on at the same card after a reload", async (t) => {
@@ -299,6 +301,89 @@ test("a frame that fails for good stops the game with a message, and saves nothi
       assert.match(shown, /reload/i, `${what}: no message`);
       for (const message of said) assert.ok(phone.errors.some((line) => line.includes(message)), `${what}: ${phone.errors}`);
       assert.deepEqual(phone.crashes, [], what);
+    });
+  }
+});
+
+// The built program and its wasm as another build of the same game would make them: one import, `from`, is named
+// `to` in both. The program names each of its imports to the wasm in one object, and the wasm asks for them by name.
+function rebuilt(from, to) {
+  assert.equal(from.length, to.length);
+  const program = readFileSync(join(site, "orvane.js"), "utf8");
+  assert.ok(program.includes(`"${from}":_`) && !program.includes(`"${to}":_`));
+  const wasm = readFileSync(join(site, "orvane.wasm"));
+  let at = 8;
+  const number = () => {
+    let [value, shift, byte] = [0, 0, 128];
+    for (; byte & 128; shift += 7) value |= ((byte = wasm[at++]) & 127) << shift;
+    return value;
+  };
+  // Where the next `length` bytes begin, which are passed.
+  const pass = (length) => (at += length) - length;
+  const name = () => wasm.toString("latin1", pass(number()), at);
+  // The sections before that of the imports, which are functions of the one module "a".
+  while (wasm[at++] !== 2) pass(number());
+  number();
+  for (let count = number(); count > 0; count--) {
+    assert.equal(name(), "a");
+    if (name() === from) {
+      wasm.write(to, at - to.length, "latin1");
+      return { program: program.replace(`"${from}":_`, `"${to}":_`), wasm };
+    }
+    assert.equal(wasm[at++], 0, "an import that is not a function");
+    number();
+  }
+  assert.fail(`no import ${from}`);
+}
+
+test("every start ends on the title or on the message, and one that fails changes no save", async (t) => {
+  const { program, wasm } = rebuilt("x", "Z");
+  const answer = (body, contentType) => (route) => route.fulfill({ body, contentType });
+  const cases = {
+    "the program not fetched": { routes: { "orvane.js": (route) => route.fulfill({ status: 404 }) }, said: /orvane\.js/ },
+    "the wasm not fetched, without a network": {
+      routes: { "orvane.wasm": (route) => route.abort("internetdisconnected") },
+      said: /Failed to fetch/,
+    },
+    "a wasm that does not compile": { routes: { "orvane.wasm": answer("no program", "application/wasm") }, said: /CompileError/ },
+    "the wasm of another build": { routes: { "orvane.wasm": answer(wasm, "application/wasm") }, said: /LinkError.*"Z"/ },
+    "an abort before the first frame": { parameters: "&platform=test&fail=abort&fail_at=0", said: /Aborted/ },
+    "the program and the wasm of another build": {
+      routes: { "orvane.js": answer(program, "text/javascript"), "orvane.wasm": answer(wasm, "application/wasm") },
+    },
+    // A message shown while the wasm is on its way would be wrong, whatever the network's speed.
+    "a wasm that is slow to come": { routes: { "orvane.wasm": (route) => sleep(5000).then(() => route.continue()) } },
+  };
+  const save = { "orvane/save_character_new_system.ini": "a save that no start may change" };
+  for (const [what, { routes = {}, parameters = "", said }] of Object.entries(cases)) {
+    await t.test(what, async (t) => {
+      const page = await browser.newPage(phoneSize);
+      t.after(() => page.context().close());
+      const origin = `http://127.0.0.1:${server.address().port}`;
+      await page.goto(`${origin}/CREDITS.md`);
+      await page.evaluate((save) => Object.assign(localStorage, save), save);
+      const phone = playable({ page, errors: [], crashes: [] });
+      page.on("console", (message) => message.type() === "error" && phone.errors.push(message.text()));
+      page.on("pageerror", (error) => phone.crashes.push(error.message));
+      for (const script of [recordTexts, countWrites]) await page.addInitScript(script);
+      for (const [file, route] of Object.entries(routes)) await page.route(`**/${file}`, route);
+      await page.goto(`${origin}/index.html?seed=1${parameters}`);
+      const message = page.locator("#stopped");
+      await until("the title or the message", async () => (await phone.shows("NEW")) || (await message.isVisible()));
+      const failures = phone.errors.filter((line) => line.startsWith("The game failed"));
+      if (!said) {
+        assert.ok(await message.isHidden(), `${what}: the message over the title`);
+        assert.deepEqual([...failures, ...phone.crashes], [], what);
+        return;
+      }
+      assert.ok(await page.locator("canvas").isVisible(), `${what}: the canvas gone`);
+      assert.equal(failures.length, 1, `${what}: ${phone.errors.join("\n")}`);
+      assert.match(failures[0], said, what);
+      assert.deepEqual(phone.crashes, [], what);
+      // Whatever the failure left to come has had its moment.
+      await sleep(1000);
+      assert.equal(await page.evaluate(() => window.writes), 0, `${what}: written to local storage`);
+      assert.deepEqual(await page.evaluate(() => ({ ...localStorage })), save, what);
     });
   }
 });

@@ -35,6 +35,33 @@ test("a first game in Firefox asks the player nothing and goes on after a reload
   assert.deepEqual([...fox.errors, ...fox.crashes], []);
 });
 
+// Runs in the page: the page asks to be fullscreen at the first touch, and the times that the browser is asked to keep
+// the page's storage are counted. The browser is asked indeed: its question would take the page out of fullscreen.
+function fullscreenAtFirstTouch() {
+  addEventListener("pointerdown", () => document.documentElement.requestFullscreen(), { once: true });
+  window.askedToKeep = 0;
+  const storage = navigator.storage;
+  const persist = storage?.persist.bind(storage);
+  if (storage) storage.persist = () => (window.askedToKeep++, persist());
+}
+
+test("a game in a fullscreen Firefox tab is never asked to keep its saves, and stays fullscreen", { skip }, async (t) => {
+  const own = await ownServer(t);
+  const fox = await openFox(t, own.address().port, { prepare: (page) => page.evaluateOnNewDocument(fullscreenAtFirstTouch) });
+  const shown = () => fox.page.evaluate(() => ({ asked: window.askedToKeep, fullscreen: Boolean(document.fullscreenElement) }));
+  await createCharacter(fox);
+  await fox.press(200, 470); // talk
+  assert.ok(await fox.shows("Day.1"));
+  assert.deepEqual(await shown(), { asked: 0, fullscreen: true }, "a new game");
+
+  await fox.page.reload();
+  await continueGame(fox);
+  await fox.press(200, 470);
+  assert.ok(await fox.shows("Day.1"));
+  assert.deepEqual(await shown(), { asked: 0, fullscreen: true }, "a game continued");
+  assert.deepEqual([...fox.errors, ...fox.crashes], []);
+});
+
 test("after one visit in Firefox the game starts without a network, with its sounds", { skip }, async (t) => {
   const own = await ownServer(t);
   const context = await firefox.createBrowserContext();

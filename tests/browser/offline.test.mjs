@@ -224,22 +224,31 @@ test("the game can be installed, and after one visit it plays without a network"
 
 
 // Runs in the page: a browser that refuses to keep the page's storage, and counts the times it is asked. The page is
-// shown as an `installed` app or in a tab, and the permission to keep it stands at `permission`, or as the browser has it.
-function refusePersistence({ installed, permission }) {
+// shown in a tab, or as an app installed to be shown in the `display` mode; a tab that asks to be `fullscreen` at the
+// first touch then matches the fullscreen mode, as it does in Firefox. The permission to keep the storage stands
+// at `permission`, or as the browser has it.
+function refusePersistence({ display, fullscreen, permission }) {
   window.askedToKeep = 0;
   navigator.storage.persist = async () => (window.askedToKeep++, false);
+  if (fullscreen) addEventListener("pointerdown", () => document.documentElement.requestFullscreen(), { once: true });
   const { matchMedia } = window;
-  window.matchMedia = (query) => (installed && query === "(display-mode: standalone)" ? { matches: true } : matchMedia(query));
+  window.matchMedia = (query) => {
+    const shown = display ?? (document.fullscreenElement ? "fullscreen" : "browser");
+    return query.startsWith("(display-mode:") ? { matches: query === `(display-mode: ${shown})` } : matchMedia(query);
+  };
   const query = navigator.permissions.query.bind(navigator.permissions);
   navigator.permissions.query = (what) =>
     permission && what.name === "persistent-storage" ? Promise.resolve({ state: permission }) : query(what);
 }
 
-// Asking where the browser would ask the player puts a question over the game.
+// Asking where the browser would ask the player puts a question over the game, and takes a fullscreen tab out of
+// fullscreen.
 const keeping = [
   { where: "in a tab", asked: 0 },
   { where: "in a tab that has the permission", permission: "granted", asked: 1 },
-  { where: "as an installed app", installed: true, asked: 1 },
+  { where: "in a fullscreen tab", fullscreen: true, asked: 0 },
+  { where: "as an installed app", display: "standalone", asked: 1 },
+  { where: "as an app installed to be fullscreen", display: "fullscreen", asked: 1 },
 ];
 for (const { where, asked, ...page } of keeping) {
   const asks = asked ? "asks the browser to keep the saves once the player has a game" : "never asks to keep the saves";

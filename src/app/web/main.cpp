@@ -26,7 +26,8 @@ Settings settings_from_address() {
 }
 
 // For the tests of a game that fails: `?platform=test&fail=throw&fail_at=600` (or abort, or trap) makes the game's
-// step fail after its 600th frame. Only the test character's game reads it.
+// step fail after its 600th frame, and `fail_at=0` makes the program fail before the browser runs the game at all.
+// Only the test character's game reads it.
 struct Failure {
   std::string kind;
   long after = 0;
@@ -89,5 +90,6 @@ void on_key(const char* name) {
 }  // namespace orvane
 
 int main() {
+  orvane::fail_if_asked(orvane::failure_from_address(orvane::settings_from_address()), 0);
   browser_start(orvane::on_step, orvane::on_paint, orvane::on_pointer, orvane::on_key);
 }

@@ -478,13 +478,21 @@ mergeInto(LibraryManager.library, {
     keep: function () {
       if (saves.asked || !navigator.storage || !navigator.storage.persist) return;
       saves.asked = true;
-      const installed = ["standalone", "fullscreen", "minimal-ui"].some((mode) => matchMedia(`(display-mode: ${mode})`).matches);
+      const installed = saves.installed();
       const granted = () =>
         navigator.permissions.query({ name: "persistent-storage" }).then((permission) => permission.state === "granted");
       Promise.resolve()
         .then(() => installed || (navigator.permissions && granted()))
         .then((silent) => silent && navigator.storage.persist())
         .catch(() => {});
+    },
+    // An app installed to be fullscreen, as ours is, matches the fullscreen mode, and so does a tab that is fullscreen
+    // by the page's request or by the browser's: Firefox's question would take it out of fullscreen. Only the tab has
+    // an element in fullscreen, or, in Firefox, a window that is.
+    installed: function () {
+      const shown = (mode) => matchMedia(`(display-mode: ${mode})`).matches;
+      const fullscreenTab = Boolean(document.fullscreenElement || window.fullScreen);
+      return shown("standalone") || shown("minimal-ui") || (shown("fullscreen") && !fullscreenTab);
     },
   },
 
@@ -545,6 +553,8 @@ mergeInto(LibraryManager.library, {
       if (page.run(() => wasmTable.get(onStep)(time))) page.run(() => wasmTable.get(onPaint)(), true);
     };
     requestAnimationFrame(refresh);
+    // From here on the game's failures are its own to say, and the page's start says none: see index.html.
+    Module.running = true;
   },
   browser_parameter: function (name) {
     return page.toHeap(new URLSearchParams(location.search).get(UTF8ToString(name)));
