@@ -1,9 +1,8 @@
 // The browser version in headless Chromium, as a phone shows it.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
+import { rebuilt } from "../support/builds.mjs";
 import { browser, createCharacter, openPhone, phoneSize, server, site } from "../support/phone.mjs";
 import { keptCanvases, watchCanvases } from "../support/canvases.mjs";
 import { continueGame, playable, recordTexts } from "../support/playing.mjs";
@@ -305,39 +304,8 @@ test("a frame that fails for good stops the game with a message, and saves nothi
   }
 });
 
-// The built program and its wasm as another build of the same game would make them: one import, `from`, is named
-// `to` in both. The program names each of its imports to the wasm in one object, and the wasm asks for them by name.
-function rebuilt(from, to) {
-  assert.equal(from.length, to.length);
-  const program = readFileSync(join(site, "orvane.js"), "utf8");
-  assert.ok(program.includes(`"${from}":_`) && !program.includes(`"${to}":_`));
-  const wasm = readFileSync(join(site, "orvane.wasm"));
-  let at = 8;
-  const number = () => {
-    let [value, shift, byte] = [0, 0, 128];
-    for (; byte & 128; shift += 7) value |= ((byte = wasm[at++]) & 127) << shift;
-    return value;
-  };
-  // Where the next `length` bytes begin, which are passed.
-  const pass = (length) => (at += length) - length;
-  const name = () => wasm.toString("latin1", pass(number()), at);
-  // The sections before that of the imports, which are functions of the one module "a".
-  while (wasm[at++] !== 2) pass(number());
-  number();
-  for (let count = number(); count > 0; count--) {
-    assert.equal(name(), "a");
-    if (name() === from) {
-      wasm.write(to, at - to.length, "latin1");
-      return { program: program.replace(`"${from}":_`, `"${to}":_`), wasm };
-    }
-    assert.equal(wasm[at++], 0, "an import that is not a function");
-    number();
-  }
-  assert.fail(`no import ${from}`);
-}
-
 test("every start ends on the title or on the message, and one that fails changes no save", async (t) => {
-  const { program, wasm } = rebuilt("x", "Z");
+  const { program, wasm, to } = rebuilt(site);
   const answer = (body, contentType) => (route) => route.fulfill({ body, contentType });
   const cases = {
     "the program not fetched": { routes: { "orvane.js": (route) => route.fulfill({ status: 404 }) }, said: /orvane\.js/ },
@@ -346,7 +314,7 @@ test("every start ends on the title or on the message, and one that fails change
       said: /Failed to fetch/,
     },
     "a wasm that does not compile": { routes: { "orvane.wasm": answer("no program", "application/wasm") }, said: /CompileError/ },
-    "the wasm of another build": { routes: { "orvane.wasm": answer(wasm, "application/wasm") }, said: /LinkError.*"Z"/ },
+    "the wasm of another build": { routes: { "orvane.wasm": answer(wasm, "application/wasm") }, said: new RegExp(`LinkError.*"${to}"`) },
     "an abort before the first frame": { parameters: "&platform=test&fail=abort&fail_at=0", said: /Aborted/ },
     "the program and the wasm of another build": {
       routes: { "orvane.js": answer(program, "text/javascript"), "orvane.wasm": answer(wasm, "application/wasm") },

@@ -33,23 +33,28 @@ export function twoBuilds(t, { relinked = false, page = false } = {}) {
   return { first: { folder: first }, second: { folder: second }, hashOf };
 }
 
-// Renames one of the functions that the wasm of the build in `folder` imports from its program, in both: either of
-// them then fails to link with the other's counterpart from before.
-export function relink(folder) {
-  const [program, wasm] = ["orvane.js", "orvane.wasm"].map((file) => join(folder, file));
-  const text = readFileSync(program, "latin1");
-  const table = /asmLibraryArg=\{[^}]*\}/.exec(text)[0];
+// The program and the wasm of the build in `folder` as another build of the game would make them: one of the functions
+// that the wasm imports from the program, `from`, is named `to` in both. Either of them then fails to link with the
+// other's counterpart from before, and the two together are a working build.
+export function rebuilt(folder) {
+  const program = readFileSync(join(folder, "orvane.js"), "latin1");
+  const table = /asmLibraryArg=\{[^}]*\}/.exec(program)[0];
   const names = [...table.matchAll(/"(\w+)":/g)].map(([, name]) => name);
   const from = names.find((name) => name.length === 1);
   const to = [..."abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"].find((name) => !names.includes(name));
-  writeFileSync(program, text.replace(table, table.replace(`"${from}":`, `"${to}":`)), "latin1");
   // The program's functions are the wasm's imports from the module "a".
-  const bytes = readFileSync(wasm);
-  const imports = importSection(bytes);
-  const at = bytes.indexOf(Buffer.from([1, 0x61, 1, from.charCodeAt(0)]), imports);
-  assert.ok(imports > 0 && at > 0, `no import named ${from} in ${wasm}`);
-  bytes[at + 3] = to.charCodeAt(0);
-  writeFileSync(wasm, bytes);
+  const wasm = readFileSync(join(folder, "orvane.wasm"));
+  const imports = importSection(wasm);
+  const at = wasm.indexOf(Buffer.from([1, 0x61, 1, from.charCodeAt(0)]), imports);
+  assert.ok(imports > 0 && at > 0, `no import named ${from} in ${folder}`);
+  wasm[at + 3] = to.charCodeAt(0);
+  return { program: Buffer.from(program.replace(table, table.replace(`"${from}":`, `"${to}":`)), "latin1"), wasm, to };
+}
+
+export function relink(folder) {
+  const { program, wasm } = rebuilt(folder);
+  writeFileSync(join(folder, "orvane.js"), program);
+  writeFileSync(join(folder, "orvane.wasm"), wasm);
 }
 
 // Where the import section of a wasm module begins, or -1.
