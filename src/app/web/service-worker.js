@@ -84,6 +84,7 @@ const listOf = (entries, plugins) => {
 const files = listOf(site.files, []);
 const sounds = Object.fromEntries(Object.entries(site.sounds).map(([kind, list]) => [kind, listOf(list, [onlyKind(kind)])]));
 const lists = [files, ...Object.values(sounds)];
+const program = new Set(site.program.map(addressOf));
 
 // A file at `url`, asked of the network as this build has it: checked against its hash where the listing has one.
 function checked(url) {
@@ -143,14 +144,31 @@ async function programAtHand() {
   return true;
 }
 
-// Keeps one file of a list unless the cache holds it already, checked against its hash.
+// Keeps one file of a list unless the cache holds it already, checked against its hash. The program is kept at the
+// cost of the files that a start needs least, should the quota have no room for it.
 async function keepOne(list, url) {
   const key = list.getCacheKeyForURL(url);
   const cache = await caches.open(cacheName);
   if (await cache.match(key)) return;
   const response = await fetch(new Request(checked(url), { cache: "reload" }));
   if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  await cache.put(key, await plainHeaders.cacheWillUpdate({ response }));
+  const stored = await plainHeaders.cacheWillUpdate({ response });
+  const body = await stored.arrayBuffer();
+  for (;;) {
+    try {
+      return await cache.put(key, new Response(body, stored));
+    } catch (failure) {
+      if (failure.name !== "QuotaExceededError" || !program.has(url) || !(await letGoOfOne(cache))) throw failure;
+    }
+  }
+}
+
+// Lets go of the kept file that comes last in the listing's order, sounds last of all, unless it is the program's.
+async function letGoOfOne(cache) {
+  const order = [...lists].reverse().flatMap((list) => [...list.getURLsToCacheKeys()].reverse());
+  const kept = new Set((await cache.keys()).map(({ url }) => url));
+  const [, last] = order.find(([url, key]) => kept.has(key) && !program.has(url)) ?? [];
+  return Boolean(last) && cache.delete(last);
 }
 
 // The least usage of storage, a file's size included, that the quota has refused while this worker ran. The browser's
@@ -173,7 +191,7 @@ async function keep(list) {
   let failed = null;
   for (const [url, key] of list.getURLsToCacheKeys()) {
     const size = sizes.get(url);
-    if (kept.has(key) || (size > left && size > (left = await room()))) continue;
+    if (kept.has(key) || (!program.has(url) && size > left && size > (left = await room()))) continue;
     try {
       await keepOne(list, url);
       left -= size;
