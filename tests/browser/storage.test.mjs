@@ -237,6 +237,33 @@ const offlineCases = [
     },
   },
   {
+    name: "a quota of 14.2 MiB, then a build that does not link with the first: the starts play one build each, and without a network the newer one plays once it has taken over",
+    builds: { relinked: true },
+    run: async (t, game) => {
+      const quota = 14.2 * 2 ** 20;
+      await createCharacter(await game.start({ quota }));
+      await game.quiet();
+      game.put(game.second);
+      const starts = [await game.start({ quota })];
+      assert.equal(await starts[0].page.evaluate(lookForUpdate), "installed");
+      await starts[0].page.reload();
+      await until("the title after the reload", () => starts[0].shows("NEW"));
+      starts.push(await game.start({ quota }));
+      await game.quiet();
+      await game.closeAll();
+      const newer = await game.start({ quota });
+      assert.equal(await newer.page.evaluate(servedHash, "orvane.wasm"), game.hashOf(game.second.folder, "orvane.wasm"));
+      await game.quiet();
+      await game.closeAll();
+      game.offline();
+      const offline = await game.start({ quota });
+      assert.deepEqual(offline.failedForTitle, []);
+      await continueGame(offline);
+      assert.ok(await offline.shows("Day.1"));
+      assert.deepEqual([...starts, newer, offline].flatMap((phone) => phone.crashes), []);
+    },
+  },
+  {
     name: "the caches cleared under a running page, then an update: the running page is not given the newer tune, and offline the newer build plays every sound",
     run: async (t, game) => {
       const running = await game.start();
