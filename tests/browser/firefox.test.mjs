@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
+import { servedHash, twoBuilds } from "../support/builds.mjs";
 import { firefox, openFox, site, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, createCharacter, keptSounds, recordSounds } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
@@ -77,6 +78,34 @@ test("after one visit in Firefox the game starts without a network, with its sou
   await continueGame(fox);
   assert.ok(await fox.shows("Day.1"));
   await until("a sound", async () => (await fox.page.evaluate(() => window.soundsStarted)) > 0);
+  assert.deepEqual([...fox.errors, ...fox.crashes], []);
+});
+
+test("in Firefox, a start whose kept wasm has gone before a build that does not link with it plays that build whole", { skip }, async (t) => {
+  const builds = twoBuilds(t, { relinked: true });
+  const folders = { "/": builds.first.folder };
+  const own = await ownServer(t, folders);
+  const context = await firefox.createBrowserContext();
+  t.after(() => context.close());
+  const first = await openFox(t, own.address().port, { context });
+  await createCharacter(first);
+  await until("the page served by its worker", () => first.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+  await first.page.evaluate(async () => {
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      for (const request of await cache.keys()) if (request.url.includes("/orvane.wasm")) await cache.delete(request);
+    }
+  });
+  folders["/"] = builds.second.folder;
+  await first.page.close();
+
+  const fox = await openFox(t, own.address().port, { context });
+  await fox.page.reload();
+  await continueGame(fox);
+  assert.ok(await fox.shows("Day.1"));
+  for (const file of ["orvane.js", "orvane.wasm"]) {
+    assert.equal(await fox.page.evaluate(servedHash, file), builds.hashOf(builds.second.folder, file), file);
+  }
   assert.deepEqual([...fox.errors, ...fox.crashes], []);
 });
 
