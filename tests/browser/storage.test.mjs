@@ -112,9 +112,7 @@ const offlineCases = [
     run: async (t, game) => {
       await game.play(await game.start());
       await game.update();
-      await game.closeAll();
-      game.offline();
-      const phone = await game.start();
+      const phone = await game.startOffline();
       await game.resumesWithSound(phone);
     },
   },
@@ -202,9 +200,7 @@ const offlineCases = [
         answer(request, response);
       });
       await game.play(await game.start());
-      await game.closeAll();
-      game.offline();
-      await game.resumesWithSound(await game.start());
+      await game.resumesWithSound(await game.startOffline());
     },
   },
   {
@@ -217,8 +213,7 @@ const offlineCases = [
       game.put(game.second);
       await game.closeAll();
       const only = await game.start();
-      await only.page.reload();
-      await until("the title after the reload", () => only.shows("NEW"));
+      await game.reload(only);
       const second = await game.start();
       for (const phone of [only, second]) {
         for (const file of ["orvane.js", "orvane.wasm"]) {
@@ -230,10 +225,7 @@ const offlineCases = [
       await game.quiet();
       await game.closeAll();
       await game.resumesWithSound(await game.start());
-      await game.quiet();
-      await game.closeAll();
-      game.offline();
-      await game.resumesWithSound(await game.start());
+      await game.resumesWithSound(await game.startOffline());
     },
   },
   {
@@ -246,17 +238,13 @@ const offlineCases = [
       game.put(game.second);
       const starts = [await game.start({ quota })];
       assert.equal(await starts[0].page.evaluate(lookForUpdate), "installed");
-      await starts[0].page.reload();
-      await until("the title after the reload", () => starts[0].shows("NEW"));
+      await game.reload(starts[0]);
       starts.push(await game.start({ quota }));
       await game.quiet();
       await game.closeAll();
       const newer = await game.start({ quota });
       assert.equal(await newer.page.evaluate(servedHash, "orvane.wasm"), game.hashOf(game.second.folder, "orvane.wasm"));
-      await game.quiet();
-      await game.closeAll();
-      game.offline();
-      const offline = await game.start({ quota });
+      const offline = await game.startOffline({ quota });
       assert.deepEqual(offline.failedForTitle, []);
       await continueGame(offline);
       assert.ok(await offline.shows("Day.1"));
@@ -272,10 +260,7 @@ const offlineCases = [
       game.put(game.second);
       assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed));
       await game.update();
-      await game.quiet();
-      await game.closeAll();
-      game.offline();
-      await game.resumesWithSound(await game.start());
+      await game.resumesWithSound(await game.startOffline());
     },
   },
   {
@@ -292,9 +277,7 @@ const offlineCases = [
       game.put(game.second);
       const phone = await game.start();
       assert.equal(await phone.page.evaluate(lookForUpdate), "redundant");
-      await game.closeAll();
-      game.offline();
-      await game.resumesWithSound(await game.start());
+      await game.resumesWithSound(await game.startOffline());
     },
   },
 ];
@@ -321,9 +304,7 @@ for (const { what, quota, sounds } of quotas) {
       await game.quiet();
       const keptAgain = game.served.sent.slice(since).filter(({ keeping }) => keeping);
       assert.deepEqual(keptAgain.map(({ path }) => path), []);
-      await game.closeAll();
-      game.offline();
-      const offline = await game.start({ quota });
+      const offline = await game.startOffline({ quota });
       assert.deepEqual(offline.failedForTitle, []);
       await continueGame(offline);
       assert.ok(await offline.shows("Day.1"));

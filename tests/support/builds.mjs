@@ -210,8 +210,21 @@ export async function siteOfTwoBuilds(t, kind) {
     own.closeAllConnections();
     own.close();
   };
+  // Once the workers have kept what they will, every window closed and the server stopped: a start without a network.
+  const startOffline = async (options) => {
+    await quiet();
+    await closeAll();
+    offline();
+    return start(options);
+  };
+  // The page of `phone` reloaded, on to the title.
+  const reload = async (phone) => {
+    await phone.page.reload();
+    await until("the title after a reload", () => phone.shows("NEW"));
+  };
   function put(build) {
     folders["/"] = build.folder;
   }
-  return { ...builds, own, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline, put };
+  const game = { ...builds, own, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline };
+  return { ...game, startOffline, reload, put };
 }
