@@ -264,6 +264,17 @@ const offlineCases = [
     },
   },
   {
+    name: "a first visit that loses the network while its sounds are kept: the worker has taken the page over, and the game starts without a network",
+    run: async (t, game) => {
+      hold(t, game.own, "/assets/sounds/m_setelment.ogg");
+      const first = await game.start();
+      await first.press(200, 388);
+      await until("the page served by its worker", () => first.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+      const offline = await game.startOffline();
+      assert.deepEqual([...offline.failedForTitle, ...offline.crashes], []);
+    },
+  },
+  {
     name: "a newer build whose page fails once to be kept: it does not take over without its page, and offline the older build plays",
     builds: { page: true },
     run: async (t, game) => {
@@ -282,8 +293,9 @@ const offlineCases = [
   },
 ];
 
-// A quota too small for the build keeps first what a start needs, and fetches nothing again that never fit: two
-// quotas below the build, and one just above it, which has room for some of the sounds too.
+// A quota too small for the build keeps first what a start needs, and does not fetch again what never fit: two quotas
+// below the build, and one just above it, which has room for some of the sounds too. A worker learns what the quota
+// holds to from the first file that it refuses, where the browser's estimate says more, as under the override here.
 const quotas = [
   { what: "2 MiB, twice what the title needs", quota: 2 * 2 ** 20 },
   { what: "8 MiB", quota: 8 * 2 ** 20 },
@@ -291,19 +303,20 @@ const quotas = [
 ];
 for (const { what, quota, sounds } of quotas) {
   offlineCases.push({
-    name: `a quota of ${what}: a second start fetches nothing again to keep it, and without a network the title shows and the game goes on`,
+    name: `a quota of ${what}: a second start, by a worker started anew, fetches to keep no more than the one file from which it learns the quota, and without a network the title shows and the game goes on`,
     run: async (t, game) => {
       await createCharacter(await game.start({ quota }));
       await game.quiet();
       await game.closeAll();
+      await game.stopWorkers();
       const since = game.served.sent.length;
       const again = await game.start({ quota });
       await continueGame(again);
       assert.ok(await again.shows("Day.1"));
       if (sounds) await until("a sound online", async () => (await again.soundsStarted()) > 0);
       await game.quiet();
-      const keptAgain = game.served.sent.slice(since).filter(({ keeping }) => keeping);
-      assert.deepEqual(keptAgain.map(({ path }) => path), []);
+      const keptAgain = game.served.sent.slice(since).filter(({ keeping }) => keeping).map(({ path }) => path);
+      assert.ok(keptAgain.length <= 1, `fetched again to keep: ${keptAgain}`);
       const offline = await game.startOffline({ quota });
       assert.deepEqual(offline.failedForTitle, []);
       await continueGame(offline);

@@ -188,6 +188,7 @@ export async function siteOfTwoBuilds(t, kind) {
   };
   const play = async (phone) => {
     await createCharacter(phone);
+    await until("the page served by its worker", () => phone.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
     await until("the sounds kept", async () => (await keptSounds(phone)).ogg === oggSounds);
   };
   // A start that goes on with the game, and hears it.
@@ -217,6 +218,14 @@ export async function siteOfTwoBuilds(t, kind) {
     offline();
     return start(options);
   };
+  // The browser stops its service workers, as it does those that have been idle a while; they start again when asked.
+  const stopWorkers = async () => {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("ServiceWorker.enable");
+    await cdp.send("ServiceWorker.stopAllWorkers");
+    await page.close();
+  };
   // The page of `phone` reloaded, on to the title.
   const reload = async (phone) => {
     await phone.page.reload();
@@ -226,5 +235,5 @@ export async function siteOfTwoBuilds(t, kind) {
     folders["/"] = build.folder;
   }
   const game = { ...builds, own, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline };
-  return { ...game, startOffline, reload, put };
+  return { ...game, startOffline, stopWorkers, reload, put };
 }

@@ -171,8 +171,11 @@ async function letGoOfOne(cache) {
   return Boolean(last) && cache.delete(last);
 }
 
-// The least usage of storage, a file's size included, that the quota has refused while this worker ran. The browser's
-// estimate of the quota may be more than it holds to (a developer's override of the quota is not in it, for one).
+// The least usage of storage at which the quota refused a file while this worker ran: the quota is full to within less
+// than that file, and no file is fetched to be kept until less is used. The browser's estimate of the quota may be more
+// than it holds to (a developer's override of the quota is not in it, for one). It is not written down, since a full
+// quota may not take even that: a worker that the browser has stopped and started again learns it anew, from the first
+// file that it tries.
 let refused = Infinity;
 const estimate = async () => (await navigator.storage?.estimate?.()) ?? {};
 
@@ -183,8 +186,8 @@ async function room() {
 }
 
 // Keeps what the cache lacks of a list, in the list's order. A file that the quota has no room for is not fetched, and
-// one that is refused teaches what the quota holds to; any other failure is thrown once the rest of the list has been
-// kept, so that one file the network cannot give keeps nothing else from being kept.
+// the first that it refuses ends the keeping; any other failure is thrown once the rest of the list has been kept, so
+// that one file the network cannot give keeps nothing else from being kept.
 async function keep(list) {
   const kept = new Set((await (await caches.open(cacheName)).keys()).map(({ url }) => url));
   let left = await room();
@@ -196,9 +199,11 @@ async function keep(list) {
       await keepOne(list, url);
       left -= size;
     } catch (failure) {
-      if (failure.name !== "QuotaExceededError") failed ??= failure;
-      else refused = Math.min(refused, ((await estimate()).usage ?? 0) + size);
-      left = await room();
+      if (failure.name === "QuotaExceededError") {
+        refused = Math.min(refused, (await estimate()).usage ?? 0);
+        break;
+      }
+      failed ??= failure;
     }
   }
   if (failed) throw failed;
@@ -252,9 +257,10 @@ async function adoptOlderFiles() {
 }
 
 // A file that cannot be kept for want of room leaves the install to go on; any other failure of the build's files
-// fails it, and the next start's install goes on from what this one kept. A sound fails no install: a player who loses
-// the network on a first visit still has the game offline, and the pages have what is missing kept when they next say
-// which kind they play.
+// fails it, and the next start's install goes on from what this one kept. A newer build keeps its sounds too before it
+// takes over, so that offline play after an update has every sound. On a first visit the sounds come after the
+// install, once the page says which kind it plays: a player who loses the network meanwhile still has the game
+// offline. A sound fails no install; the pages have what is missing kept when they next say the kind.
 let firstBuild = false;
 self.addEventListener("install", (event) => {
   firstBuild = !self.registration.active;
@@ -262,7 +268,7 @@ self.addEventListener("install", (event) => {
     await adoptOlderFiles().catch(() => {});
     await keepInTurn(files);
     const kind = await kindKept();
-    if (sounds[kind]) await keepInTurn(sounds[kind]).catch(() => {});
+    if (sounds[kind] && !firstBuild) await keepInTurn(sounds[kind]).catch(() => {});
   })();
   event.waitUntil(installed);
 });
