@@ -151,7 +151,8 @@ async function keepOne(list, url) {
   const cache = await caches.open(cacheName);
   if (await cache.match(key)) return;
   const response = await fetch(new Request(checked(url), { cache: "reload" }));
-  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
+  if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
   const stored = await plainHeaders.cacheWillUpdate({ response });
   const body = await stored.arrayBuffer();
   for (;;) {
