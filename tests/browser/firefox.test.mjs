@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { servedHash, twoBuilds } from "../support/builds.mjs";
+import { oggSounds, servedHash, twoBuilds } from "../support/builds.mjs";
 import { firefox, openFox, site, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, createCharacter, keptSounds, recordSounds } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
@@ -70,7 +70,7 @@ test("after one visit in Firefox the game starts without a network, with its sou
   const prepare = (page) => page.evaluateOnNewDocument(recordSounds);
   const fox = await openFox(t, own.address().port, { context, prepare });
   await createCharacter(fox);
-  await until("the sounds kept", async () => (await keptSounds(fox)).ogg > 90);
+  await until("the sounds kept", async () => (await keptSounds(fox)).ogg === oggSounds);
 
   own.closeAllConnections();
   own.close();

@@ -1,18 +1,14 @@
-// Two builds of the browser version on one site, as a player's browser meets them: the built site and a newer build
-// made from it, a server that records and can hold or alter what it sends, and starts in a profile that keeps what
-// it is given.
+// Two builds of the browser version, as a player's browser meets them on one site: the built site and a newer build
+// made from it, and a server that records and can hold or alter what it sends. Nothing here opens a browser.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { copyFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { copyFileSync, cpSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
-import { serveFolders } from "../../tools/serve.mjs";
-import { chromiumPath, createCharacter, openPhone, phoneSize, site } from "./phone.mjs";
-import { continueGame, keptSounds, recordSounds } from "./playing.mjs";
-import { scratchFolder, until } from "./waiting.mjs";
+import { build, scratchFolder } from "./waiting.mjs";
+
+const site = join(build, "web");
 
 const source = fileURLToPath(new URL("../..", import.meta.url));
 // The title's track, which a second build has changed.
@@ -142,98 +138,4 @@ export async function lookForUpdate() {
     await new Promise((done) => worker.addEventListener("statechange", () => worker.state !== "installing" && done()));
   }
   return worker.state;
-}
-
-// Two builds on a site whose root serves the first until `put(second)`, seen from a browser with a profile of its own
-// that keeps what it is given, as a player's does. Each start is a window of its own on the title, which counts the
-// sounds that start and those that fail.
-export async function siteOfTwoBuilds(t, kind) {
-  const builds = twoBuilds(t, kind);
-  const folders = { "/": builds.first.folder };
-  const own = await serveFolders(folders, 0);
-  t.after(() => own.close());
-  const served = record(t, own);
-  const profile = mkdtempSync(join(tmpdir(), "orvane-profile-"));
-  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
-  t.after(async () => {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
-  });
-  const { port } = own.address();
-  // A start in a window of its own, where the site's quota is `quota` bytes if given.
-  const start = async ({ quota, prepare = () => {} } = {}) => {
-    const failed = [];
-    const open = async () => {
-      const page = await context.newPage();
-      const cdp = await context.newCDPSession(page);
-      if (quota) await cdp.send("Storage.overrideQuotaForOrigin", { origin: `http://127.0.0.1:${port}`, quotaSize: quota });
-      return page;
-    };
-    const phone = await openPhone(
-      t,
-      async (page) => {
-        page.on("requestfailed", (request) => failed.push(request.url()));
-        page.on("response", (response) => response.ok() || failed.push(response.url()));
-        await page.addInitScript(recordSounds);
-        await prepare(page);
-      },
-      port,
-      open,
-    );
-    // What the title asked for and did not get.
-    phone.failedForTitle = [...failed];
-    phone.failedSounds = () => failed.filter((url) => url.includes("/sounds/"));
-    phone.soundsStarted = () => phone.page.evaluate(() => window.soundsStarted);
-    return phone;
-  };
-  const play = async (phone) => {
-    await createCharacter(phone);
-    await until("the page served by its worker", () => phone.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
-    await until("the sounds kept", async () => (await keptSounds(phone)).ogg === oggSounds);
-  };
-  // A start that goes on with the game, and hears it.
-  const resumesWithSound = async (phone) => {
-    await continueGame(phone);
-    assert.ok(await phone.shows("Day.1"));
-    await until("a sound", async () => (await phone.soundsStarted()) > 0);
-    assert.deepEqual([...phone.crashes, ...phone.failedSounds()], []);
-  };
-  // The second build put up, and kept by a start that plays the first.
-  const update = async () => {
-    put(builds.second);
-    const phone = await start();
-    assert.notEqual(await phone.page.evaluate(lookForUpdate), "redundant");
-  };
-  // Once the server has sent nothing for two seconds: the workers have kept all they will.
-  const quiet = () => until("the server quiet", () => Date.now() - (served.sent.at(-1)?.at ?? 0) > 2000);
-  const closeAll = async () => Promise.all(context.pages().map((page) => page.close()));
-  const offline = () => {
-    own.closeAllConnections();
-    own.close();
-  };
-  // Once the workers have kept what they will, every window closed and the server stopped: a start without a network.
-  const startOffline = async (options) => {
-    await quiet();
-    await closeAll();
-    offline();
-    return start(options);
-  };
-  // The browser stops its service workers, as it does those that have been idle a while; they start again when asked.
-  const stopWorkers = async () => {
-    const page = await context.newPage();
-    const cdp = await context.newCDPSession(page);
-    await cdp.send("ServiceWorker.enable");
-    await cdp.send("ServiceWorker.stopAllWorkers");
-    await page.close();
-  };
-  // The page of `phone` reloaded, on to the title.
-  const reload = async (phone) => {
-    await phone.page.reload();
-    await until("the title after a reload", () => phone.shows("NEW"));
-  };
-  function put(build) {
-    folders["/"] = build.folder;
-  }
-  const game = { ...builds, own, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline };
-  return { ...game, startOffline, stopWorkers, reload, put };
 }
