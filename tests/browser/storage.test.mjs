@@ -88,13 +88,22 @@ async function siteOfTwoBuilds(t, kind) {
     return start(options);
   };
   // The browser stops its service workers, as it does those that have been idle a while; they start again when asked.
-  const stopWorkers = async () => {
+  // The browser's service workers, as the DevTools protocol tells of them, from a page that none of them serves.
+  const workers = async (use) => {
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
+    const states = new Map();
+    cdp.on("ServiceWorker.workerVersionUpdated", ({ versions }) => versions.forEach((v) => states.set(v.versionId, v.status)));
     await cdp.send("ServiceWorker.enable");
-    await cdp.send("ServiceWorker.stopAllWorkers");
+    await use(cdp, states);
     await page.close();
   };
+  const stopWorkers = () => workers((cdp) => cdp.send("ServiceWorker.stopAllWorkers"));
+  // Once every window has closed, the newer build that waited has taken over: the browser does that in its own time.
+  const takenOver = () =>
+    workers((cdp, states) =>
+      until("the newer build taken over", () => ![...states.values()].some((state) => /^(installed|activating)$/.test(state))),
+    );
   // The page of `phone` reloaded, on to the title.
   const reload = async (phone) => {
     await phone.page.reload();
@@ -104,7 +113,7 @@ async function siteOfTwoBuilds(t, kind) {
     folders["/"] = build.folder;
   }
   const game = { ...builds, own, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline };
-  return { ...game, startOffline, stopWorkers, reload, put };
+  return { ...game, startOffline, stopWorkers, takenOver, reload, put };
 }
 
 // Runs in the page: starts the game again at the moment that a newer build's worker has kept its files.
@@ -339,6 +348,7 @@ const offlineCases = [
       starts.push(await game.start({ quota }));
       await game.quiet();
       await game.closeAll();
+      await game.takenOver();
       const newer = await game.start({ quota });
       assert.equal(await newer.page.evaluate(servedHash, "orvane.wasm"), game.hashOf(game.second.folder, "orvane.wasm"));
       const offline = await game.startOffline({ quota });
