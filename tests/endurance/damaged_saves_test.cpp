@@ -51,7 +51,7 @@ MemoryFiles damaged(Random& random, MemoryFiles files) {
 
 using DamagedSaves = testing::TestWithParam<int>;
 
-TEST_P(DamagedSaves, LoadIntoAGameThatCanBePlayedOrIntoTheTitle) {
+TEST_P(DamagedSaves, LoadIntoAGameThatCanBePlayedOrIntoTheTitleOrAreTold) {
   RandomPlayer source({.platform = Build::pc, .seed = static_cast<std::uint64_t>(GetParam())});
   for (int round = 0; round < (sanitized ? 250 : 500); ++round) {
     const std::uint64_t seed = GetParam() * 1000 + round;
@@ -60,7 +60,11 @@ TEST_P(DamagedSaves, LoadIntoAGameThatCanBePlayedOrIntoTheTitle) {
     Random random(seed);
     RandomPlayer player({.platform = Build::pc, .seed = seed}, damaged(random, source.run().files));
     player.expects_sound_state = false;
-    ASSERT_TRUE(player.continue_game());
+    // A file that is not whole is never read: the title says so and offers no CONTINUE.
+    if (!player.continue_game()) {
+      ASSERT_TRUE(player.run().shows("- DAMAGED SAVE -"));
+      continue;
+    }
     ASSERT_TRUE(player.play(sanitized ? 200 : 1000));
   }
 }

@@ -472,9 +472,41 @@ mergeInto(LibraryManager.library, {
   // has granted the page to keep it. It is asked once the player has a game, and only where it answers without asking
   // the player, which would stop the game: as an installed app, or where the permission's state says it is granted.
   // Refused, nothing changes.
+  //
+  // Each copy of the game on a site keeps its files under the path of its own folder ("/one/orvane/sound.ini"), so
+  // that two copies in two folders never share a game. Builds before that kept them under the bare name
+  // ("orvane/sound.ini"), whichever folder played them. The first copy to start that has no files of its own and finds
+  // such files that no copy has taken yet takes a copy of them, and marks them as taken by its folder: the site's
+  // first copy after the change is the one that played them, where there was only one. They stay as they were, for an
+  // older build still kept by the browser, and for nothing to be lost.
   $saves: {
     character: "save_character_new_system.ini",
     asked: false,
+    adopted: false,
+    takenBy: "orvane taken by",
+    folder: function () {
+      return new URL(".", location.href).pathname;
+    },
+    key: function (file) {
+      saves.adopt();
+      return saves.folder() + file;
+    },
+    adopt: function () {
+      if (saves.adopted) return;
+      saves.adopted = true;
+      const names = Array.from({ length: localStorage.length }, (_, index) => localStorage.key(index));
+      const ours = names.filter((name) => name.startsWith(saves.folder() + "orvane/"));
+      const older = names.filter((name) => name.startsWith("orvane/"));
+      if (ours.length > 0 || older.length === 0 || localStorage.getItem(saves.takenBy) !== null) return;
+      // All or nothing: a copy that a full storage stops halfway is taken back, to be tried again at the next start.
+      try {
+        localStorage.setItem(saves.takenBy, saves.folder());
+        for (const name of older) localStorage.setItem(saves.folder() + name, localStorage.getItem(name));
+      } catch (full) {
+        for (const name of older) localStorage.removeItem(saves.folder() + name);
+        localStorage.removeItem(saves.takenBy);
+      }
+    },
     keep: function () {
       if (saves.asked || !navigator.storage || !navigator.storage.persist) return;
       saves.asked = true;
@@ -570,9 +602,10 @@ mergeInto(LibraryManager.library, {
     page.openLink();
   },
 
+  browser_read_file__deps: ["$saves", "$page"],
   browser_read_file: function (name) {
     try {
-      return page.toHeap(localStorage.getItem(UTF8ToString(name)));
+      return page.toHeap(localStorage.getItem(saves.key(UTF8ToString(name))));
     } catch (blocked) {
       return 0;
     }
@@ -582,12 +615,27 @@ mergeInto(LibraryManager.library, {
   browser_write_file: function (name, content, length) {
     if (page.stopped) return false;
     try {
-      const key = UTF8ToString(name);
-      localStorage.setItem(key, UTF8ToString(content, length));
-      if (key.endsWith(saves.character)) saves.keep();
+      const file = UTF8ToString(name);
+      localStorage.setItem(saves.key(file), UTF8ToString(content, length));
+      if (file.endsWith(saves.character)) saves.keep();
       return true;
     } catch (blockedOrFull) {
       return false;
+    }
+  },
+  browser_keep_aside__deps: ["$saves", "$page"],
+  browser_keep_aside: function (name, aside) {
+    if (page.stopped) return 0;
+    try {
+      const [from, to] = [saves.key(UTF8ToString(name)), saves.key(UTF8ToString(aside))];
+      if (localStorage.getItem(to) !== null) return 2;
+      const content = localStorage.getItem(from);
+      if (content === null) return 0;
+      localStorage.setItem(to, content);
+      localStorage.removeItem(from);
+      return 1;
+    } catch (blockedOrFull) {
+      return 0;
     }
   },
 
