@@ -1,6 +1,7 @@
 #include "engine/storage.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace orvane {
 
@@ -37,7 +38,7 @@ void Storage::write(std::string_view file, std::string_view content) {
     if (const auto found = unsaved_.find(file); found != unsaved_.end()) unsaved_.erase(found);
     if (!was_saving && unsaved_.empty()) {
       std::fprintf(stderr, "orvane: saving works again\n");
-      news_.push_back({.news = StorageNews::saving_again, .file = std::string(file)});
+      tell({.news = StorageNews::saving_again, .file = std::string(file)}, StorageNews::cannot_save);
     }
     return;
   }
@@ -45,7 +46,12 @@ void Storage::write(std::string_view file, std::string_view content) {
   if (!was_saving) return;
   std::fprintf(stderr, "orvane: cannot write %s; play goes on, but progress is not being saved\n",
                std::string(file).c_str());
-  news_.push_back({.news = StorageNews::cannot_save, .file = std::string(file)});
+  tell({.news = StorageNews::cannot_save, .file = std::string(file)}, StorageNews::saving_again);
+}
+
+void Storage::tell(StorageEvent event, StorageNews outdated) {
+  std::erase_if(news_, [outdated](const StorageEvent& told) { return told.news == outdated; });
+  news_.push_back(std::move(event));
 }
 
 }  // namespace orvane

@@ -46,6 +46,9 @@ class Storage {
   std::deque<StorageEvent>& news() { return news_; }
 
  private:
+  // In place of what it makes untrue, shown or not.
+  void tell(StorageEvent event, StorageNews outdated);
+
   Files& files_;
   std::set<std::string, std::less<>> unsaved_;
   // Damaged files that could not be moved aside: they are never written over.

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int shown_frames = seconds(7);
 constexpr int fade_frames = 12;
-constexpr Rect plate{10, 34, 380, 104};
+constexpr Rect plate{10, 58, 380, 110};
 constexpr TextStyle heading{.font = fonts::notification, .align = Align::centre, .colour = colours::orange,
                             .opacity = 0.9};
 constexpr TextStyle body{.font = fonts::description_small, .align = Align::centre, .colour = colours::white,

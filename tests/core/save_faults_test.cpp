@@ -130,7 +130,14 @@ TEST(SaveFaults, ASaveThatFailsIsShownAndSoIsSavingAgain) {
   run.files.full = false;
   run.enter(ScreenId::explore);
   EXPECT_TRUE(run.shows("- SAVING AGAIN -"));
-  EXPECT_THAT(run.files.contents[character], testing::HasSubstr("global.day=\"2\""));
+  run.files.full = true;
+  run.state.day = 3;
+  run.enter(ScreenId::explore);
+  EXPECT_TRUE(run.shows("- NOT SAVING -")) << "at once, in place of what is no longer true";
+  run.files.full = false;
+  run.enter(ScreenId::explore);
+  EXPECT_TRUE(run.shows("- SAVING AGAIN -"));
+  EXPECT_THAT(run.files.contents[character], testing::HasSubstr("global.day=\"3\""));
   run.enter(ScreenId::ingame_menu);
   EXPECT_TRUE(run.shows("Progress is automatically saved.."));
 }
