@@ -33,8 +33,10 @@ KeyValues Storage::read(std::string_view file, std::string_view section, std::st
 
 void Storage::write(std::string_view file, std::string_view content) {
   const bool was_saving = unsaved_.empty();
-  // Most saves change nothing in most files, and reading is far cheaper than waiting for the disk.
-  if (!left_.contains(file) && (files_.read(file) == content || files_.write(file, content))) {
+  // Most saves change nothing in most files, and reading is far cheaper than waiting for the disk. A file that failed
+  // is written again whatever it holds: the browser's reads give what it could not store.
+  const bool unchanged = !unsaved_.contains(file) && files_.read(file) == content;
+  if (!left_.contains(file) && (unchanged || files_.write(file, content))) {
     if (const auto found = unsaved_.find(file); found != unsaved_.end()) unsaved_.erase(found);
     if (!was_saving && unsaved_.empty()) {
       std::fprintf(stderr, "orvane: saving works again\n");

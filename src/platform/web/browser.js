@@ -475,37 +475,48 @@ mergeInto(LibraryManager.library, {
   //
   // Each copy of the game on a site keeps its files under the path of its own folder ("/one/orvane/sound.ini"), so
   // that two copies in two folders never share a game. Builds before that kept them under the bare name
-  // ("orvane/sound.ini"), whichever folder played them. The first copy to start that has no files of its own and finds
-  // such files that no copy has taken yet takes a copy of them, and marks them as taken by its folder: the site's
-  // first copy after the change is the one that played them, where there was only one. They stay as they were, for an
-  // older build still kept by the browser, and for nothing to be lost.
+  // ("orvane/sound.ini"), whichever folder played them. A copy that has no files of its own reads those, as long as no
+  // copy has taken them; its first write takes them: it copies them all to its own names and marks them as taken by
+  // its folder. A start that only reads changes nothing, and the files stay as they were, for an older build still
+  // kept by the browser, and for nothing to be lost. Where a site had one copy, that copy is the one that played them.
   $saves: {
     character: "save_character_new_system.ini",
     asked: false,
-    adopted: false,
     takenBy: "orvane taken by",
+    // Whether this folder has files of its own; asked once, and true from its first write on.
+    owning: null,
     folder: function () {
       return new URL(".", location.href).pathname;
     },
-    key: function (file) {
-      saves.adopt();
-      return saves.folder() + file;
+    names: function () {
+      return Array.from({ length: localStorage.length }, (_, index) => localStorage.key(index));
     },
-    adopt: function () {
-      if (saves.adopted) return;
-      saves.adopted = true;
-      const names = Array.from({ length: localStorage.length }, (_, index) => localStorage.key(index));
-      const ours = names.filter((name) => name.startsWith(saves.folder() + "orvane/"));
-      const older = names.filter((name) => name.startsWith("orvane/"));
-      if (ours.length > 0 || older.length === 0 || localStorage.getItem(saves.takenBy) !== null) return;
-      // All or nothing: a copy that a full storage stops halfway is taken back, to be tried again at the next start.
+    inheriting: function () {
+      if (saves.owning === null) saves.owning = saves.names().some((name) => name.startsWith(saves.folder() + "orvane/"));
+      return !saves.owning && localStorage.getItem(saves.takenBy) === null;
+    },
+    read: function (file) {
+      const own = localStorage.getItem(saves.folder() + file);
+      return own === null && saves.inheriting() ? localStorage.getItem(file) : own;
+    },
+    // All or nothing: a copy that a full storage stops halfway is taken back, to be tried again at the next write.
+    take: function () {
+      if (!saves.inheriting()) return;
+      const older = saves.names().filter((name) => name.startsWith("orvane/"));
       try {
         localStorage.setItem(saves.takenBy, saves.folder());
         for (const name of older) localStorage.setItem(saves.folder() + name, localStorage.getItem(name));
       } catch (full) {
         for (const name of older) localStorage.removeItem(saves.folder() + name);
         localStorage.removeItem(saves.takenBy);
+        throw full;
       }
+      saves.owning = true;
+    },
+    write: function (file, content) {
+      saves.take();
+      localStorage.setItem(saves.folder() + file, content);
+      saves.owning = true;
     },
     keep: function () {
       if (saves.asked || !navigator.storage || !navigator.storage.persist) return;
@@ -605,7 +616,7 @@ mergeInto(LibraryManager.library, {
   browser_read_file__deps: ["$saves", "$page"],
   browser_read_file: function (name) {
     try {
-      return page.toHeap(localStorage.getItem(saves.key(UTF8ToString(name))));
+      return page.toHeap(saves.read(UTF8ToString(name)));
     } catch (blocked) {
       return 0;
     }
@@ -616,7 +627,7 @@ mergeInto(LibraryManager.library, {
     if (page.stopped) return false;
     try {
       const file = UTF8ToString(name);
-      localStorage.setItem(saves.key(file), UTF8ToString(content, length));
+      saves.write(file, UTF8ToString(content, length));
       if (file.endsWith(saves.character)) saves.keep();
       return true;
     } catch (blockedOrFull) {
@@ -627,7 +638,8 @@ mergeInto(LibraryManager.library, {
   browser_keep_aside: function (name, aside) {
     if (page.stopped) return 0;
     try {
-      const [from, to] = [saves.key(UTF8ToString(name)), saves.key(UTF8ToString(aside))];
+      saves.take();
+      const [from, to] = [UTF8ToString(name), UTF8ToString(aside)].map((file) => saves.folder() + file);
       if (localStorage.getItem(to) !== null) return 2;
       const content = localStorage.getItem(from);
       if (content === null) return 0;
