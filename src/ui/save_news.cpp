@@ -13,10 +13,14 @@ namespace {
 constexpr int shown_frames = seconds(7);
 constexpr int fade_frames = 12;
 constexpr Rect plate{10, 58, 380, 110};
-constexpr TextStyle heading{.font = fonts::notification, .align = Align::centre, .colour = colours::orange,
-                            .opacity = 0.9};
-constexpr TextStyle body{.font = fonts::description_small, .align = Align::centre, .colour = colours::white,
-                         .opacity = 0.75, .wrap = 350, .line_height = 17};
+constexpr TextStyle heading{
+    .font = fonts::notification, .align = Align::centre, .colour = colours::orange, .opacity = 0.9};
+constexpr TextStyle body{.font = fonts::description_small,
+                         .align = Align::centre,
+                         .colour = colours::white,
+                         .opacity = 0.75,
+                         .wrap = 350,
+                         .line_height = 17};
 
 // In the order of StorageNews: each names its list of texts.
 constexpr std::string_view news_names[] = {"cannot_save", "saving_again", "damaged", "damaged_left"};

@@ -117,8 +117,8 @@ class Prose : public testing::Test, public TestGame {
   // With the longest name the game keeps a file under.
   void hear_save_news() {
     const std::string kept_as = "save_character_new_system.ini.damaged-99";
-    for (const char* file : {"save_character_new_system.ini", "saved_score.ini", "save_dead.ini", "character_name.ini",
-                             "sound.ini"}) {
+    for (const char* file :
+         {"save_character_new_system.ini", "saved_score.ini", "save_dead.ini", "character_name.ini", "sound.ini"}) {
       for (const StorageNews news :
            {StorageNews::cannot_save, StorageNews::saving_again, StorageNews::damaged, StorageNews::damaged_left}) {
         game.storage.news().push_back({.news = news, .file = file, .kept_as = kept_as});

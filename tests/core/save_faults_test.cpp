@@ -17,7 +17,8 @@ constexpr const char* character = "save_character_new_system.ini";
 
 bool says(const HeadlessGame& run, std::string_view part) {
   const std::vector<DrawnText> drawn = run.texts();
-  return std::any_of(drawn.begin(), drawn.end(), [part](const DrawnText& text) { return text.text.find(part) != std::string::npos; });
+  return std::any_of(drawn.begin(), drawn.end(),
+                     [part](const DrawnText& text) { return text.text.find(part) != std::string::npos; });
 }
 
 // The files of a game in progress on the explore screen, as the autosave left them.

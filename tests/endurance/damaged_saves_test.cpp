@@ -60,9 +60,12 @@ TEST_P(DamagedSaves, LoadIntoAGameThatCanBePlayedOrIntoTheTitleOrAreTold) {
     Random random(seed);
     RandomPlayer player({.platform = Build::pc, .seed = seed}, damaged(random, source.run().files));
     player.expects_sound_state = false;
-    // A file that is not whole is never read: the title says so and offers no CONTINUE.
+    // A character file that is not whole is never read: it is kept aside, and the title says so. Without one, there
+    // is nothing to continue.
     if (!player.continue_game()) {
-      ASSERT_TRUE(player.run().shows("- DAMAGED SAVE -"));
+      const auto& files = player.run().files.contents;
+      ASSERT_FALSE(files.contains("save_character_new_system.ini"));
+      if (files.contains("save_character_new_system.ini.damaged")) ASSERT_TRUE(player.run().shows("- DAMAGED SAVE -"));
       continue;
     }
     ASSERT_TRUE(player.play(sanitized ? 200 : 1000));

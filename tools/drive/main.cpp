@@ -1,6 +1,6 @@
 // orvane-drive: the game without a window, driven by commands on standard input. See docs/drive.md.
-#include <optional>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
