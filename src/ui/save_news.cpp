@@ -47,16 +47,16 @@ class SaveNews : public Element {
     const double opacity = std::clamp(std::min(event.frames_shown, left) / double(fade_frames), 0.0, 1.0);
     draw_rect(list, plate, background_colour, 0.9 * opacity);
     draw_plate(list, plate, 0.12 * opacity, colours::orange);
-    const std::string loss = cat_loss(event.file);
-    draw_heading_and_text(list, text_list(cat_news(event.news)), {200, plate.y + 10}, opacity,
+    const std::string loss = loss_text(event.file);
+    draw_heading_and_text(list, text_list(news_list(event.news)), {200, plate.y + 10}, opacity,
                           {{"file", event.file}, {"kept", event.kept_as}, {"loss", loss}});
   }
 
  private:
-  static std::string cat_news(StorageNews news) {
+  static std::string news_list(StorageNews news) {
     return "save news " + std::string(news_names[static_cast<int>(news)]);
   }
-  static std::string cat_loss(const std::string& file) {
+  static std::string loss_text(const std::string& file) {
     const std::string list = "save loss " + file;
     return text_lists().contains(list) ? text_list(list)[0] : "";
   }

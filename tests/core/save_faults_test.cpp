@@ -90,6 +90,22 @@ TEST(SaveFaults, AKeptAsideFileIsNeverWrittenOver) {
   EXPECT_EQ(run.files.contents[cat(character, ".damaged-2")], "[new_system]\nglobal.day=");
 }
 
+// A folder that cannot be written, say.
+TEST(SaveFaults, ADamagedFileThatCannotBeMovedIsLeftAsItIsAndNeverWritten) {
+  MemoryFiles files = game_in_progress();
+  files.contents[character] = "[new_system]\nglobal.day=";
+  files.full = true;
+  TestGame run({}, files);
+  run.wait();
+  EXPECT_TRUE(says(run, "it stays where it is, and the game will not write over it"));
+  EXPECT_FALSE(run.shows("CONTINUE"));
+  run.files.full = false;
+  run.give_character();
+  run.enter(ScreenId::explore);
+  EXPECT_EQ(run.files.contents[character], "[new_system]\nglobal.day=");
+  EXPECT_EQ(run.files.contents.size(), files.contents.size());
+}
+
 // Every build so far has written every key; one that a build never wrote would be missing from its files.
 TEST(SaveFaults, AWholeSaveWithoutSomeKeysStillContinues) {
   MemoryFiles files = game_in_progress();
