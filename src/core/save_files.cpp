@@ -41,9 +41,9 @@ bool store(const Field& field, const std::string& value) {
   return true;
 }
 
-// Returns what the file held.
+// Returns what the file held. A file that is not whole is read as missing: never half.
 KeyValues read_keys(Game& game, const SaveFile& file) {
-  KeyValues stored = game.storage.read(file.name, file.section);
+  KeyValues stored = game.storage.read(file.name, file.section, file.last_key);
   for (const SaveKey& entry : file.keys) {
     const auto found = stored.find(entry.key());
     if (found != stored.end() && store(entry.field, found->second)) continue;
@@ -105,6 +105,12 @@ void load_state(Game& game) {
   read_keys(game, score_file(state));
   read_keys(game, name_file(state));
   read_keys(game, game_over_file(state));
+  // CONTINUE is offered only where it can go on with the game: never for a character file that is missing or damaged.
+  const SaveFile character = character_file(state);
+  if (state.player_dead == Life::in_progress &&
+      !game.storage.read_whole(character.name, character.section, character.last_key)) {
+    state.player_dead = Life::no_game;
+  }
   state.bunker_credit = std::max(state.bunker_credit, 0.0);
   state.keyboard_fokus = std::clamp(state.keyboard_fokus, 1, name_length + 1);
 }

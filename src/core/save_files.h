@@ -1,4 +1,5 @@
-// Writing and reading the five save files. No failure is reported: what cannot be read takes its default.
+// Writing and reading the five save files. What cannot be read takes its default; a file that is not whole is kept
+// aside and read as missing, and the storage has the news for the player.
 #pragma once
 
 #include "core/game.h"

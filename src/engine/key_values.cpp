@@ -4,17 +4,23 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace orvane {
 namespace {
 
-// A value without its closing quote was cut off, and is no value. One without any quotes was typed by hand.
-std::optional<std::string> unquote(std::string_view text) {
+// A value without its closing quote was cut off, and is no value. One without any quotes was typed by hand. Sets
+// `length` to the characters taken, closing quote included.
+std::optional<std::string> unquote(std::string_view text, std::size_t* length = nullptr) {
+  if (length != nullptr) *length = text.size();
   if (!text.starts_with('"')) return std::string(text);
   std::string value;
   for (std::size_t i = 1; i < text.size(); ++i) {
     char letter = text[i];
-    if (letter == '"') return value;
+    if (letter == '"') {
+      if (length != nullptr) *length = i + 1;
+      return value;
+    }
     if (letter == '\\' && ++i < text.size()) letter = text[i] == 'n' ? '\n' : text[i] == 'r' ? '\r' : text[i];
     value += letter;
   }
@@ -43,6 +49,22 @@ KeyValues parse_key_values(std::string_view content, std::string_view section) {
     }
   }
   return entries;
+}
+
+bool is_whole(std::string_view content, std::string_view section) {
+  if (!content.ends_with('\n') || take_line(content) != "[" + std::string(section) + "]") return false;
+  std::set<std::string_view> keys;
+  while (!content.empty()) {
+    const std::string_view line = take_line(content);
+    const std::size_t equals = line.find('=');
+    if (line.empty()) continue;
+    if (equals == 0 || equals == std::string_view::npos || !keys.insert(line.substr(0, equals)).second) return false;
+    const std::string_view value = line.substr(equals + 1);
+    // A quoted value ends at the line's end, on a quote that no backslash takes.
+    std::size_t length = 0;
+    if (!unquote(value, &length) || length != value.size()) return false;
+  }
+  return true;
 }
 
 void append_section(std::string& content, std::string_view section) {

@@ -14,6 +14,11 @@ using KeyValues = std::map<std::string, std::string, std::less<>>;
 // The entries of one section. Lines that make no sense are passed over.
 KeyValues parse_key_values(std::string_view content, std::string_view section);
 
+// Whether the content is a file as the game writes it, though perhaps with fewer keys: the section's line first, then
+// only `key="value"` lines (or `key=value`, typed by hand), no key twice, and a line end after the last. A file cut
+// off, emptied or overwritten with anything else is not.
+bool is_whole(std::string_view content, std::string_view section);
+
 void append_section(std::string& content, std::string_view section);
 void append_entry(std::string& content, std::string_view key, std::string_view value);
 

@@ -5,16 +5,55 @@
 
 namespace orvane {
 
-KeyValues Storage::read(std::string_view file, std::string_view section) {
-  return parse_key_values(files_.read(file).value_or(""), section);
+std::optional<KeyValues> Storage::read_whole(std::string_view file, std::string_view section,
+                                             std::string_view last_key) {
+  if (left_.contains(file)) return std::nullopt;
+  const std::optional<std::string> content = files_.read(file);
+  if (!content) return std::nullopt;
+  if (is_whole(*content, section)) {
+    KeyValues entries = parse_key_values(*content, section);
+    if (last_key.empty() || entries.contains(last_key)) return entries;
+  }
+  const std::string name(file);
+  if (held_elsewhere()) return std::nullopt;
+  if (const std::optional<std::string> aside = files_.keep_aside(file)) {
+    std::fprintf(stderr, "orvane: %s could not be read whole; it is kept as %s\n", name.c_str(), aside->c_str());
+    news_.push_back({.news = StorageNews::damaged, .file = name, .kept_as = *aside});
+  } else {
+    std::fprintf(stderr, "orvane: %s could not be read whole, nor moved aside; it is left as it is\n", name.c_str());
+    left_.insert(name);
+    news_.push_back({.news = StorageNews::damaged_left, .file = name});
+  }
+  return std::nullopt;
+}
+
+KeyValues Storage::read(std::string_view file, std::string_view section, std::string_view last_key) {
+  return read_whole(file, section, last_key).value_or(KeyValues{});
 }
 
 void Storage::write(std::string_view file, std::string_view content) {
-  // Most saves change nothing in most files, and reading is far cheaper than waiting for the disk.
-  if (files_.read(file) == content || files_.write(file, content)) return;
-  if (std::exchange(failure_reported_, true)) return;
+  const bool was_saving = unsaved_.empty();
+  // Most saves change nothing in most files, and reading is far cheaper than waiting for the disk. A file that failed
+  // is written again whatever it holds: the browser's reads give what it could not store.
+  const bool unchanged = !unsaved_.contains(file) && files_.read(file) == content;
+  if (!left_.contains(file) && (unchanged || files_.write(file, content))) {
+    if (const auto found = unsaved_.find(file); found != unsaved_.end()) unsaved_.erase(found);
+    if (!was_saving && unsaved_.empty()) {
+      std::fprintf(stderr, "orvane: saving works again\n");
+      tell({.news = StorageNews::saving_again, .file = std::string(file)}, StorageNews::cannot_save);
+    }
+    return;
+  }
+  unsaved_.emplace(file);
+  if (!was_saving) return;
   std::fprintf(stderr, "orvane: cannot write %s; play goes on, but progress is not being saved\n",
                std::string(file).c_str());
+  tell({.news = StorageNews::cannot_save, .file = std::string(file)}, StorageNews::saving_again);
+}
+
+void Storage::tell(StorageEvent event, StorageNews outdated) {
+  std::erase_if(news_, [outdated](const StorageEvent& told) { return told.news == outdated; });
+  news_.push_back(std::move(event));
 }
 
 }  // namespace orvane

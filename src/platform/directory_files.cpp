@@ -1,8 +1,11 @@
 #include "platform/directory_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace orvane {
@@ -19,7 +22,29 @@ bool write_and_sync(const std::string& path, std::string_view content) {
   return std::fclose(file) == 0 && written;
 }
 
+// The file that the lock is taken on. It holds nothing, and stays when the game ends.
+constexpr const char* lock_name = "orvane.lock";
+
 }  // namespace
+
+DirectoryFiles::DirectoryFiles(std::string directory) : directory_(std::move(directory)) {
+  std::error_code ignored;  // without a directory, there is nothing to lock, and every write fails
+  std::filesystem::create_directories(directory_, ignored);
+  const std::string lock_path = path_of(lock_name);
+  lock_ = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A folder that cannot be written can still be locked, once the lock file is there.
+  if (lock_ < 0) lock_ = open(lock_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lock_ < 0 || flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
+  held_elsewhere_ = errno == EWOULDBLOCK;
+  if (held_elsewhere_) {
+    std::fprintf(stderr, "orvane: another copy of the game is playing on the saves in %s; this one leaves them alone\n",
+                 directory_.c_str());
+  }
+}
+
+DirectoryFiles::~DirectoryFiles() {
+  if (lock_ >= 0) close(lock_);
+}
 
 std::optional<std::string> DirectoryFiles::read(std::string_view name) {
   std::FILE* file = std::fopen(path_of(name).c_str(), "rb");
@@ -36,6 +61,7 @@ std::optional<std::string> DirectoryFiles::read(std::string_view name) {
 }
 
 bool DirectoryFiles::write(std::string_view name, std::string_view content) {
+  if (held_elsewhere_) return false;
   std::error_code ignored;  // a missing directory fails the write below
   std::filesystem::create_directories(directory_, ignored);
   const std::string path = path_of(name);
@@ -43,6 +69,28 @@ bool DirectoryFiles::write(std::string_view name, std::string_view content) {
   if (write_and_sync(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
   std::remove(draft.c_str());
   return false;
+}
+
+std::optional<std::string> DirectoryFiles::keep_aside(std::string_view name) {
+  if (held_elsewhere_) return std::nullopt;
+  const std::string path = path_of(name);
+  for (int attempt = 1; attempt <= 100; ++attempt) {
+    const std::string aside = aside_name(name, attempt);
+    // A link, unlike a rename, fails where the name is taken.
+    if (link(path.c_str(), path_of(aside).c_str()) == 0) {
+      if (unlink(path.c_str()) == 0) return aside;
+      unlink(path_of(aside).c_str());
+      return std::nullopt;
+    }
+    // A file system without links (FAT, for one) is asked whether the name is free, then to rename.
+    const bool no_links = errno == EPERM || errno == EOPNOTSUPP;
+    std::error_code failed;
+    if (no_links && !std::filesystem::exists(path_of(aside), failed) && !failed) {
+      return std::rename(path.c_str(), path_of(aside).c_str()) == 0 ? std::optional(aside) : std::nullopt;
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace orvane

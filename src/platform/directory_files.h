@@ -1,4 +1,4 @@
-// A storage area that is a directory on disk.
+// A storage area that is a directory on disk, held by one copy of the game at a time.
 #pragma once
 
 #include <string>
@@ -9,16 +9,24 @@ namespace orvane {
 
 class DirectoryFiles : public Files {
  public:
-  // The directory is made by the first write.
-  explicit DirectoryFiles(std::string directory) : directory_(std::move(directory)) {}
+  // Makes the directory and locks it. A copy of the game that finds the lock taken reports it on standard error and
+  // writes nothing. The lock is the kernel's, on an open file: it ends with the process, however that ends.
+  explicit DirectoryFiles(std::string directory);
+  ~DirectoryFiles() override;
+  DirectoryFiles(const DirectoryFiles&) = delete;
+  DirectoryFiles& operator=(const DirectoryFiles&) = delete;
 
   std::optional<std::string> read(std::string_view name) override;
   bool write(std::string_view name, std::string_view content) override;
+  std::optional<std::string> keep_aside(std::string_view name) override;
+  bool held_elsewhere() const override { return held_elsewhere_; }
 
  private:
   std::string path_of(std::string_view name) const { return directory_ + "/" + std::string(name); }
 
   std::string directory_;
+  int lock_ = -1;
+  bool held_elsewhere_ = false;
 };
 
 }  // namespace orvane

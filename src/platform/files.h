@@ -14,6 +14,14 @@ class Files {
   virtual std::optional<std::string> read(std::string_view name) = 0;
   // All or nothing: after a failure the old content is still whole.
   virtual bool write(std::string_view name, std::string_view content) = 0;
+  // Moves a file that cannot be read to a name beside it that no file has, and returns that name. Nothing is ever
+  // written over: where that cannot be done, the file stays as it is.
+  virtual std::optional<std::string> keep_aside(std::string_view name) = 0;
+  // Whether another copy of the game is playing on this storage area, which this one must then leave alone.
+  virtual bool held_elsewhere() const { return false; }
 };
+
+// The names that keep_aside tries in turn: "x.damaged", "x.damaged-2", and so on.
+std::string aside_name(std::string_view name, int attempt);
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "core/tuning.h"
 #include "ui/pictures.h"
+#include "ui/save_news.h"
 #include "ui/sprite.h"
 
 namespace orvane {
@@ -88,6 +89,7 @@ void add_overlays(Game& game) {
   game.stage.add<FlickerFilter>(game);
   add_sprite(game, {.sheet = pictures::shadow_filter, .layer = layers::filters});
   game.stage.add<MouseCourser>(game);
+  add_save_news(game);
 }
 
 void add_backdrop(Game& game) {

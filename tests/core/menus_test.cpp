@@ -21,6 +21,7 @@ TEST(Title, ShowsTheRecordsAndContinueOnlyWhenTheFilesHoldThem) {
 
   MemoryFiles files;
   files.contents["save_dead.ini"] = "[game]\nglobal.player_dead=\"2\"\n";
+  files.contents["save_character_new_system.ini"] = "[new_system]\nglobal.mission_completed_tribe=\"0\"\n";
   files.contents["saved_score.ini"] = "[score]\nglobal.player_top_level=\"150\"\nglobal.bunker_credits=\"3.5\"\n";
   TestGame veteran({}, files);
   veteran.wait();

@@ -111,6 +111,30 @@ class Prose : public testing::Test, public TestGame {
         for (const DrawnText& drawn : texts()) elsewhere.insert(drawn.text);
       }
     }
+    hear_save_news();
+  }
+
+  // With the longest name the game keeps a file under.
+  void hear_save_news() {
+    const std::string kept_as = "save_character_new_system.ini.damaged-99";
+    for (const char* file :
+         {"save_character_new_system.ini", "saved_score.ini", "save_dead.ini", "character_name.ini", "sound.ini"}) {
+      for (const StorageNews news :
+           {StorageNews::cannot_save, StorageNews::saving_again, StorageNews::damaged, StorageNews::damaged_left}) {
+        game.storage.news().push_back({.news = news, .file = file, .kept_as = kept_as});
+        enter(ScreenId::start_game);
+        for (const DrawnText& drawn : texts()) elsewhere.insert(drawn.text);
+        EXPECT_EQ(layout_faults(), std::vector<std::string>()) << file;
+        // The plate holds four lines under its heading.
+        for (const DrawnText& drawn : texts()) EXPECT_LE(wrapped_lines(fonts::description_small, drawn.text, 350), 4);
+        game.storage.news().clear();
+      }
+    }
+    files.in_use = true;
+    enter(ScreenId::start_game);
+    for (const DrawnText& drawn : texts()) elsewhere.insert(drawn.text);
+    EXPECT_EQ(layout_faults(), std::vector<std::string>());
+    files.in_use = false;
   }
 
   Texts cards;

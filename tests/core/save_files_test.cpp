@@ -49,7 +49,8 @@ TEST(SaveFiles, EveryOneOfThe210CharacterKeysSurvivesOnItsOwn) {
 TEST(SaveFiles, MissingAndSenselessValuesTakeTheirDefaults) {
   TestGame run;
   run.files.contents[character] =
-      "[new_system]\nglobal.player_melee_hit=\"3\"\nglobal.days_arrival=\"1e300\"\nglobal.tools=\"many\"\n";
+      "[new_system]\nglobal.player_melee_hit=\"3\"\nglobal.days_arrival=\"1e300\"\nglobal.tools=\"many\"\n"
+      "global.mission_completed_tribe=\"0\"\n";
   run.state.tools = 4;
   read_character_file(run.game);
   EXPECT_EQ(run.state.perk_description1, "+1 to hit in close combat [3 -> 4]");

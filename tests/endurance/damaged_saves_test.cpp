@@ -51,7 +51,7 @@ MemoryFiles damaged(Random& random, MemoryFiles files) {
 
 using DamagedSaves = testing::TestWithParam<int>;
 
-TEST_P(DamagedSaves, LoadIntoAGameThatCanBePlayedOrIntoTheTitle) {
+TEST_P(DamagedSaves, LoadIntoAGameThatCanBePlayedOrIntoTheTitleOrAreTold) {
   RandomPlayer source({.platform = Build::pc, .seed = static_cast<std::uint64_t>(GetParam())});
   for (int round = 0; round < (sanitized ? 250 : 500); ++round) {
     const std::uint64_t seed = GetParam() * 1000 + round;
@@ -60,7 +60,14 @@ TEST_P(DamagedSaves, LoadIntoAGameThatCanBePlayedOrIntoTheTitle) {
     Random random(seed);
     RandomPlayer player({.platform = Build::pc, .seed = seed}, damaged(random, source.run().files));
     player.expects_sound_state = false;
-    ASSERT_TRUE(player.continue_game());
+    // A character file that is not whole is never read: it is kept aside, and the title says so. Without one, there
+    // is nothing to continue.
+    if (!player.continue_game()) {
+      const auto& files = player.run().files.contents;
+      ASSERT_FALSE(files.contains("save_character_new_system.ini"));
+      if (files.contains("save_character_new_system.ini.damaged")) ASSERT_TRUE(player.run().shows("- DAMAGED SAVE -"));
+      continue;
+    }
     ASSERT_TRUE(player.play(sanitized ? 200 : 1000));
   }
 }

@@ -38,6 +38,27 @@ TEST(KeyValues, ACutOffValueIsNoValue) {
   EXPECT_EQ(parse_key_values("[s]\r\ntyped=12\r\nnonsense\ncut=\"12", "s"), (KeyValues{{"typed", "12"}}));
 }
 
+TEST(KeyValues, AWholeFileIsOneAsTheGameWritesItWithAnyKeys) {
+  const std::pair<const char*, bool> cases[] = {
+      {"[s]\n", true},
+      {"[s]\nkey=\"a \\\"b\\\" \"\nkey =\"\"\n", true},
+      {"[s]\r\ntyped=12\r\n\n", true},
+      {"", false},
+      {"[s]", false},
+      {"[other]\nkey=\"1\"\n", false},
+      {"key=\"1\"\n[s]\n", false},
+      {"[s]\nkey=\"1\"", false},
+      {"[s]\nkey=\"1\n", false},
+      {"[s]\nkey=\"1\" \n", false},
+      {"[s]\nkey=\"1\\\"\n", false},
+      {"[s]\nnonsense\n", false},
+      {"[s]\n=\"1\"\n", false},
+      {"[s]\nkey=\"1\"\nkey=\"2\"\n", false},
+      {"[s]\n[s]\n", false},
+  };
+  for (const auto& [content, whole] : cases) EXPECT_EQ(is_whole(content, "s"), whole) << content;
+}
+
 TEST(KeyValues, NumbersReadBackExactlyAndOnlyWhenFinite) {
   for (const double number : {0.1 + 0.2, 1234.56, -7.0, 1e-9}) EXPECT_EQ(read_number(write_number(number)), number);
   EXPECT_EQ(write_number(0.9), "0.9");

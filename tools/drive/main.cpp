@@ -1,5 +1,6 @@
 // orvane-drive: the game without a window, driven by commands on standard input. See docs/drive.md.
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(options, argc, argv);
 
   MemoryFiles memory;
-  DirectoryFiles directory(save_dir);
-  HeadlessGame run(save_dir.empty() ? static_cast<Files&>(memory) : directory,
+  std::optional<DirectoryFiles> directory;
+  if (!save_dir.empty()) directory.emplace(save_dir);
+  HeadlessGame run(directory ? static_cast<Files&>(*directory) : memory,
                    {.platform = build_named(platform).value(), .seed = seed}, day);
   return answer_commands(run, std::cin, std::cout) ? 0 : 1;
 }

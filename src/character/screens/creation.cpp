@@ -30,8 +30,10 @@ Button& add_step(Game& game, const Step& step) {
   add_backdrop(game);
   add_character_creation_profile(game);
   game.stage.on_draw(layers::texts, [&game, step](DrawList& list) {
-    draw_text(list, "ORVANE automaticly saves your progress..", {200, 11},
-              {.font = fonts::description_small, .align = Align::centre, .opacity = 0.25});
+    draw_text(
+        list,
+        game.storage.saving() ? "ORVANE automaticly saves your progress.." : "ORVANE cannot save your progress now..",
+        {200, 11}, {.font = fonts::description_small, .align = Align::centre, .opacity = 0.25});
     draw_text(list, step.back_caption, {10, 575}, plain.aligned(Align::left));
     draw_text(list, "confirm ->", {390, 575}, plain.aligned(Align::right));
     draw_text(list, step.question, {200, 210}, plain);

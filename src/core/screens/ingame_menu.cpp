@@ -95,7 +95,8 @@ void draw_menu_texts(const Game& game, DrawList& list) {
     draw_text(list, game.settings.browser() ? "please leave a good review.." : "please leave a review..", {200, 530},
               centred_text.coloured(colours::olive));
   }
-  draw_text(list, "Progress is automatically saved..", {200, 577}, centred_text);
+  draw_text(list, game.storage.saving() ? "Progress is automatically saved.." : "Progress is NOT being saved now..",
+            {200, 577}, game.storage.saving() ? centred_text : centred_text.coloured(colours::orange));
 }
 
 }  // namespace

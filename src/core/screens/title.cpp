@@ -13,6 +13,7 @@
 #include "engine/strings.h"
 #include "ui/button.h"
 #include "ui/pictures.h"
+#include "ui/save_news.h"
 #include "ui/sprite.h"
 
 namespace orvane {
@@ -82,9 +83,22 @@ void add_menu(Game& game) {
   }
 }
 
+// Another copy of the game plays on the same saves: this one reads and writes none of them, and says so.
+void open_saves_in_use(Game& game) {
+  add_sprite(game, {.sheet = pictures::menu_background1, .opacity = steady(0.7), .layer = layers::background});
+  add_sprite(game, {.sheet = pictures::orvane_logo, .at = {190, 190}, .opacity = steady(0.8), .layer = layers::badges});
+  game.stage.on_draw(layers::texts, [](DrawList& list) { draw_saves_in_use(list, {200, 330}); });
+  const auto quit = [&game] { game.platform.quit(); };
+  add_menu_row(game, "EXIT", 508, Key::escape, quit);
+}
+
 }  // namespace
 
 void open_start_game(Game& game) {
+  if (game.storage.held_elsewhere()) {
+    open_saves_in_use(game);
+    return;
+  }
   startgame_settings(game);
   load_state(game);
   add_music_check(game);

@@ -20,9 +20,22 @@ class MemoryFiles : public Files {
     if (!full) contents[std::string(name)] = content;
     return !full;
   }
+  std::optional<std::string> keep_aside(std::string_view name) override {
+    const auto found = contents.find(name);
+    if (full || found == contents.end()) return std::nullopt;
+    for (int attempt = 1;; ++attempt) {
+      std::string aside = aside_name(name, attempt);
+      if (contents.contains(aside)) continue;
+      contents[aside] = found->second;
+      contents.erase(std::string(name));
+      return aside;
+    }
+  }
+  bool held_elsewhere() const override { return in_use; }
 
   std::map<std::string, std::string, std::less<>> contents;
   bool full = false;
+  bool in_use = false;
 };
 
 class HeadlessPlatform : public Platform, private SoundDevice {

@@ -19,6 +19,9 @@ void browser_open_link(const char* address);
 
 char* browser_read_file(const char* name);
 bool browser_write_file(const char* name, const char* content, std::size_t length);
+// Moves a stored file to a name that no file has. Answers 0 where that could not be done, 2 where the name is taken.
+enum class KeptAside { no = 0, yes = 1, name_taken = 2 };
+KeptAside browser_keep_aside(const char* name, const char* aside);
 
 // Fetches a picture at the first press and keeps it.
 void browser_prepare_picture(const char* file);

@@ -472,9 +472,52 @@ mergeInto(LibraryManager.library, {
   // has granted the page to keep it. It is asked once the player has a game, and only where it answers without asking
   // the player, which would stop the game: as an installed app, or where the permission's state says it is granted.
   // Refused, nothing changes.
+  //
+  // Each copy of the game on a site keeps its files under the path of its own folder ("/one/orvane/sound.ini"), so
+  // that two copies in two folders never share a game. Builds before that kept them under the bare name
+  // ("orvane/sound.ini"), whichever folder played them. A copy that has no files of its own reads those, as long as no
+  // copy has taken them; its first write takes them: it copies them all to its own names and marks them as taken by
+  // its folder. A start that only reads changes nothing, and the files stay as they were, for an older build still
+  // kept by the browser, and for nothing to be lost. Where a site had one copy, that copy is the one that played them.
   $saves: {
     character: "save_character_new_system.ini",
     asked: false,
+    takenBy: "orvane taken by",
+    // Whether this folder has files of its own; asked once, and true from its first write on.
+    owning: null,
+    folder: function () {
+      return new URL(".", location.href).pathname;
+    },
+    names: function () {
+      return Array.from({ length: localStorage.length }, (_, index) => localStorage.key(index));
+    },
+    inheriting: function () {
+      if (saves.owning === null) saves.owning = saves.names().some((name) => name.startsWith(saves.folder() + "orvane/"));
+      return !saves.owning && localStorage.getItem(saves.takenBy) === null;
+    },
+    read: function (file) {
+      const own = localStorage.getItem(saves.folder() + file);
+      return own === null && saves.inheriting() ? localStorage.getItem(file) : own;
+    },
+    // All or nothing: a copy that a full storage stops halfway is taken back, to be tried again at the next write.
+    take: function () {
+      if (!saves.inheriting()) return;
+      const older = saves.names().filter((name) => name.startsWith("orvane/"));
+      try {
+        localStorage.setItem(saves.takenBy, saves.folder());
+        for (const name of older) localStorage.setItem(saves.folder() + name, localStorage.getItem(name));
+      } catch (full) {
+        for (const name of older) localStorage.removeItem(saves.folder() + name);
+        localStorage.removeItem(saves.takenBy);
+        throw full;
+      }
+      saves.owning = true;
+    },
+    write: function (file, content) {
+      saves.take();
+      localStorage.setItem(saves.folder() + file, content);
+      saves.owning = true;
+    },
     keep: function () {
       if (saves.asked || !navigator.storage || !navigator.storage.persist) return;
       saves.asked = true;
@@ -570,9 +613,10 @@ mergeInto(LibraryManager.library, {
     page.openLink();
   },
 
+  browser_read_file__deps: ["$saves", "$page"],
   browser_read_file: function (name) {
     try {
-      return page.toHeap(localStorage.getItem(UTF8ToString(name)));
+      return page.toHeap(saves.read(UTF8ToString(name)));
     } catch (blocked) {
       return 0;
     }
@@ -582,12 +626,28 @@ mergeInto(LibraryManager.library, {
   browser_write_file: function (name, content, length) {
     if (page.stopped) return false;
     try {
-      const key = UTF8ToString(name);
-      localStorage.setItem(key, UTF8ToString(content, length));
-      if (key.endsWith(saves.character)) saves.keep();
+      const file = UTF8ToString(name);
+      saves.write(file, UTF8ToString(content, length));
+      if (file.endsWith(saves.character)) saves.keep();
       return true;
     } catch (blockedOrFull) {
       return false;
+    }
+  },
+  browser_keep_aside__deps: ["$saves", "$page"],
+  browser_keep_aside: function (name, aside) {
+    if (page.stopped) return 0;
+    try {
+      saves.take();
+      const [from, to] = [UTF8ToString(name), UTF8ToString(aside)].map((file) => saves.folder() + file);
+      if (localStorage.getItem(to) !== null) return 2;
+      const content = localStorage.getItem(from);
+      if (content === null) return 0;
+      localStorage.setItem(to, content);
+      localStorage.removeItem(from);
+      return 1;
+    } catch (blockedOrFull) {
+      return 0;
     }
   },
 

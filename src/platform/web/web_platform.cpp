@@ -145,6 +145,22 @@ bool WebPlatform::write(std::string_view name, std::string_view content) {
   return false;
 }
 
+std::optional<std::string> WebPlatform::keep_aside(std::string_view name) {
+  const std::string key = file_prefix_ + std::string(name);
+  for (int attempt = 1; attempt <= 100; ++attempt) {
+    const std::string aside = aside_name(name, attempt);
+    switch (browser_keep_aside(key.c_str(), (file_prefix_ + aside).c_str())) {
+      case KeptAside::yes:
+        return aside;
+      case KeptAside::name_taken:
+        continue;
+      case KeptAside::no:
+        return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace orvane
 
 // libc++abi's test of whether a handler of one type takes what was thrown, which it points at that type's part. The
