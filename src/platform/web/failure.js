@@ -1,7 +1,7 @@
 // The page's calls into the game, and what a failure in one does. How a failure is said and shown is index.html's
 // `failure`, which also says a start that fails before the game runs: one wording for both.
-// Nothing here may stop the game: what cannot be fetched is left out, and tried again later. Only the game's own
-// failure stops it, and then for good.
+// Nothing that the page does may stop the game: what cannot be fetched is left out, and tried again later. Only the
+// game's own failure stops it, and then for good.
 mergeInto(LibraryManager.library, {
   $game__deps: ["$page", "$speakers", "$ExceptionInfo"],
   $game: {
