@@ -1,12 +1,15 @@
 # The browser version: plain static files in the folder ORVANE_SITE.
 set(ORVANE_SITE ${PROJECT_BINARY_DIR}/site CACHE PATH "Where the browser version goes")
-set(browser_library ${PROJECT_SOURCE_DIR}/src/platform/web/browser.js)
+# The page's side of the web platform, a library for each concern (see browser.h).
+set(browser_libraries canvas.js pictures.js sound.js workers.js saves.js failure.js start.js)
+list(TRANSFORM browser_libraries PREPEND ${PROJECT_SOURCE_DIR}/src/platform/web/)
+list(TRANSFORM browser_libraries PREPEND "SHELL:--js-library " OUTPUT_VARIABLE browser_options)
 
 add_executable(orvane src/app/web/main.cpp src/platform/web/web_platform.cpp)
 target_link_libraries(orvane PRIVATE orvane_game)
-target_link_options(orvane PRIVATE "SHELL:--js-library ${browser_library}" -sENVIRONMENT=web -sFILESYSTEM=0
+target_link_options(orvane PRIVATE ${browser_options} -sENVIRONMENT=web -sFILESYSTEM=0
                     -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_orvane_exception_message)
-set_target_properties(orvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_SITE} LINK_DEPENDS ${browser_library})
+set_target_properties(orvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_SITE} LINK_DEPENDS "${browser_libraries}")
 
 configure_file(src/app/web/index.html ${ORVANE_SITE}/index.html COPYONLY)
 configure_file(src/app/web/manifest.webmanifest ${ORVANE_SITE}/manifest.webmanifest COPYONLY)
