@@ -183,6 +183,34 @@ test("the fullscreen button agrees with the window manager", async (t) => {
   }
 });
 
+// A window manager that keeps to the game's least size is asked for less all the same; without one, nothing stops a
+// window of a single pixel. The X server refuses to show a picture larger than the window, and its refusal must not
+// end the game. Back at its size, the window shows the title whole.
+test("any size that a window is given leaves the game playing", async (t) => {
+  for (const manager of [null, "openbox"]) {
+    await t.test(manager ?? "without a window manager", async (t) => {
+      const folder = scratchFolder(t);
+      const display = await openDisplay(folder, 400, 600);
+      t.after(display.close);
+      if (manager) await display.manageWindows(manager);
+      const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
+      t.after(() => game.kill("SIGKILL"));
+      const window = await gameWindow(display);
+      const showsTitle = await likeDriven(display, folder, "", 120, 400);
+      await sleep(3000);
+      const resize = (width, height) => spawnSync("xdotool", ["windowsize", window.id, width, height].map(String), { env: display.env });
+      for (const [width, height] of [[1, 1], [400, 1], [1, 600], [5, 3], [10, 10], [40, 60], [1, 1]]) {
+        resize(width, height);
+        await sleep(700);
+        assert.equal(game.exitCode, null, `ended at ${width} x ${height}`);
+      }
+      // Under a manager the frame takes some of the screen, so only the bare window is compared with the title.
+      resize(400, 600);
+      if (!manager) await until("the title again", showsTitle);
+    });
+  }
+});
+
 // A stand-in for the desktop's link opener tells what it was given.
 test("a link opens in a program that holds none of the game's files", async (t) => {
   const folder = scratchFolder(t);

@@ -76,6 +76,7 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
   renderer_.reset(open_renderer(window_.get()));
   // Only now: a renderer may make the window anew.
   x_window_.open(window_.get());
+  x_window_.survive_errors();
   // The events that come before the first frame, such as the pointer's entering the window, must find their place
   // on the screen too: a pointer that then stands still is never told again. Should the first frame put the screen
   // elsewhere, the pointer is looked for anew, as after any change of size.

@@ -3,6 +3,8 @@
 #ifdef SDL_VIDEO_DRIVER_X11
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+
+#include <cstdio>
 #endif
 
 namespace orvane {
@@ -104,6 +106,20 @@ std::optional<SDL_Point> XWindow::pointer() const {
   return on_window;
 }
 
+void XWindow::survive_errors() const {
+  const auto handle = from<decltype(XSetErrorHandler)>(x11_, "XSetErrorHandler");
+  if (handle == nullptr) return;
+  handle([](Display* /*display*/, XErrorEvent* error) {
+    static bool said = false;
+    if (!said) {
+      std::fprintf(stderr, "orvane: the X server refused a request (error %d of request %d); play goes on\n",
+                   error->error_code, error->request_code);
+    }
+    said = true;
+    return 0;
+  });
+}
+
 bool XWindow::configured(const SDL_SysWMmsg& message) const {
   if (message.subsystem != SDL_SYSWM_X11 || x11_ == nullptr) return false;
   const XEvent& event = message.msg.x11.event;
@@ -118,6 +134,7 @@ bool XWindow::state_changed(const SDL_SysWMmsg& message) const {
 
 #else
 
+void XWindow::survive_errors() const {}
 bool XWindow::state_changed(const SDL_SysWMmsg& /*message*/) const {
   return false;
 }

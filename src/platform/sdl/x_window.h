@@ -20,6 +20,9 @@ class XWindow {
   std::optional<bool> fullscreen() const;
   // The pointer, from the window's top left in its pixels, wherever it is on the screen.
   std::optional<SDL_Point> pointer() const;
+  // Xlib's own answer to an error is to end the program. Once this is called, an error costs at most what one
+  // request would have done, such as a frame's picture that the window, just made smaller, cannot hold.
+  void survive_errors() const;
   // Whether an event of the window system's tells that the server gave the window a new size or place.
   bool configured(const SDL_SysWMmsg& message) const;
   // Whether one tells that the window manager changed the window's state, fullscreen among others.
