@@ -11,17 +11,20 @@ import { build, scratchFolder, until } from "../support/waiting.mjs";
 
 const orvane = join(build, "orvane");
 
-// Whether rows `top` to `bottom` of the window are those that orvane-drive draws after the given commands.
-async function likeDriven(display, folder, commands, top, bottom) {
+// Whether rows `top` to `bottom` of the window are those that orvane-drive draws after the given commands. The
+// window fills `area` of the screen, at one pixel a unit at the top left unless told.
+async function likeDriven(display, folder, commands, top, bottom, area = { X: 0, Y: 0, WIDTH: 400, HEIGHT: 600 }) {
   const file = join(folder, "expected.png");
+  const { X, Y, WIDTH, HEIGHT } = area;
   execFileSync(join(build, "orvane-drive"), { input: `${commands}\nframes 20\nshot ${file}\n` });
-  const expected = await sharp(file).resize(400, 600).extractChannel("green").raw().toBuffer();
+  const expected = await sharp(file).resize(WIDTH, HEIGHT).extractChannel("green").raw().toBuffer();
   return () => {
     const pixels = display.pixels();
     let bright = 0;
     let shared = 0;
-    for (let at = 400 * top; at < 400 * bottom; at++) {
-      const [wanted, seen] = [expected[at], pixels[4 * at + 1]];
+    for (let at = WIDTH * Math.round((top * HEIGHT) / 600); at < WIDTH * Math.round((bottom * HEIGHT) / 600); at++) {
+      const onScreen = (Y + Math.floor(at / WIDTH)) * display.width + X + (at % WIDTH);
+      const [wanted, seen] = [expected[at], pixels[4 * onScreen + 1]];
       if (Math.max(wanted, seen) > 130) bright++;
       if (Math.max(wanted, seen) > 130 && Math.min(wanted, seen) > 60) shared++;
     }
@@ -70,6 +73,7 @@ async function gameWindow(display) {
   };
   return {
     id,
+    geometry,
     click(x, y) {
       const { scale, left, top } = layout();
       display.click(Math.round(left + x * scale), Math.round(top + y * scale));
@@ -178,6 +182,36 @@ test("the fullscreen button agrees with the window manager", async (t) => {
       if (last.startsWith("the button") || last === "the start") {
         assert.ok(window.drawsPointerAt(x, y), `the game does not draw its pointer at ${x.toFixed(0)}, ${y.toFixed(0)}`);
       }
+      assert.equal(game.exitCode, null);
+    });
+  }
+});
+
+// The first window, frame and all, fits the part of a small screen that the window manager leaves to windows (icewm
+// keeps a task bar), at the game's shape.
+test("the first window fits a small screen", async (t) => {
+  for (const manager of ["openbox", "fluxbox", "icewm"]) {
+    await t.test(`${manager} at 800 x 600`, async (t) => {
+      const folder = scratchFolder(t);
+      const display = await openDisplay(folder, 800, 600);
+      t.after(display.close);
+      await display.manageWindows(manager);
+      const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
+      t.after(() => game.kill("SIGKILL"));
+      const window = await gameWindow(display);
+      await sleep(2000); // for the manager to have framed and placed it
+      const numbers = (words) => (spawnSync("xprop", words, { env: display.env, encoding: "utf8" }).stdout.match(/-?\d+/g) ?? []).map(Number);
+      const [areaX, areaY, areaWidth, areaHeight] = numbers(["-root", "_NET_WORKAREA"]);
+      const [left, right, top, bottom] = numbers(["-id", window.id, "_NET_FRAME_EXTENTS"]).slice(-4);
+      const { X, Y, WIDTH, HEIGHT } = window.geometry();
+      const frame = { left: X - left, top: Y - top, right: X + WIDTH + right, bottom: Y + HEIGHT + bottom };
+      const seen = `the frame from ${frame.left}, ${frame.top} to ${frame.right}, ${frame.bottom}, the window ${WIDTH} x ${HEIGHT}`;
+      assert.ok(frame.left >= areaX && frame.top >= areaY, seen);
+      assert.ok(frame.right <= areaX + areaWidth && frame.bottom <= areaY + areaHeight, `${seen}, past ${areaWidth} x ${areaHeight}`);
+      assert.ok(Math.abs(WIDTH * 3 - HEIGHT * 2) <= 3, seen);
+      // The title's last row, which the first window lost below the screen, and which a picture laid out for a
+      // size that the window never kept still puts out of the window.
+      await until("the title's last row", await likeDriven(display, folder, "", 540, 600, window.geometry()));
       assert.equal(game.exitCode, null);
     });
   }

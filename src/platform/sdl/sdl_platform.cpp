@@ -20,10 +20,57 @@ using Seconds = std::chrono::duration<double>;
 // Long enough for a slow window manager to have done what the fullscreen button asked.
 constexpr int toggling_for = 60;
 
+// The tallest window at the screen's shape, a multiple of 3 pixels high, that leaves `room`.
+int height_within(SDL_Point room) {
+  return std::max(3, std::min(room.y, room.x * 3 / 2) / 3 * 3);
+}
+
+// A window that does not fit the part of the screen left to windows, frame and all, is made smaller, and placed in
+// the middle of that part.
+// Whether it changed the window's size.
+bool fit_frame(SDL_Window* window, const XWindow::Frame& frame) {
+  SDL_Rect usable{0, 0, 1280, 720};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  SDL_Point size{};
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  const SDL_Point room{usable.w - frame.left - frame.right, usable.h - frame.top - frame.bottom};
+  const int height = height_within(room);
+  const bool smaller = height < size.y;
+  if (smaller) {
+    size = {height * 2 / 3, height};
+    SDL_SetWindowMinimumSize(window, std::min(200, size.x), std::min(300, size.y));
+    SDL_SetWindowSize(window, size.x, size.y);
+  }
+  SDL_Point at{};
+  SDL_GetWindowPosition(window, &at.x, &at.y);
+  const SDL_Rect framed{at.x - frame.left, at.y - frame.top, size.x + frame.left + frame.right,
+                        size.y + frame.top + frame.bottom};
+  SDL_Rect inside{};
+  if (SDL_IntersectRect(&framed, &usable, &inside) == SDL_TRUE && SDL_RectEquals(&inside, &framed) == SDL_TRUE) {
+    return smaller;
+  }
+  // The window manager takes the place asked for as the frame's. SDL asks for it less the frame that it knows of.
+  SDL_Point known{};
+  SDL_GetWindowBordersSize(window, &known.y, &known.x, nullptr, nullptr);
+  SDL_SetWindowPosition(window, usable.x + known.x + (room.x - size.x) / 2, usable.y + known.y + (room.y - size.y) / 2);
+  return smaller;
+}
+
+// The window manager frames a window once it is shown, and soon after.
+std::optional<XWindow::Frame> wait_for_frame(const XWindow& window) {
+  if (!window.managed("_NET_FRAME_EXTENTS")) return std::nullopt;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  std::optional<XWindow::Frame> frame;
+  while (!(frame = window.frame()) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return frame;
+}
+
 SDL_Window* open_window(const std::string& icon_path) {
-  SDL_Rect desktop{0, 0, 1280, 720};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  const int height = std::clamp(desktop.h * 85 / 100, 600, 1200) / 3 * 3;
+  SDL_Rect usable{0, 0, 1280, 720};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int height = std::min(std::clamp(usable.h * 85 / 100, 600, 1200), height_within({usable.w, usable.h}));
   SDL_Window* window = SDL_CreateWindow("Orvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 2 / 3,
                                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) fail("cannot open a window");
@@ -77,6 +124,12 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
   // Only now: a renderer may make the window anew.
   x_window_.open(window_.get());
   x_window_.survive_errors();
+  // Before the first frame, so that no picture is laid out for a size that the window never keeps. A back buffer
+  // takes the window's new size only after a swap.
+  if (const std::optional<XWindow::Frame> frame = wait_for_frame(x_window_); frame && fit_frame(window_.get(), *frame)) {
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderPresent(renderer_.get());
+  }
   // The events that come before the first frame, such as the pointer's entering the window, must find their place
   // on the screen too: a pointer that then stands still is never told again. Should the first frame put the screen
   // elsewhere, the pointer is looked for anew, as after any change of size.

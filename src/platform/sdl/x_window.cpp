@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #endif
 
@@ -52,10 +53,12 @@ std::optional<SDL_Point> XWindow::size() const {
   return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
 }
 
-std::optional<bool> XWindow::has_atom(unsigned long window, Atom property, Atom wanted) const {
+std::optional<std::vector<unsigned long>> XWindow::items(unsigned long window, const char* property) const {
+  const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom");
   const auto get = from<decltype(XGetWindowProperty)>(x11_, "XGetWindowProperty");
   const auto release = from<decltype(XFree)>(x11_, "XFree");
-  if (get == nullptr || release == nullptr) return std::nullopt;
+  if (atom == nullptr || get == nullptr || release == nullptr) return std::nullopt;
+  auto* display = static_cast<Display*>(display_);
   Atom type = 0;
   int format = 0;
   unsigned long count = 0;
@@ -63,32 +66,43 @@ std::optional<bool> XWindow::has_atom(unsigned long window, Atom property, Atom 
   unsigned char* data = nullptr;
   // A window manager that supports much lists a few hundred names.
   constexpr long most = 1024;
-  if (get(static_cast<Display*>(display_), window, property, 0, most, False, AnyPropertyType, &type, &format, &count,
+  if (get(display, window, atom(display, property, False), 0, most, False, AnyPropertyType, &type, &format, &count,
           &left, &data) != Success) {
     return std::nullopt;
   }
-  std::optional<bool> found;
-  if (type != None) {
-    found = false;
+  std::optional<std::vector<unsigned long>> found;
+  if (type != None && format == 32) {
     // Xlib hands 32-bit items to the client as longs.
-    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long at = 0; format == 32 && at < count; ++at) found = *found || atoms[at] == wanted;
+    const auto* first = reinterpret_cast<const unsigned long*>(data);
+    found.emplace(first, first + count);
   }
   if (data != nullptr) release(data);
   return found;
 }
 
-std::optional<bool> XWindow::fullscreen() const {
+std::optional<bool> XWindow::has_atom(unsigned long window, const char* property, const char* wanted) const {
   const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom");
-  if (atom == nullptr) return std::nullopt;
-  auto* display = static_cast<Display*>(display_);
-  const auto named = [&](const char* name) { return atom(display, name, False); };
+  const std::optional<std::vector<unsigned long>> atoms = items(window, property);
+  if (!atoms || atom == nullptr) return std::nullopt;
+  return std::find(atoms->begin(), atoms->end(), atom(static_cast<Display*>(display_), wanted, False)) != atoms->end();
+}
+
+bool XWindow::managed(const char* feature) const {
+  if (display_ == nullptr) return false;
+  return has_atom(DefaultRootWindow(static_cast<Display*>(display_)), "_NET_SUPPORTED", feature).value_or(false);
+}
+
+std::optional<XWindow::Frame> XWindow::frame() const {
+  const std::optional<std::vector<unsigned long>> sides = items(window_, "_NET_FRAME_EXTENTS");
+  if (!sides || sides->size() != 4) return std::nullopt;
+  const auto side = [&](int index) { return static_cast<int>((*sides)[index]); };
+  return Frame{.left = side(0), .right = side(1), .top = side(2), .bottom = side(3)};
+}
+
+std::optional<bool> XWindow::fullscreen() const {
   // A window manager that keeps the state says so on the root window; without one, nobody keeps it.
-  const Window root = DefaultRootWindow(display);
-  if (!has_atom(root, named("_NET_SUPPORTED"), named("_NET_WM_STATE_FULLSCREEN")).value_or(false)) {
-    return std::nullopt;
-  }
-  return has_atom(window_, named("_NET_WM_STATE"), named("_NET_WM_STATE_FULLSCREEN")).value_or(false);
+  if (!managed("_NET_WM_STATE_FULLSCREEN")) return std::nullopt;
+  return has_atom(window_, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN").value_or(false);
 }
 
 std::optional<SDL_Point> XWindow::pointer() const {
@@ -148,6 +162,12 @@ std::optional<SDL_Point> XWindow::size() const {
   return std::nullopt;
 }
 std::optional<bool> XWindow::fullscreen() const {
+  return std::nullopt;
+}
+bool XWindow::managed(const char* /*feature*/) const {
+  return false;
+}
+std::optional<XWindow::Frame> XWindow::frame() const {
   return std::nullopt;
 }
 std::optional<SDL_Point> XWindow::pointer() const {
