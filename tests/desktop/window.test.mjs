@@ -245,6 +245,35 @@ test("any size that a window is given leaves the game playing", async (t) => {
   }
 });
 
+// The game puts the pointer back only after its own fullscreen button. A window manager's fullscreen, made or undone
+// by its own key or wmctrl, leaves the player's pointer where it is on the screen.
+test("the window manager's fullscreen leaves the pointer where it is", async (t) => {
+  for (const manager of ["openbox", "fluxbox", "icewm"]) {
+    await t.test(manager, async (t) => {
+      const folder = scratchFolder(t);
+      const display = await openDisplay(folder, 1366, 768);
+      t.after(display.close);
+      await display.manageWindows(manager);
+      const xdotool = (...words) => spawnSync("xdotool", words.map(String), { env: display.env, encoding: "utf8" }).stdout;
+      const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
+      t.after(() => game.kill("SIGKILL"));
+      const window = await gameWindow(display);
+      await sleep(3000); // the title takes presses after a moment
+      // Over the window, where the game has seen it move.
+      xdotool("mousemove", 600, 300);
+      await sleep(200);
+      xdotool("mousemove", 684, 404);
+      await sleep(500);
+      for (const change of ["add", "remove", "add", "remove"]) {
+        spawnSync("wmctrl", ["-i", "-r", window.id, "-b", `${change},fullscreen`], { env: display.env });
+        await sleep(1500); // for the window manager and the game to settle
+        assert.equal(xdotool("getmouselocation").match(/x:\d+ y:\d+/)[0], "x:684 y:404", `after ${change}`);
+      }
+      assert.equal(game.exitCode, null);
+    });
+  }
+});
+
 // A stand-in for the desktop's link opener tells what it was given.
 test("a link opens in a program that holds none of the game's files", async (t) => {
   const folder = scratchFolder(t);

@@ -153,19 +153,18 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
 }
 
 // The window's new size moves the screen under a pointer that stands still, and X tells nothing of it. A pointer
-// that rested on the fullscreen button is put back on it, so that a second click leaves as the first entered;
-// otherwise it is looked for anew, so that the drawn pointer and a click land where the real one is.
+// that rested on the fullscreen button is put back on it, so that a second click leaves as the first entered. Then,
+// and otherwise, the pointer is looked for anew, so that the drawn pointer and a click land where the real one is:
+// where the pointer cannot be moved for real, it stays where the player left it.
 void SdlPlatform::follow_pointer() {
   if (toggling_frames_ > 0 && --toggling_frames_ == 0) kept_pointer_.reset();
   const SDL_Rect& area = painter_.screen_area();
   if (SDL_RectEquals(&area, &screen_area_) && !moved_) return;
   screen_area_ = area;
   moved_ = false;
-  if (kept_pointer_) {
+  if (kept_pointer_ && x_window_.moves_pointer()) {
     const Vec at = to_points(*kept_pointer_);
     SDL_WarpMouseInWindow(window_.get(), static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
-    input_.move(*kept_pointer_);
-    return;
   }
   SDL_Point at{};
   if (const std::optional<SDL_Point> on_x = x_window_.pointer()) {
@@ -223,7 +222,6 @@ void SdlPlatform::handle(const SDL_Event& event) {
       break;
     case SDL_SYSWMEVENT:
       if (x_window_.configured(*event.syswm.msg)) window_may_change();
-      if (x_window_.state_changed(*event.syswm.msg)) believe_window_manager();
       break;
     default:
       break;
@@ -274,30 +272,21 @@ void SdlPlatform::open_link(const std::string& address) {
 #endif
 }
 
-// What the window is, as the window manager shows it: SDL learns nothing of the fullscreen that the manager gives
-// or takes. Shortly after the button, though, the manager may not yet have done what the player asked.
+// What the window is, as the window manager shows it: it may have given or taken fullscreen by a key of its own.
+// Shortly after the button, though, the manager may not yet have done what the player asked.
 bool SdlPlatform::fullscreen() const {
   const bool believed = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  return toggling_frames_ > 0 ? believed : x_window_.fullscreen().value_or(believed);
+  return toggling_frames_ > 0 ? asked_fullscreen_ : x_window_.fullscreen().value_or(believed);
 }
 
-// When the window manager changed the window's state, SDL is brought to believe it; otherwise SDL would bring back
-// on restoring a minimised window the fullscreen that the manager left. Asking the manager for the state that the
-// window already has does nothing. A minimised window is left alone, since SDL restores one that is set.
-void SdlPlatform::believe_window_manager() {
-  const Uint32 flags = SDL_GetWindowFlags(window_.get());
-  if ((flags & SDL_WINDOW_MINIMIZED) != 0) return;
-  const bool real = fullscreen();
-  if (real != ((flags & SDL_WINDOW_FULLSCREEN) != 0)) {
-    SDL_SetWindowFullscreen(window_.get(), real ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  }
-}
-
+// Where a window manager keeps the state, the game asks it, and SDL never believes the window fullscreen: so it
+// neither moves the pointer when the state changes, nor brings back on restoring a minimised window a fullscreen
+// that the manager left. Without one, SDL's belief is all there is.
 void SdlPlatform::toggle_fullscreen() {
-  const bool real = fullscreen();
-  // SDL does nothing where it believes the window already is what it is asked: so first the truth, then the change.
-  SDL_SetWindowFullscreen(window_.get(), real ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_SetWindowFullscreen(window_.get(), real ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  asked_fullscreen_ = !fullscreen();
+  if (!x_window_.ask_fullscreen(asked_fullscreen_)) {
+    SDL_SetWindowFullscreen(window_.get(), asked_fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
   window_may_change();
   toggling_frames_ = toggling_for;
   kept_pointer_.reset();

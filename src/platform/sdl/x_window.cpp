@@ -32,6 +32,12 @@ bool XWindow::open(SDL_Window* window) {
   if (const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom")) {
     state_ = atom(static_cast<Display*>(display_), "_NET_WM_STATE", False);
   }
+  int opcode = 0;
+  int event = 0;
+  int error = 0;
+  if (const auto extension = from<decltype(XQueryExtension)>(x11_, "XQueryExtension")) {
+    moves_pointer_ = extension(static_cast<Display*>(display_), "XWAYLAND", &opcode, &event, &error) == False;
+  }
   return true;
 }
 
@@ -105,6 +111,25 @@ std::optional<bool> XWindow::fullscreen() const {
   return has_atom(window_, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN").value_or(false);
 }
 
+bool XWindow::ask_fullscreen(bool fullscreen) const {
+  const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom");
+  const auto send = from<decltype(XSendEvent)>(x11_, "XSendEvent");
+  const auto flush = from<decltype(XFlush)>(x11_, "XFlush");
+  if (atom == nullptr || send == nullptr || flush == nullptr || !managed("_NET_WM_STATE_FULLSCREEN")) return false;
+  auto* display = static_cast<Display*>(display_);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window_;
+  event.xclient.message_type = state_;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = fullscreen ? 1 : 0;  // add or remove
+  event.xclient.data.l[1] = static_cast<long>(atom(display, "_NET_WM_STATE_FULLSCREEN", False));
+  event.xclient.data.l[3] = 1;  // asked by the program itself
+  send(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
+  flush(display);
+  return true;
+}
+
 std::optional<SDL_Point> XWindow::pointer() const {
   const auto query = from<decltype(XQueryPointer)>(x11_, "XQueryPointer");
   if (query == nullptr) return std::nullopt;
@@ -140,18 +165,9 @@ bool XWindow::configured(const SDL_SysWMmsg& message) const {
   return event.type == ConfigureNotify && event.xconfigure.window == window_;
 }
 
-bool XWindow::state_changed(const SDL_SysWMmsg& message) const {
-  if (message.subsystem != SDL_SYSWM_X11 || x11_ == nullptr) return false;
-  const XEvent& event = message.msg.x11.event;
-  return event.type == PropertyNotify && event.xproperty.window == window_ && event.xproperty.atom == state_;
-}
-
 #else
 
 void XWindow::survive_errors() const {}
-bool XWindow::state_changed(const SDL_SysWMmsg& /*message*/) const {
-  return false;
-}
 bool XWindow::configured(const SDL_SysWMmsg& /*message*/) const {
   return false;
 }
@@ -165,6 +181,9 @@ std::optional<bool> XWindow::fullscreen() const {
   return std::nullopt;
 }
 bool XWindow::managed(const char* /*feature*/) const {
+  return false;
+}
+bool XWindow::ask_fullscreen(bool /*fullscreen*/) const {
   return false;
 }
 std::optional<XWindow::Frame> XWindow::frame() const {

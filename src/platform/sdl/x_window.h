@@ -30,6 +30,11 @@ class XWindow {
     int bottom = 0;
   };
   std::optional<Frame> frame() const;
+  // Asks the window manager to show the window fullscreen or not, where one keeps that state: SDL would bring in its
+  // own belief of it, and move the pointer at each change. False where nobody keeps it.
+  bool ask_fullscreen(bool fullscreen) const;
+  // Whether the server can put the pointer where a program asks: under a Wayland compositor it moves only its own.
+  bool moves_pointer() const { return moves_pointer_; }
   // The pointer, from the window's top left in its pixels, wherever it is on the screen.
   std::optional<SDL_Point> pointer() const;
   // Xlib's own answer to an error is to end the program. Once this is called, an error costs at most what one
@@ -37,8 +42,6 @@ class XWindow {
   void survive_errors() const;
   // Whether an event of the window system's tells that the server gave the window a new size or place.
   bool configured(const SDL_SysWMmsg& message) const;
-  // Whether one tells that the window manager changed the window's state, fullscreen among others.
-  bool state_changed(const SDL_SysWMmsg& message) const;
 
  private:
   using Atom = unsigned long;
@@ -50,6 +53,7 @@ class XWindow {
   unsigned long window_ = 0;
   void* x11_ = nullptr;
   Atom state_ = 0;
+  bool moves_pointer_ = true;
 };
 
 }  // namespace orvane
