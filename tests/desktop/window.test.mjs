@@ -274,6 +274,34 @@ test("the window manager's fullscreen leaves the pointer where it is", async (t)
   }
 });
 
+// Under a Wayland compositor, with a tablet or over a remote desktop, the server may not move the pointer where the
+// game asks. A library loaded before X's own stands in for such a server: it leaves the pointer where it is. After
+// the fullscreen button the game then draws its pointer where the real one is, not where it asked for it.
+test("a pointer that the server does not move stays where the game draws it", async (t) => {
+  const folder = scratchFolder(t);
+  const unmoved = join(folder, "unmoved.so");
+  writeFileSync(
+    join(folder, "unmoved.cpp"),
+    `extern "C" int XWarpPointer(void*, unsigned long, unsigned long, int, int, unsigned, unsigned, int, int) { return 1; }
+     extern "C" int XIWarpPointer(void*, int, unsigned long, unsigned long, double, double, unsigned, unsigned, double, double) { return 0; }\n`,
+  );
+  execFileSync("g++", ["-shared", "-fPIC", "-o", unmoved, join(folder, "unmoved.cpp")]);
+  const display = await openDisplay(folder, 700, 1000);
+  t.after(display.close);
+  await display.manageWindows();
+  const game = spawn(orvane, ["--save-dir", folder], { env: { ...display.env, LD_PRELOAD: unmoved }, cwd: "/", stdio: "inherit" });
+  t.after(() => game.kill("SIGKILL"));
+  const window = await gameWindow(display);
+  await sleep(3000); // the title takes presses after a moment
+  window.click(365, 35);
+  await sleep(1500); // for the window manager and the game to settle
+  assert.equal(window.state(), "fullscreen");
+  const [x, y] = window.pointer();
+  assert.ok(Math.hypot(x - 365, y - 35) > 20, `the pointer was moved to ${x.toFixed(0)}, ${y.toFixed(0)}`);
+  assert.ok(window.drawsPointerAt(x, y), `the game does not draw its pointer at ${x.toFixed(0)}, ${y.toFixed(0)}`);
+  assert.equal(game.exitCode, null);
+});
+
 // A stand-in for the desktop's link opener tells what it was given.
 test("a link opens in a program that holds none of the game's files", async (t) => {
   const folder = scratchFolder(t);

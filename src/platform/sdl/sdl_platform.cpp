@@ -175,8 +175,10 @@ void SdlPlatform::follow_pointer() {
     SDL_GetWindowPosition(window_.get(), &window.x, &window.y);
     at = {at.x - window.x, at.y - window.y};
   }
+  // The server's size, as the pointer's place is: SDL may not yet have heard of the new one.
   SDL_Point size{};
   SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  size = x_window_.size().value_or(size);
   input_.move(to_units(at.x, at.y));
   if (input_.hovering()) input_.hover(at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y);
 }

@@ -32,12 +32,15 @@ bool XWindow::open(SDL_Window* window) {
   if (const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom")) {
     state_ = atom(static_cast<Display*>(display_), "_NET_WM_STATE", False);
   }
+  // XWayland names itself by an extension only from version 23; before that, only the session that it serves says
+  // that it is a Wayland one.
   int opcode = 0;
   int event = 0;
   int error = 0;
-  if (const auto extension = from<decltype(XQueryExtension)>(x11_, "XQueryExtension")) {
-    moves_pointer_ = extension(static_cast<Display*>(display_), "XWAYLAND", &opcode, &event, &error) == False;
-  }
+  const auto extension = from<decltype(XQueryExtension)>(x11_, "XQueryExtension");
+  moves_pointer_ = SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
+                   (extension == nullptr ||
+                    extension(static_cast<Display*>(display_), "XWAYLAND", &opcode, &event, &error) == False);
   return true;
 }
 
