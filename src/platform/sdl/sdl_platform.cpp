@@ -126,7 +126,8 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
   x_window_.survive_errors();
   // Before the first frame, so that no picture is laid out for a size that the window never keeps. A back buffer
   // takes the window's new size only after a swap.
-  if (const std::optional<XWindow::Frame> frame = wait_for_frame(x_window_); frame && fit_frame(window_.get(), *frame)) {
+  if (const std::optional<XWindow::Frame> frame = wait_for_frame(x_window_);
+      frame && fit_frame(window_.get(), *frame)) {
     SDL_RenderClear(renderer_.get());
     SDL_RenderPresent(renderer_.get());
   }

@@ -1,11 +1,11 @@
 #include "platform/sdl/x_window.h"
 
 #ifdef SDL_VIDEO_DRIVER_X11
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
-
 #include <algorithm>
 #include <cstdio>
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #endif
 
 namespace orvane {
