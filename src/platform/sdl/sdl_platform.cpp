@@ -26,8 +26,7 @@ int height_within(SDL_Point room) {
 }
 
 // A window that does not fit the part of the screen left to windows, frame and all, is made smaller, and placed in
-// the middle of that part.
-// Whether it changed the window's size.
+// the middle of that part. Says whether it was made smaller.
 bool fit_frame(SDL_Window* window, const XWindow::Frame& frame) {
   SDL_Rect usable{0, 0, 1280, 720};
   SDL_GetDisplayUsableBounds(0, &usable);
