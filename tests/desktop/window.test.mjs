@@ -11,17 +11,20 @@ import { build, scratchFolder, until } from "../support/waiting.mjs";
 
 const orvane = join(build, "orvane");
 
-// Whether rows `top` to `bottom` of the window are those that orvane-drive draws after the given commands.
-async function likeDriven(display, folder, commands, top, bottom) {
+// Whether rows `top` to `bottom` of the window are those that orvane-drive draws after the given commands. The
+// window fills `area` of the screen, at one pixel a unit at the top left unless told.
+async function likeDriven(display, folder, commands, top, bottom, area = { X: 0, Y: 0, WIDTH: 400, HEIGHT: 600 }) {
   const file = join(folder, "expected.png");
+  const { X, Y, WIDTH, HEIGHT } = area;
   execFileSync(join(build, "orvane-drive"), { input: `${commands}\nframes 20\nshot ${file}\n` });
-  const expected = await sharp(file).resize(400, 600).extractChannel("green").raw().toBuffer();
+  const expected = await sharp(file).resize(WIDTH, HEIGHT).extractChannel("green").raw().toBuffer();
   return () => {
     const pixels = display.pixels();
     let bright = 0;
     let shared = 0;
-    for (let at = 400 * top; at < 400 * bottom; at++) {
-      const [wanted, seen] = [expected[at], pixels[4 * at + 1]];
+    for (let at = WIDTH * Math.round((top * HEIGHT) / 600); at < WIDTH * Math.round((bottom * HEIGHT) / 600); at++) {
+      const onScreen = (Y + Math.floor(at / WIDTH)) * display.width + X + (at % WIDTH);
+      const [wanted, seen] = [expected[at], pixels[4 * onScreen + 1]];
       if (Math.max(wanted, seen) > 130) bright++;
       if (Math.max(wanted, seen) > 130 && Math.min(wanted, seen) > 60) shared++;
     }
@@ -70,6 +73,7 @@ async function gameWindow(display) {
   };
   return {
     id,
+    geometry,
     click(x, y) {
       const { scale, left, top } = layout();
       display.click(Math.round(left + x * scale), Math.round(top + y * scale));
@@ -181,6 +185,121 @@ test("the fullscreen button agrees with the window manager", async (t) => {
       assert.equal(game.exitCode, null);
     });
   }
+});
+
+// The first window, frame and all, fits the part of a small screen that the window manager leaves to windows (icewm
+// keeps a task bar), at the game's shape.
+test("the first window fits a small screen", async (t) => {
+  for (const manager of ["openbox", "fluxbox", "icewm"]) {
+    await t.test(`${manager} at 800 x 600`, async (t) => {
+      const folder = scratchFolder(t);
+      const display = await openDisplay(folder, 800, 600);
+      t.after(display.close);
+      await display.manageWindows(manager);
+      const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
+      t.after(() => game.kill("SIGKILL"));
+      const window = await gameWindow(display);
+      await sleep(2000); // for the manager to have framed and placed it
+      const numbers = (words) => (spawnSync("xprop", words, { env: display.env, encoding: "utf8" }).stdout.match(/-?\d+/g) ?? []).map(Number);
+      const [areaX, areaY, areaWidth, areaHeight] = numbers(["-root", "_NET_WORKAREA"]);
+      const [left, right, top, bottom] = numbers(["-id", window.id, "_NET_FRAME_EXTENTS"]).slice(-4);
+      const { X, Y, WIDTH, HEIGHT } = window.geometry();
+      const frame = { left: X - left, top: Y - top, right: X + WIDTH + right, bottom: Y + HEIGHT + bottom };
+      const seen = `the frame from ${frame.left}, ${frame.top} to ${frame.right}, ${frame.bottom}, the window ${WIDTH} x ${HEIGHT}`;
+      assert.ok(frame.left >= areaX && frame.top >= areaY, seen);
+      assert.ok(frame.right <= areaX + areaWidth && frame.bottom <= areaY + areaHeight, `${seen}, past ${areaWidth} x ${areaHeight}`);
+      assert.ok(Math.abs(WIDTH * 3 - HEIGHT * 2) <= 3, seen);
+      // The title's last row, which the first window lost below the screen, and which a picture laid out for a
+      // size that the window never kept still puts out of the window.
+      await until("the title's last row", await likeDriven(display, folder, "", 540, 600, window.geometry()));
+      assert.equal(game.exitCode, null);
+    });
+  }
+});
+
+// A window manager that keeps to the game's least size is asked for less all the same; without one, nothing stops a
+// window of a single pixel. The X server refuses to show a picture larger than the window, and its refusal must not
+// end the game. Back at its size, the window shows the title whole.
+test("any size that a window is given leaves the game playing", async (t) => {
+  for (const manager of [null, "openbox"]) {
+    await t.test(manager ?? "without a window manager", async (t) => {
+      const folder = scratchFolder(t);
+      const display = await openDisplay(folder, 400, 600);
+      t.after(display.close);
+      if (manager) await display.manageWindows(manager);
+      const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
+      t.after(() => game.kill("SIGKILL"));
+      const window = await gameWindow(display);
+      const showsTitle = await likeDriven(display, folder, "", 120, 400);
+      await sleep(3000);
+      const resize = (width, height) => spawnSync("xdotool", ["windowsize", window.id, width, height].map(String), { env: display.env });
+      for (const [width, height] of [[1, 1], [400, 1], [1, 600], [5, 3], [10, 10], [40, 60], [1, 1]]) {
+        resize(width, height);
+        await sleep(700);
+        assert.equal(game.exitCode, null, `ended at ${width} x ${height}`);
+      }
+      // Under a manager the frame takes some of the screen, so only the bare window is compared with the title.
+      resize(400, 600);
+      if (!manager) await until("the title again", showsTitle);
+    });
+  }
+});
+
+// The game puts the pointer back only after its own fullscreen button. A window manager's fullscreen, made or undone
+// by its own key or wmctrl, leaves the player's pointer where it is on the screen.
+test("the window manager's fullscreen leaves the pointer where it is", async (t) => {
+  for (const manager of ["openbox", "fluxbox", "icewm"]) {
+    await t.test(manager, async (t) => {
+      const folder = scratchFolder(t);
+      const display = await openDisplay(folder, 1366, 768);
+      t.after(display.close);
+      await display.manageWindows(manager);
+      const xdotool = (...words) => spawnSync("xdotool", words.map(String), { env: display.env, encoding: "utf8" }).stdout;
+      const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
+      t.after(() => game.kill("SIGKILL"));
+      const window = await gameWindow(display);
+      await sleep(3000); // the title takes presses after a moment
+      // Over the window, where the game has seen it move.
+      xdotool("mousemove", 600, 300);
+      await sleep(200);
+      xdotool("mousemove", 684, 404);
+      await sleep(500);
+      for (const change of ["add", "remove", "add", "remove"]) {
+        spawnSync("wmctrl", ["-i", "-r", window.id, "-b", `${change},fullscreen`], { env: display.env });
+        await sleep(1500); // for the window manager and the game to settle
+        assert.equal(xdotool("getmouselocation").match(/x:\d+ y:\d+/)[0], "x:684 y:404", `after ${change}`);
+      }
+      assert.equal(game.exitCode, null);
+    });
+  }
+});
+
+// Under a Wayland compositor, with a tablet or over a remote desktop, the server may not move the pointer where the
+// game asks. A library loaded before X's own stands in for such a server: it leaves the pointer where it is. After
+// the fullscreen button the game then draws its pointer where the real one is, not where it asked for it.
+test("a pointer that the server does not move stays where the game draws it", async (t) => {
+  const folder = scratchFolder(t);
+  const unmoved = join(folder, "unmoved.so");
+  writeFileSync(
+    join(folder, "unmoved.cpp"),
+    `extern "C" int XWarpPointer(void*, unsigned long, unsigned long, int, int, unsigned, unsigned, int, int) { return 1; }
+     extern "C" int XIWarpPointer(void*, int, unsigned long, unsigned long, double, double, unsigned, unsigned, double, double) { return 0; }\n`,
+  );
+  execFileSync("g++", ["-shared", "-fPIC", "-o", unmoved, join(folder, "unmoved.cpp")]);
+  const display = await openDisplay(folder, 700, 1000);
+  t.after(display.close);
+  await display.manageWindows();
+  const game = spawn(orvane, ["--save-dir", folder], { env: { ...display.env, LD_PRELOAD: unmoved }, cwd: "/", stdio: "inherit" });
+  t.after(() => game.kill("SIGKILL"));
+  const window = await gameWindow(display);
+  await sleep(3000); // the title takes presses after a moment
+  window.click(365, 35);
+  await sleep(1500); // for the window manager and the game to settle
+  assert.equal(window.state(), "fullscreen");
+  const [x, y] = window.pointer();
+  assert.ok(Math.hypot(x - 365, y - 35) > 20, `the pointer was moved to ${x.toFixed(0)}, ${y.toFixed(0)}`);
+  assert.ok(window.drawsPointerAt(x, y), `the game does not draw its pointer at ${x.toFixed(0)}, ${y.toFixed(0)}`);
+  assert.equal(game.exitCode, null);
 });
 
 // A stand-in for the desktop's link opener tells what it was given.

@@ -111,7 +111,12 @@ void KeptPicture::present(SDL_Renderer* renderer) {
   if (!now || !(*now == real_) || (buffer_.x > 0 && !(buffer_ == real_))) return swap(renderer);
   buffer_ = real_;
   if (show_all_) shown_ = {{0, 0, buffer_.x, buffer_.y}};
-  for (const SDL_Rect& area : shown_) window_.show(area, buffer_.y);
+  // Where the window is smaller than the screen at its least scale, the picture reaches past the buffer.
+  const SDL_Rect buffer{0, 0, buffer_.x, buffer_.y};
+  for (const SDL_Rect& area : shown_) {
+    SDL_Rect inside{};
+    if (SDL_IntersectRect(&area, &buffer, &inside) == SDL_TRUE) window_.show(inside, buffer_.y);
+  }
   shown_.clear();
   show_all_ = false;
 }

@@ -94,6 +94,8 @@ void Painter::paint(SDL_Renderer* renderer, const DrawList& list) {
   const KeptPicture::Frame frame = kept_.begin(renderer_);
   fit_window(frame.size);
   if (!frame.intact) planner_.forget_picture();
+  // A window too small for the screen at its least scale shows nothing of use: it is left as it is until it grows.
+  if (viewport_.w > frame.size.x || viewport_.h > frame.size.y) return planner_.forget_picture();
   if (frame.place == KeptPicture::Place::nowhere) return paint_everything(list);
   paint_changes(list, frame.place == KeptPicture::Place::window ? frame.offset : SDL_Point{});
   kept_.finish(renderer_);

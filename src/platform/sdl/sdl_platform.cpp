@@ -20,10 +20,56 @@ using Seconds = std::chrono::duration<double>;
 // Long enough for a slow window manager to have done what the fullscreen button asked.
 constexpr int toggling_for = 60;
 
+// The tallest window at the screen's shape, a multiple of 3 pixels high, that leaves `room`.
+int height_within(SDL_Point room) {
+  return std::max(3, std::min(room.y, room.x * 3 / 2) / 3 * 3);
+}
+
+// A window that does not fit the part of the screen left to windows, frame and all, is made smaller, and placed in
+// the middle of that part. Says whether it was made smaller.
+bool fit_frame(SDL_Window* window, const XWindow::Frame& frame) {
+  SDL_Rect usable{0, 0, 1280, 720};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  SDL_Point size{};
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  const SDL_Point room{usable.w - frame.left - frame.right, usable.h - frame.top - frame.bottom};
+  const int height = height_within(room);
+  const bool smaller = height < size.y;
+  if (smaller) {
+    size = {height * 2 / 3, height};
+    SDL_SetWindowMinimumSize(window, std::min(200, size.x), std::min(300, size.y));
+    SDL_SetWindowSize(window, size.x, size.y);
+  }
+  SDL_Point at{};
+  SDL_GetWindowPosition(window, &at.x, &at.y);
+  const SDL_Rect framed{at.x - frame.left, at.y - frame.top, size.x + frame.left + frame.right,
+                        size.y + frame.top + frame.bottom};
+  SDL_Rect inside{};
+  if (SDL_IntersectRect(&framed, &usable, &inside) == SDL_TRUE && SDL_RectEquals(&inside, &framed) == SDL_TRUE) {
+    return smaller;
+  }
+  // The window manager takes the place asked for as the frame's. SDL asks for it less the frame that it knows of.
+  SDL_Point known{};
+  SDL_GetWindowBordersSize(window, &known.y, &known.x, nullptr, nullptr);
+  SDL_SetWindowPosition(window, usable.x + known.x + (room.x - size.x) / 2, usable.y + known.y + (room.y - size.y) / 2);
+  return smaller;
+}
+
+// The window manager frames a window once it is shown, and soon after.
+std::optional<XWindow::Frame> wait_for_frame(const XWindow& window) {
+  if (!window.managed("_NET_FRAME_EXTENTS")) return std::nullopt;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  std::optional<XWindow::Frame> frame;
+  while (!(frame = window.frame()) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return frame;
+}
+
 SDL_Window* open_window(const std::string& icon_path) {
-  SDL_Rect desktop{0, 0, 1280, 720};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  const int height = std::clamp(desktop.h * 85 / 100, 600, 1200) / 3 * 3;
+  SDL_Rect usable{0, 0, 1280, 720};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int height = std::min(std::clamp(usable.h * 85 / 100, 600, 1200), height_within({usable.w, usable.h}));
   SDL_Window* window = SDL_CreateWindow("Orvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 2 / 3,
                                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) fail("cannot open a window");
@@ -76,6 +122,14 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
   renderer_.reset(open_renderer(window_.get()));
   // Only now: a renderer may make the window anew.
   x_window_.open(window_.get());
+  x_window_.survive_errors();
+  // Before the first frame, so that no picture is laid out for a size that the window never keeps. A back buffer
+  // takes the window's new size only after a swap.
+  if (const std::optional<XWindow::Frame> frame = wait_for_frame(x_window_);
+      frame && fit_frame(window_.get(), *frame)) {
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderPresent(renderer_.get());
+  }
   // The events that come before the first frame, such as the pointer's entering the window, must find their place
   // on the screen too: a pointer that then stands still is never told again. Should the first frame put the screen
   // elsewhere, the pointer is looked for anew, as after any change of size.
@@ -99,19 +153,18 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
 }
 
 // The window's new size moves the screen under a pointer that stands still, and X tells nothing of it. A pointer
-// that rested on the fullscreen button is put back on it, so that a second click leaves as the first entered;
-// otherwise it is looked for anew, so that the drawn pointer and a click land where the real one is.
+// that rested on the fullscreen button is put back on it, so that a second click leaves as the first entered. Then,
+// and otherwise, the pointer is looked for anew, so that the drawn pointer and a click land where the real one is:
+// where the pointer cannot be moved for real, it stays where the player left it.
 void SdlPlatform::follow_pointer() {
   if (toggling_frames_ > 0 && --toggling_frames_ == 0) kept_pointer_.reset();
   const SDL_Rect& area = painter_.screen_area();
   if (SDL_RectEquals(&area, &screen_area_) && !moved_) return;
   screen_area_ = area;
   moved_ = false;
-  if (kept_pointer_) {
+  if (kept_pointer_ && x_window_.moves_pointer()) {
     const Vec at = to_points(*kept_pointer_);
     SDL_WarpMouseInWindow(window_.get(), static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
-    input_.move(*kept_pointer_);
-    return;
   }
   SDL_Point at{};
   if (const std::optional<SDL_Point> on_x = x_window_.pointer()) {
@@ -122,8 +175,10 @@ void SdlPlatform::follow_pointer() {
     SDL_GetWindowPosition(window_.get(), &window.x, &window.y);
     at = {at.x - window.x, at.y - window.y};
   }
+  // The server's size, as the pointer's place is: SDL may not yet have heard of the new one.
   SDL_Point size{};
   SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  size = x_window_.size().value_or(size);
   input_.move(to_units(at.x, at.y));
   if (input_.hovering()) input_.hover(at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y);
 }
@@ -169,7 +224,6 @@ void SdlPlatform::handle(const SDL_Event& event) {
       break;
     case SDL_SYSWMEVENT:
       if (x_window_.configured(*event.syswm.msg)) window_may_change();
-      if (x_window_.state_changed(*event.syswm.msg)) believe_window_manager();
       break;
     default:
       break;
@@ -220,30 +274,21 @@ void SdlPlatform::open_link(const std::string& address) {
 #endif
 }
 
-// What the window is, as the window manager shows it: SDL learns nothing of the fullscreen that the manager gives
-// or takes. Shortly after the button, though, the manager may not yet have done what the player asked.
+// What the window is, as the window manager shows it: it may have given or taken fullscreen by a key of its own.
+// Shortly after the button, though, the manager may not yet have done what the player asked.
 bool SdlPlatform::fullscreen() const {
   const bool believed = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  return toggling_frames_ > 0 ? believed : x_window_.fullscreen().value_or(believed);
+  return toggling_frames_ > 0 ? asked_fullscreen_ : x_window_.fullscreen().value_or(believed);
 }
 
-// When the window manager changed the window's state, SDL is brought to believe it; otherwise SDL would bring back
-// on restoring a minimised window the fullscreen that the manager left. Asking the manager for the state that the
-// window already has does nothing. A minimised window is left alone, since SDL restores one that is set.
-void SdlPlatform::believe_window_manager() {
-  const Uint32 flags = SDL_GetWindowFlags(window_.get());
-  if ((flags & SDL_WINDOW_MINIMIZED) != 0) return;
-  const bool real = fullscreen();
-  if (real != ((flags & SDL_WINDOW_FULLSCREEN) != 0)) {
-    SDL_SetWindowFullscreen(window_.get(), real ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  }
-}
-
+// Where a window manager keeps the state, the game asks it, and SDL never believes the window fullscreen: so it
+// neither moves the pointer when the state changes, nor brings back on restoring a minimised window a fullscreen
+// that the manager left. Without one, SDL's belief is all there is.
 void SdlPlatform::toggle_fullscreen() {
-  const bool real = fullscreen();
-  // SDL does nothing where it believes the window already is what it is asked: so first the truth, then the change.
-  SDL_SetWindowFullscreen(window_.get(), real ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_SetWindowFullscreen(window_.get(), real ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  asked_fullscreen_ = !fullscreen();
+  if (!x_window_.ask_fullscreen(asked_fullscreen_)) {
+    SDL_SetWindowFullscreen(window_.get(), asked_fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
   window_may_change();
   toggling_frames_ = toggling_for;
   kept_pointer_.reset();

@@ -39,7 +39,6 @@ class SdlPlatform : public Platform {
   Vec to_points(Vec units) const;
   void window_may_change();
   bool fullscreen() const;
-  void believe_window_manager();
   void follow_pointer();
 
   std::vector<std::string> player_environment_;
@@ -58,6 +57,7 @@ class SdlPlatform : public Platform {
   // Frames left since the fullscreen button, in which the window may not yet be what the player asked; and where
   // the pointer was on the button, so that it stays on it.
   int toggling_frames_ = 0;
+  bool asked_fullscreen_ = false;
   std::optional<Vec> kept_pointer_;
   SDL_Rect screen_area_{};  // as the last frame painted it
   bool moved_ = false;      // or the window may have moved since

@@ -1,6 +1,9 @@
 #include "platform/sdl/x_window.h"
 
 #ifdef SDL_VIDEO_DRIVER_X11
+#include <algorithm>
+#include <cstdio>
+
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #endif
@@ -29,6 +32,15 @@ bool XWindow::open(SDL_Window* window) {
   if (const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom")) {
     state_ = atom(static_cast<Display*>(display_), "_NET_WM_STATE", False);
   }
+  // XWayland names itself by an extension only from version 23; before that, only the session that it serves says
+  // that it is a Wayland one.
+  int opcode = 0;
+  int event = 0;
+  int error = 0;
+  const auto extension = from<decltype(XQueryExtension)>(x11_, "XQueryExtension");
+  moves_pointer_ = SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
+                   (extension == nullptr ||
+                    extension(static_cast<Display*>(display_), "XWAYLAND", &opcode, &event, &error) == False);
   return true;
 }
 
@@ -50,10 +62,12 @@ std::optional<SDL_Point> XWindow::size() const {
   return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
 }
 
-std::optional<bool> XWindow::has_atom(unsigned long window, Atom property, Atom wanted) const {
+std::optional<std::vector<unsigned long>> XWindow::items(unsigned long window, const char* property) const {
+  const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom");
   const auto get = from<decltype(XGetWindowProperty)>(x11_, "XGetWindowProperty");
   const auto release = from<decltype(XFree)>(x11_, "XFree");
-  if (get == nullptr || release == nullptr) return std::nullopt;
+  if (atom == nullptr || get == nullptr || release == nullptr) return std::nullopt;
+  auto* display = static_cast<Display*>(display_);
   Atom type = 0;
   int format = 0;
   unsigned long count = 0;
@@ -61,32 +75,62 @@ std::optional<bool> XWindow::has_atom(unsigned long window, Atom property, Atom 
   unsigned char* data = nullptr;
   // A window manager that supports much lists a few hundred names.
   constexpr long most = 1024;
-  if (get(static_cast<Display*>(display_), window, property, 0, most, False, AnyPropertyType, &type, &format, &count,
+  if (get(display, window, atom(display, property, False), 0, most, False, AnyPropertyType, &type, &format, &count,
           &left, &data) != Success) {
     return std::nullopt;
   }
-  std::optional<bool> found;
-  if (type != None) {
-    found = false;
+  std::optional<std::vector<unsigned long>> found;
+  if (type != None && format == 32) {
     // Xlib hands 32-bit items to the client as longs.
-    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long at = 0; format == 32 && at < count; ++at) found = *found || atoms[at] == wanted;
+    const auto* first = reinterpret_cast<const unsigned long*>(data);
+    found.emplace(first, first + count);
   }
   if (data != nullptr) release(data);
   return found;
 }
 
-std::optional<bool> XWindow::fullscreen() const {
+std::optional<bool> XWindow::has_atom(unsigned long window, const char* property, const char* wanted) const {
   const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom");
-  if (atom == nullptr) return std::nullopt;
-  auto* display = static_cast<Display*>(display_);
-  const auto named = [&](const char* name) { return atom(display, name, False); };
+  const std::optional<std::vector<unsigned long>> atoms = items(window, property);
+  if (!atoms || atom == nullptr) return std::nullopt;
+  return std::find(atoms->begin(), atoms->end(), atom(static_cast<Display*>(display_), wanted, False)) != atoms->end();
+}
+
+bool XWindow::managed(const char* feature) const {
+  if (display_ == nullptr) return false;
+  return has_atom(DefaultRootWindow(static_cast<Display*>(display_)), "_NET_SUPPORTED", feature).value_or(false);
+}
+
+std::optional<XWindow::Frame> XWindow::frame() const {
+  const std::optional<std::vector<unsigned long>> sides = items(window_, "_NET_FRAME_EXTENTS");
+  if (!sides || sides->size() != 4) return std::nullopt;
+  const auto side = [&](int index) { return static_cast<int>((*sides)[index]); };
+  return Frame{.left = side(0), .right = side(1), .top = side(2), .bottom = side(3)};
+}
+
+std::optional<bool> XWindow::fullscreen() const {
   // A window manager that keeps the state says so on the root window; without one, nobody keeps it.
-  const Window root = DefaultRootWindow(display);
-  if (!has_atom(root, named("_NET_SUPPORTED"), named("_NET_WM_STATE_FULLSCREEN")).value_or(false)) {
-    return std::nullopt;
-  }
-  return has_atom(window_, named("_NET_WM_STATE"), named("_NET_WM_STATE_FULLSCREEN")).value_or(false);
+  if (!managed("_NET_WM_STATE_FULLSCREEN")) return std::nullopt;
+  return has_atom(window_, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN").value_or(false);
+}
+
+bool XWindow::ask_fullscreen(bool fullscreen) const {
+  const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom");
+  const auto send = from<decltype(XSendEvent)>(x11_, "XSendEvent");
+  const auto flush = from<decltype(XFlush)>(x11_, "XFlush");
+  if (atom == nullptr || send == nullptr || flush == nullptr || !managed("_NET_WM_STATE_FULLSCREEN")) return false;
+  auto* display = static_cast<Display*>(display_);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window_;
+  event.xclient.message_type = state_;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = fullscreen ? 1 : 0;  // add or remove
+  event.xclient.data.l[1] = static_cast<long>(atom(display, "_NET_WM_STATE_FULLSCREEN", False));
+  event.xclient.data.l[3] = 1;  // asked by the program itself
+  send(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
+  flush(display);
+  return true;
 }
 
 std::optional<SDL_Point> XWindow::pointer() const {
@@ -104,23 +148,29 @@ std::optional<SDL_Point> XWindow::pointer() const {
   return on_window;
 }
 
+void XWindow::survive_errors() const {
+  const auto handle = from<decltype(XSetErrorHandler)>(x11_, "XSetErrorHandler");
+  if (handle == nullptr) return;
+  handle([](Display* /*display*/, XErrorEvent* error) {
+    static bool said = false;
+    if (!said) {
+      std::fprintf(stderr, "orvane: the X server refused a request (error %d of request %d); play goes on\n",
+                   error->error_code, error->request_code);
+    }
+    said = true;
+    return 0;
+  });
+}
+
 bool XWindow::configured(const SDL_SysWMmsg& message) const {
   if (message.subsystem != SDL_SYSWM_X11 || x11_ == nullptr) return false;
   const XEvent& event = message.msg.x11.event;
   return event.type == ConfigureNotify && event.xconfigure.window == window_;
 }
 
-bool XWindow::state_changed(const SDL_SysWMmsg& message) const {
-  if (message.subsystem != SDL_SYSWM_X11 || x11_ == nullptr) return false;
-  const XEvent& event = message.msg.x11.event;
-  return event.type == PropertyNotify && event.xproperty.window == window_ && event.xproperty.atom == state_;
-}
-
 #else
 
-bool XWindow::state_changed(const SDL_SysWMmsg& /*message*/) const {
-  return false;
-}
+void XWindow::survive_errors() const {}
 bool XWindow::configured(const SDL_SysWMmsg& /*message*/) const {
   return false;
 }
@@ -131,6 +181,15 @@ std::optional<SDL_Point> XWindow::size() const {
   return std::nullopt;
 }
 std::optional<bool> XWindow::fullscreen() const {
+  return std::nullopt;
+}
+bool XWindow::managed(const char* /*feature*/) const {
+  return false;
+}
+bool XWindow::ask_fullscreen(bool /*fullscreen*/) const {
+  return false;
+}
+std::optional<XWindow::Frame> XWindow::frame() const {
   return std::nullopt;
 }
 std::optional<SDL_Point> XWindow::pointer() const {

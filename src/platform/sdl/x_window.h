@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <SDL.h>
 
@@ -18,21 +19,41 @@ class XWindow {
   // Whether the window manager shows the window fullscreen: it may have done so, or undone it, without SDL's
   // knowing. Empty where no window manager says.
   std::optional<bool> fullscreen() const;
+  // Whether a window manager runs that keeps a feature of the window manager's standard, such as
+  // "_NET_FRAME_EXTENTS".
+  bool managed(const char* feature) const;
+  // How far the window manager's frame reaches past the window on each side, once it has framed it.
+  struct Frame {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+  };
+  std::optional<Frame> frame() const;
+  // Asks the window manager to show the window fullscreen or not, where one keeps that state: SDL would bring in its
+  // own belief of it, and move the pointer at each change. False where nobody keeps it.
+  bool ask_fullscreen(bool fullscreen) const;
+  // Whether the server can put the pointer where a program asks: under a Wayland compositor it moves only its own.
+  bool moves_pointer() const { return moves_pointer_; }
   // The pointer, from the window's top left in its pixels, wherever it is on the screen.
   std::optional<SDL_Point> pointer() const;
+  // Xlib's own answer to an error is to end the program. Once this is called, an error costs at most what one
+  // request would have done, such as a frame's picture that the window, just made smaller, cannot hold.
+  void survive_errors() const;
   // Whether an event of the window system's tells that the server gave the window a new size or place.
   bool configured(const SDL_SysWMmsg& message) const;
-  // Whether one tells that the window manager changed the window's state, fullscreen among others.
-  bool state_changed(const SDL_SysWMmsg& message) const;
 
  private:
   using Atom = unsigned long;
-  std::optional<bool> has_atom(unsigned long window, Atom property, Atom wanted) const;
+  // A property's 32-bit items, empty where the window has no such property.
+  std::optional<std::vector<unsigned long>> items(unsigned long window, const char* property) const;
+  std::optional<bool> has_atom(unsigned long window, const char* property, const char* wanted) const;
 
   void* display_ = nullptr;
   unsigned long window_ = 0;
   void* x11_ = nullptr;
   Atom state_ = 0;
+  bool moves_pointer_ = true;
 };
 
 }  // namespace orvane
