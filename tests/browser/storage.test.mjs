@@ -382,13 +382,12 @@ const offlineCases = [
     },
   },
   {
-    name: "a newer build whose page fails once to be kept: it does not take over without its page, and offline the older build plays",
+    name: "a newer build whose page the host fails to give while it is kept: it does not take over without its page, and offline the older build plays",
     builds: { page: true },
     run: async (t, game) => {
       await game.play(await game.start());
-      let failures = 0;
       intercept(t, game.own, (request, response, answer) =>
-        request.url === "/index.html" && request.headers["cache-control"] === "no-cache" && !failures++
+        request.url === "/index.html" && request.headers["cache-control"] === "no-cache"
           ? response.writeHead(503).end()
           : answer(request, response),
       );
@@ -399,6 +398,58 @@ const offlineCases = [
     },
   },
 ];
+
+// An update under a short quota, found by one start, then every window closed and straight away a start without a
+// network: the offline game is still there, on whichever build has its start kept.
+for (const megabytes of [3, 8]) {
+  offlineCases.push({
+    name: `a quota of ${megabytes} MiB, then a newer build with a newer page and program, found by one start; every window closed, then a start without a network: the title, and CONTINUE goes on`,
+    builds: { relinked: true, page: true },
+    run: async (t, game) => {
+      const quota = megabytes * 2 ** 20;
+      await createCharacter(await game.start({ quota }));
+      await game.quiet();
+      game.put(game.second);
+      const finding = await game.start({ quota });
+      await finding.page.evaluate(lookForUpdate);
+      const offline = await game.startOffline({ quota });
+      assert.deepEqual(offline.failedForTitle, []);
+      const newer = (await offline.page.evaluate(servedHash, "orvane.wasm")) === game.hashOf(game.second.folder, "orvane.wasm");
+      t.diagnostic(`offline, the ${newer ? "newer" : "older"} build plays`);
+      await continueGame(offline);
+      assert.ok(await offline.shows("Day.1"));
+      assert.deepEqual([...finding.crashes, ...offline.crashes], []);
+    },
+  });
+}
+
+// Where the quota cannot hold two builds' start files, the newer build is played from the network while there is one.
+offlineCases.push({
+  name: "a quota of 1.5 MiB, too short for two builds' start files, then a newer page and program: a start with a network plays the newer build whole, and without one the older build plays",
+  builds: { relinked: true, page: true },
+  run: async (t, game) => {
+    const quota = 1.5 * 2 ** 20;
+    await createCharacter(await game.start({ quota }));
+    await game.quiet();
+    game.put(game.second);
+    const finding = await game.start({ quota });
+    assert.equal(await finding.page.evaluate(lookForUpdate), "redundant");
+    await game.quiet();
+    await game.closeAll();
+    const online = await game.start({ quota });
+    for (const file of ["orvane.js", "orvane.wasm"]) {
+      assert.equal(await online.page.evaluate(servedHash, file), game.hashOf(game.second.folder, file), file);
+    }
+    await continueGame(online);
+    assert.ok(await online.shows("Day.1"));
+    const offline = await game.startOffline({ quota });
+    assert.deepEqual(offline.failedForTitle, []);
+    assert.equal(await offline.page.evaluate(servedHash, "orvane.wasm"), game.hashOf(game.first.folder, "orvane.wasm"));
+    await continueGame(offline);
+    assert.ok(await offline.shows("Day.1"));
+    assert.deepEqual([finding, online, offline].flatMap((phone) => phone.crashes), []);
+  },
+});
 
 // A quota too small for the build keeps first what a start needs, and does not fetch again what never fit: two quotas
 // below the build, and one just above it, which has room for some of the sounds too. A worker learns what the quota
