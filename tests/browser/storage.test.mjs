@@ -99,6 +99,19 @@ async function siteOfTwoBuilds(t, kind) {
     await page.close();
   };
   const stopWorkers = () => workers((cdp) => cdp.send("ServiceWorker.stopAllWorkers"));
+  // The workers stopped as soon as one has come to `status`, once, watched from a window of no game.
+  const stopAt = async (status) => {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    let stopped = false;
+    cdp.on("ServiceWorker.workerVersionUpdated", ({ versions }) => {
+      if (stopped || !versions.some((version) => version.status === status)) return;
+      stopped = true;
+      void cdp.send("ServiceWorker.stopAllWorkers");
+    });
+    await cdp.send("ServiceWorker.enable");
+    return () => stopped;
+  };
   // Once every window has closed, the newer build that waited has taken over: the browser does that in its own time.
   const takenOver = () =>
     workers((cdp, states) =>
@@ -113,7 +126,7 @@ async function siteOfTwoBuilds(t, kind) {
     folders["/"] = build.folder;
   }
   const game = { ...builds, own, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline };
-  return { ...game, startOffline, stopWorkers, takenOver, reload, put };
+  return { ...game, startOffline, stopWorkers, stopAt, takenOver, reload, put };
 }
 
 // Runs in the page: starts the game again at the moment that a newer build's worker has kept its files.
@@ -399,6 +412,36 @@ const offlineCases = [
   },
 ];
 
+// What a worker knows survives the browser's stopping it.
+for (const status of ["installed", "activating"]) {
+  offlineCases.push({
+    name: `a first visit whose worker the browser stops when it is ${status}: the worker takes the page over and keeps the sounds, and without a network every sound plays`,
+    run: async (t, game) => {
+      const stopped = await game.stopAt(status);
+      const first = await game.start();
+      await game.play(first);
+      assert.ok(stopped(), `the worker was not stopped ${status}`);
+      await game.resumesWithSound(await game.startOffline());
+    },
+  });
+}
+offlineCases.push({
+  name: "a page on the network's build whose worker the browser stops: it is given the newer build's files still",
+  builds: { relinked: true },
+  run: async (t, game) => {
+    const first = await game.start();
+    await game.play(first);
+    await forget(first, "orvane.wasm");
+    game.put(game.second);
+    await game.closeAll();
+    const phone = await game.start();
+    assert.equal(await phone.page.evaluate(servedHash, "orvane.wasm"), game.hashOf(game.second.folder, "orvane.wasm"));
+    await game.stopWorkers();
+    assert.equal(await phone.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed));
+    assert.deepEqual(phone.crashes, []);
+  },
+});
+
 // An update under a short quota, found by one start, then every window closed and straight away a start without a
 // network: the offline game is still there, on whichever build has its start kept.
 for (const megabytes of [3, 8]) {
@@ -453,7 +496,8 @@ offlineCases.push({
 
 // A quota too small for the build keeps first what a start needs, and does not fetch again what never fit: two quotas
 // below the build, and one just above it, which has room for some of the sounds too. A worker learns what the quota
-// holds to from the first file that it refuses, where the browser's estimate says more, as under the override here.
+// holds to from the first file that it refuses, where the browser's estimate says more, as under the override here,
+// and writes it down: a worker that the browser stopped and started again does not learn it anew.
 const quotas = [
   { what: "2 MiB, twice what the title needs", quota: 2 * 2 ** 20 },
   { what: "8 MiB", quota: 8 * 2 ** 20 },
@@ -461,7 +505,7 @@ const quotas = [
 ];
 for (const { what, quota, sounds } of quotas) {
   offlineCases.push({
-    name: `a quota of ${what}: a second start, by a worker started anew, fetches to keep no more than the one file from which it learns the quota, and without a network the title shows and the game goes on`,
+    name: `a quota of ${what}: a second start, by a worker started anew, fetches nothing to keep again, and without a network the title shows and the game goes on`,
     run: async (t, game) => {
       await createCharacter(await game.start({ quota }));
       await game.quiet();
@@ -474,7 +518,7 @@ for (const { what, quota, sounds } of quotas) {
       if (sounds) await until("a sound online", async () => (await again.soundsStarted()) > 0);
       await game.quiet();
       const keptAgain = game.served.sent.slice(since).filter(({ keeping }) => keeping).map(({ path }) => path);
-      assert.ok(keptAgain.length <= 1, `fetched again to keep: ${keptAgain}`);
+      assert.deepEqual(keptAgain, [], "fetched again to keep");
       const offline = await game.startOffline({ quota });
       assert.deepEqual(offline.failedForTitle, []);
       await continueGame(offline);

@@ -143,6 +143,7 @@ async function playsOnTheNetwork(page) {
 }
 const startsGame = (request) => request.mode === "navigate" && [scope, addressOf("index.html")].includes(request.url.split("?")[0]);
 
+let soundsAsked = false;
 self.addEventListener("fetch", (event) => {
   const { request, clientId } = event;
   if (startsGame(request)) {
@@ -150,8 +151,14 @@ self.addEventListener("fetch", (event) => {
     event.respondWith(started.then(({ page }) => page));
     // A start is the moment to fetch again what has gone from the cache: a player or another app of the site may have
     // deleted it.
-    event.waitUntil(started.then(({ ours }) => ours && keepInTurn()).catch(() => {}));
+    event.waitUntil(started.then(async ({ ours }) => ours && keepInTurn({ kind: await kindKept() })).catch(() => {}));
     return;
+  }
+  // The first sound that a page asks of this worker has it keep the sounds of the kind written down, should a worker
+  // before it have been stopped while it kept them.
+  if (!soundsAsked && request.url.includes("/sounds/")) {
+    soundsAsked = true;
+    event.waitUntil(kindKept().then((kind) => sounds[kind] && keepInTurn({ kind })).catch(() => {}));
   }
   // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
   const toNetwork = () => fetch(new Request(request, { cache: "no-cache" }));
@@ -429,20 +436,35 @@ self.addEventListener("install", (event) => {
   event.waitUntil(installed);
 });
 
+// On a first visit, the page that started before there was a worker runs on this build, which it was just fetched with:
+// the worker takes it over once active. The browser may stop the worker before it has, as early as while it installs,
+// or while it activates, and then makes it active without its activate event: the page, finding itself served by no
+// worker once one is active, asks it to.
+async function claimOnFirstVisit() {
+  if (!firstBuild && (await readNote("first")) !== site.build) return;
+  // A worker that is not active yet is refused the page: it takes it over once it is.
+  await self.clients.claim();
+  firstBuild = false;
+  const cache = await caches.open(cacheName);
+  if (!(await cache.match(playingKey))) await cache.put(playingKey, Response.json(playingRecord())).catch(() => {});
+  await cache.delete(noteKey("first"));
+  // The page may have said the kind of its sounds to the worker before the browser stopped it.
+  const kind = await kindKept();
+  if (sounds[kind]) await keepInTurn({ kind });
+}
+
 // No page runs on an older build by now: what only that build used goes, and with it the caches of workers before.
-// This build is written down as the one that plays. On a first visit, the page that started before there was a worker
-// runs on this build, which it was just fetched with.
+// This build is written down as the one that plays.
 self.addEventListener("activate", (event) => {
   event.waitUntil(
     (async () => {
-      firstBuild ||= (await readNote("first")) === site.build;
       const cache = await caches.open(cacheName);
-      const used = new Set([keptKindKey, playingKey, noteKey("refused"), noteKey("network")]);
+      const used = new Set([keptKindKey, playingKey, ...["first", "refused", "network"].map(noteKey)]);
       for (const list of lists) for (const key of list.getURLsToCacheKeys().values()) used.add(key);
       for (const request of await cache.keys()) if (!used.has(request.url)) await cache.delete(request);
       for (const name of await olderCaches()) await caches.delete(name);
       await cache.put(playingKey, Response.json(playingRecord())).catch(() => {});
-      if (firstBuild) await self.clients.claim();
+      await claimOnFirstVisit();
     })(),
   );
 });
@@ -450,6 +472,7 @@ self.addEventListener("activate", (event) => {
 // A page that has decoded a sound of one kind has the worker keep that kind for offline play, and not the other. Every
 // worker of the scope is told, a newer build's that waits too, and the kind is written down again if the cache lost it.
 self.addEventListener("message", (event) => {
+  if (event.data?.takeOver) return event.waitUntil(claimOnFirstVisit().catch(() => {}));
   const kind = event.data && event.data.keepSounds;
   if (!Object.hasOwn(sounds, kind)) return;
   event.waitUntil(
