@@ -181,6 +181,28 @@ const forget = (phone, file) =>
     }
   }, file);
 
+// A game played, the kept wasm gone, a newer build put up that does not link with it, and every window closed: the start
+// after that, which plays the newer build from the network.
+async function wasmGoneThenNewer(game) {
+  const first = await game.start();
+  await game.play(first);
+  await forget(first, "orvane.wasm");
+  game.put(game.second);
+  await game.closeAll();
+  return game.start();
+}
+
+// A first visit that begins a game under `quota`, then every window closed and the workers stopped: a second start, and
+// where the record of what the server sent stood before it.
+async function secondStart(game, quota) {
+  await createCharacter(await game.start({ quota }));
+  await game.quiet();
+  await game.closeAll();
+  await game.stopWorkers();
+  const since = game.served.sent.length;
+  return { since, again: await game.start({ quota }) };
+}
+
 // The site's files that a browser keeps on install: all but the sounds and the worker.
 const buildFiles = readdirSync(site, { recursive: true, withFileTypes: true })
   .filter((entry) => entry.isFile() && !entry.parentPath.includes("sounds") && entry.name !== "service-worker.js")
@@ -326,12 +348,7 @@ const offlineCases = [
     name: "the program's wasm gone from the cache, then a build that does not link with it: a start, the reload of the only window and a second window each play the newer build whole",
     builds: { relinked: true },
     run: async (t, game) => {
-      const first = await game.start();
-      await game.play(first);
-      await forget(first, "orvane.wasm");
-      game.put(game.second);
-      await game.closeAll();
-      const only = await game.start();
+      const only = await wasmGoneThenNewer(game);
       await game.reload(only);
       const second = await game.start();
       for (const phone of [only, second]) {
@@ -429,12 +446,7 @@ offlineCases.push({
   name: "a page on the network's build whose worker the browser stops: it is given the newer build's files still",
   builds: { relinked: true },
   run: async (t, game) => {
-    const first = await game.start();
-    await game.play(first);
-    await forget(first, "orvane.wasm");
-    game.put(game.second);
-    await game.closeAll();
-    const phone = await game.start();
+    const phone = await wasmGoneThenNewer(game);
     assert.equal(await phone.page.evaluate(servedHash, "orvane.wasm"), game.hashOf(game.second.folder, "orvane.wasm"));
     await game.stopWorkers();
     assert.equal(await phone.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed));
@@ -494,6 +506,28 @@ offlineCases.push({
   },
 });
 
+// A quota smaller than the program: each start fetches it from the network, once, and without a network the page says
+// that the game stopped rather than leave the browser's error page.
+offlineCases.push({
+  name: "a quota of 0.5 MiB, less than the program: a start fetches the wasm and the title tune once each, and without a network the page shows the message",
+  run: async (t, game) => {
+    const quota = 0.5 * 2 ** 20;
+    const { since, again } = await secondStart(game, quota);
+    await game.quiet();
+    const fetched = (path) => game.served.sent.slice(since).filter((file) => file.path === path).length;
+    t.diagnostic(`a start fetched ${game.served.bytes(since)} bytes`);
+    assert.equal(fetched("/orvane.wasm"), 1, "the wasm");
+    assert.ok(fetched(`/${changed}`) <= 1, "the title tune");
+    await game.closeAll();
+    game.offline();
+    const page = await game.context.newPage();
+    const answer = await page.goto(`http://127.0.0.1:${game.port}/index.html?seed=1`);
+    assert.ok(answer?.ok(), "the page, from the worker");
+    await until("the message", () => page.locator("#stopped").isVisible());
+    assert.deepEqual(again.crashes, []);
+  },
+});
+
 // A quota too small for the build keeps first what a start needs, and does not fetch again what never fit: two quotas
 // below the build, and one just above it, which has room for some of the sounds too. A worker learns what the quota
 // holds to from the first file that it refuses, where the browser's estimate says more, as under the override here,
@@ -507,12 +541,7 @@ for (const { what, quota, sounds } of quotas) {
   offlineCases.push({
     name: `a quota of ${what}: a second start, by a worker started anew, fetches nothing to keep again, and without a network the title shows and the game goes on`,
     run: async (t, game) => {
-      await createCharacter(await game.start({ quota }));
-      await game.quiet();
-      await game.closeAll();
-      await game.stopWorkers();
-      const since = game.served.sent.length;
-      const again = await game.start({ quota });
+      const { since, again } = await secondStart(game, quota);
       await continueGame(again);
       assert.ok(await again.shows("Day.1"));
       if (sounds) await until("a sound online", async () => (await again.soundsStarted()) > 0);

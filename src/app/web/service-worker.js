@@ -13,8 +13,10 @@
 // The build bundles this file and fills in `site`: { files: [[path, hash, size]], sounds: { ogg: [...], mp3: [...] },
 // program: [path] }, paths relative to this file, each file's SHA-256 in base64, in the order to keep them in. Of the
 // sounds, only the kind that the pages play is kept.
+import { copyResponse, registerQuotaErrorCallback } from "workbox-core";
 import { PrecacheController, PrecacheRoute } from "workbox-precaching";
 import { Router } from "workbox-routing";
+import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
 import { plan } from "./keeping.mjs";
 
@@ -32,10 +34,12 @@ const plainHeaders = {
   async cacheWillUpdate({ response }) {
     if (response.status !== 200) return null;
     if (!response.headers.has("content-encoding")) return response;
-    const headers = new Headers(response.headers);
-    headers.delete("content-encoding");
-    headers.delete("content-length");
-    return new Response(response.body, { status: 200, statusText: response.statusText, headers });
+    return copyResponse(response, ({ headers, ...rest }) => {
+      const plain = new Headers(headers);
+      plain.delete("content-encoding");
+      plain.delete("content-length");
+      return { ...rest, headers: plain };
+    });
   },
 };
 
@@ -143,6 +147,11 @@ async function playsOnTheNetwork(page) {
 }
 const startsGame = (request) => request.mode === "navigate" && [scope, addressOf("index.html")].includes(request.url.split("?")[0]);
 
+// What a page on the network's build asks for, from the network past the browser's own cache.
+const network = new NetworkOnly({
+  plugins: [{ requestWillFetch: async ({ request }) => new Request(request, { cache: "no-cache" }) }],
+});
+
 let soundsAsked = false;
 self.addEventListener("fetch", (event) => {
   const { request, clientId } = event;
@@ -161,7 +170,7 @@ self.addEventListener("fetch", (event) => {
     event.waitUntil(kindKept().then((kind) => sounds[kind] && keepInTurn({ kind })).catch(() => {}));
   }
   // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
-  const toNetwork = () => fetch(new Request(request, { cache: "no-cache" }));
+  const toNetwork = () => network.handle({ event, request });
   if (onTheNetwork && !onTheNetwork.has(clientId)) {
     const answer = router.handleRequest({ request, event });
     if (answer) event.respondWith(answer);
@@ -255,6 +264,8 @@ async function noteRefusal(usage) {
   refusalToWrite = true;
 }
 let refusalToWrite = false;
+// Workbox says when the quota refused a file that a page asked for.
+registerQuotaErrorCallback(async () => noteRefusal((await estimate()).usage ?? 0));
 const estimate = async () => (await navigator.storage?.estimate?.()) ?? {};
 
 // What is left to the saves: they share the site's storage, and a save must never find it full of kept files.
