@@ -203,17 +203,22 @@ async function newerUnkept() {
 }
 
 // Whether this build's program is kept, or the network still has it; it is kept now if the rule of keeping has room.
+// A start waits on no other keeping: where the program is kept it goes on at once, and where it is not, it waits for
+// the keeping of the program a few seconds at most, then plays what the network gives.
 async function programAtHand() {
-  try {
-    await keepInTurn({ only: program });
-  } catch {
-    return false;
-  }
   const cache = await caches.open(cacheName);
-  for (const url of program) {
-    if (!(await cache.match(files.getCacheKeyForURL(url))) && !inHand.has(url)) return false;
-  }
-  return true;
+  const missing = async () => {
+    const kept = await Promise.all([...program].map(async (url) => inHand.has(url) || (await cache.match(files.getCacheKeyForURL(url)))));
+    return new Set([...program].filter((url, at) => !kept[at]));
+  };
+  const lacking = await missing();
+  if (!lacking.size) return true;
+  const waited = new Promise((done) => setTimeout(() => done(false), 5000));
+  const kept = keepInTurn({ only: lacking }).then(
+    async () => !(await missing()).size,
+    () => false,
+  );
+  return Promise.race([kept, waited]);
 }
 
 // Whether a failure was the quota's refusal, which each engine says its own way: Firefox, for one, refuses a file with
