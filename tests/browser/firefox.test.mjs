@@ -138,8 +138,8 @@ test("in Firefox at its storage limit, a first visit keeps what fits, and withou
   await until("the title", () => fox.shows("CONTINUE"));
   await continueGame(fox);
   assert.ok(await fox.shows("Day.1"));
-  // The sounds that did not fit are not heard without a network, and Firefox says so.
-  assert.deepEqual(fox.crashes.filter((crash) => !/^Failed to load .*\/sounds\//.test(crash)), []);
+  // The pictures and sounds that did not fit are not seen or heard without a network, and Firefox says so.
+  assert.deepEqual(fox.crashes.filter((crash) => !/^Failed to load .*\/assets\//.test(crash)), []);
 });
 
 test("the folder's address without its slash shows the game, at the address with it", { skip }, async (t) => {
