@@ -43,9 +43,13 @@ const ogg = (file) => /^assets\/sounds\/.*\.ogg$/.test(file);
 const listing = {
   files: inOrder.filter(([file]) => !mp3(file) && !ogg(file)),
   sounds: { ogg: inOrder.filter(([file]) => ogg(file)), mp3: inOrder.filter(([file]) => mp3(file)) },
+  // How many of the files, from the first, a start needs.
+  start: files.filter(([file]) => startsWith(file)).length,
   // The files of a build that only work with each other.
   program: ["orvane.js", "orvane.wasm"],
 };
+// A name for the build, from its files and their hashes.
+listing.build = createHash("sha256").update(JSON.stringify(inOrder)).digest("hex").slice(0, 16);
 
 // The worker imports the listing by this name.
 const listingModule = {

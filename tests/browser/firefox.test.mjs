@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { oggSounds, servedHash, twoBuilds } from "../support/builds.mjs";
-import { firefox, openFox, site, withoutFirefox } from "../support/firefox.mjs";
+import { firefox, launchFirefox, openFox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, createCharacter, keptSounds, recordSounds } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
@@ -107,6 +107,39 @@ test("in Firefox, a start whose kept wasm has gone before a build that does not 
     assert.equal(await fox.page.evaluate(servedHash, file), builds.hashOf(builds.second.folder, file), file);
   }
   assert.deepEqual([...fox.errors, ...fox.crashes], []);
+});
+
+// Runs in the page: how many files the caches hold.
+const keptCount = async () => {
+  let count = 0;
+  for (const name of await caches.keys()) count += (await (await caches.open(name)).keys()).length;
+  return count;
+};
+
+test("in Firefox at its storage limit, a first visit keeps what fits, and without a network the title shows and CONTINUE goes on", { skip }, async (t) => {
+  const limited = await launchFirefox(t, smallStorage);
+  const own = await ownServer(t);
+  const context = await limited.createBrowserContext();
+  const fox = await openFox(t, own.address().port, { context });
+  await createCharacter(fox);
+  await until("the page served by its worker", () => fox.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+  // Once the number of kept files has not changed for 3 s, the worker has kept all it will.
+  let counts = [];
+  await until("the worker done keeping", async () => {
+    counts = [...counts, await fox.page.evaluate(keptCount)].slice(-8);
+    return counts.length === 8 && counts.every((count) => count === counts[0]);
+  });
+  const usage = await fox.page.evaluate(async () => navigator.storage.estimate());
+  t.diagnostic(`kept ${counts[0]} files, ${usage.usage} of ${usage.quota} bytes`);
+  assert.ok(usage.quota - usage.usage >= 2 ** 19, "the kept files leave the saves room");
+  own.closeAllConnections();
+  own.close();
+  await fox.page.reload();
+  await until("the title", () => fox.shows("CONTINUE"));
+  await continueGame(fox);
+  assert.ok(await fox.shows("Day.1"));
+  // The pictures and sounds that did not fit are not seen or heard without a network, and Firefox says so.
+  assert.deepEqual(fox.crashes.filter((crash) => !/^Failed to load .*\/assets\//.test(crash)), []);
 });
 
 test("the folder's address without its slash shows the game, at the address with it", { skip }, async (t) => {

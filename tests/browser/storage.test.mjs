@@ -99,6 +99,19 @@ async function siteOfTwoBuilds(t, kind) {
     await page.close();
   };
   const stopWorkers = () => workers((cdp) => cdp.send("ServiceWorker.stopAllWorkers"));
+  // The workers stopped as soon as one has come to `status`, once, watched from a window of no game.
+  const stopAt = async (status) => {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    let stopped = false;
+    cdp.on("ServiceWorker.workerVersionUpdated", ({ versions }) => {
+      if (stopped || !versions.some((version) => version.status === status)) return;
+      stopped = true;
+      void cdp.send("ServiceWorker.stopAllWorkers");
+    });
+    await cdp.send("ServiceWorker.enable");
+    return () => stopped;
+  };
   // Once every window has closed, the newer build that waited has taken over: the browser does that in its own time.
   const takenOver = () =>
     workers((cdp, states) =>
@@ -113,7 +126,7 @@ async function siteOfTwoBuilds(t, kind) {
     folders["/"] = build.folder;
   }
   const game = { ...builds, own, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline };
-  return { ...game, startOffline, stopWorkers, takenOver, reload, put };
+  return { ...game, startOffline, stopWorkers, stopAt, takenOver, reload, put };
 }
 
 // Runs in the page: starts the game again at the moment that a newer build's worker has kept its files.
@@ -167,6 +180,28 @@ const forget = (phone, file) =>
       for (const request of await cache.keys()) if (new URL(request.url).pathname.endsWith(`/${file}`)) await cache.delete(request);
     }
   }, file);
+
+// A game played, the kept wasm gone, a newer build put up that does not link with it, and every window closed: the start
+// after that, which plays the newer build from the network.
+async function wasmGoneThenNewer(game) {
+  const first = await game.start();
+  await game.play(first);
+  await forget(first, "orvane.wasm");
+  game.put(game.second);
+  await game.closeAll();
+  return game.start();
+}
+
+// A first visit that begins a game under `quota`, then every window closed and the workers stopped: a second start, and
+// where the record of what the server sent stood before it.
+async function secondStart(game, quota) {
+  await createCharacter(await game.start({ quota }));
+  await game.quiet();
+  await game.closeAll();
+  await game.stopWorkers();
+  const since = game.served.sent.length;
+  return { since, again: await game.start({ quota }) };
+}
 
 // The site's files that a browser keeps on install: all but the sounds and the worker.
 const buildFiles = readdirSync(site, { recursive: true, withFileTypes: true })
@@ -313,12 +348,7 @@ const offlineCases = [
     name: "the program's wasm gone from the cache, then a build that does not link with it: a start, the reload of the only window and a second window each play the newer build whole",
     builds: { relinked: true },
     run: async (t, game) => {
-      const first = await game.start();
-      await game.play(first);
-      await forget(first, "orvane.wasm");
-      game.put(game.second);
-      await game.closeAll();
-      const only = await game.start();
+      const only = await wasmGoneThenNewer(game);
       await game.reload(only);
       const second = await game.start();
       for (const phone of [only, second]) {
@@ -382,13 +412,12 @@ const offlineCases = [
     },
   },
   {
-    name: "a newer build whose page fails once to be kept: it does not take over without its page, and offline the older build plays",
+    name: "a newer build whose page the host fails to give while it is kept: it does not take over without its page, and offline the older build plays",
     builds: { page: true },
     run: async (t, game) => {
       await game.play(await game.start());
-      let failures = 0;
       intercept(t, game.own, (request, response, answer) =>
-        request.url === "/index.html" && request.headers["cache-control"] === "no-cache" && !failures++
+        request.url === "/index.html" && request.headers["cache-control"] === "no-cache"
           ? response.writeHead(503).end()
           : answer(request, response),
       );
@@ -400,9 +429,109 @@ const offlineCases = [
   },
 ];
 
+// What a worker knows survives the browser's stopping it.
+for (const status of ["installed", "activating"]) {
+  offlineCases.push({
+    name: `a first visit whose worker the browser stops when it is ${status}: the worker takes the page over and keeps the sounds, and without a network every sound plays`,
+    run: async (t, game) => {
+      const stopped = await game.stopAt(status);
+      const first = await game.start();
+      await game.play(first);
+      assert.ok(stopped(), `the worker was not stopped ${status}`);
+      await game.resumesWithSound(await game.startOffline());
+    },
+  });
+}
+offlineCases.push({
+  name: "a page on the network's build whose worker the browser stops: it is given the newer build's files still",
+  builds: { relinked: true },
+  run: async (t, game) => {
+    const phone = await wasmGoneThenNewer(game);
+    assert.equal(await phone.page.evaluate(servedHash, "orvane.wasm"), game.hashOf(game.second.folder, "orvane.wasm"));
+    await game.stopWorkers();
+    assert.equal(await phone.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed));
+    assert.deepEqual(phone.crashes, []);
+  },
+});
+
+// An update under a short quota, found by one start, then every window closed and straight away a start without a
+// network: the offline game is still there, on whichever build has its start kept.
+for (const megabytes of [3, 8]) {
+  offlineCases.push({
+    name: `a quota of ${megabytes} MiB, then a newer build with a newer page and program, found by one start; every window closed, then a start without a network: the title, and CONTINUE goes on`,
+    builds: { relinked: true, page: true },
+    run: async (t, game) => {
+      const quota = megabytes * 2 ** 20;
+      await createCharacter(await game.start({ quota }));
+      await game.quiet();
+      game.put(game.second);
+      const finding = await game.start({ quota });
+      await finding.page.evaluate(lookForUpdate);
+      const offline = await game.startOffline({ quota });
+      assert.deepEqual(offline.failedForTitle, []);
+      const newer = (await offline.page.evaluate(servedHash, "orvane.wasm")) === game.hashOf(game.second.folder, "orvane.wasm");
+      t.diagnostic(`offline, the ${newer ? "newer" : "older"} build plays`);
+      await continueGame(offline);
+      assert.ok(await offline.shows("Day.1"));
+      assert.deepEqual([...finding.crashes, ...offline.crashes], []);
+    },
+  });
+}
+
+// Where the quota cannot hold two builds' start files, the newer build is played from the network while there is one.
+offlineCases.push({
+  name: "a quota of 1.5 MiB, too short for two builds' start files, then a newer page and program: a start with a network plays the newer build whole, and without one the older build plays",
+  builds: { relinked: true, page: true },
+  run: async (t, game) => {
+    const quota = 1.5 * 2 ** 20;
+    await createCharacter(await game.start({ quota }));
+    await game.quiet();
+    game.put(game.second);
+    const finding = await game.start({ quota });
+    assert.equal(await finding.page.evaluate(lookForUpdate), "redundant");
+    await game.quiet();
+    await game.closeAll();
+    const online = await game.start({ quota });
+    for (const file of ["orvane.js", "orvane.wasm"]) {
+      assert.equal(await online.page.evaluate(servedHash, file), game.hashOf(game.second.folder, file), file);
+    }
+    await continueGame(online);
+    assert.ok(await online.shows("Day.1"));
+    const offline = await game.startOffline({ quota });
+    assert.deepEqual(offline.failedForTitle, []);
+    assert.equal(await offline.page.evaluate(servedHash, "orvane.wasm"), game.hashOf(game.first.folder, "orvane.wasm"));
+    await continueGame(offline);
+    assert.ok(await offline.shows("Day.1"));
+    assert.deepEqual([finding, online, offline].flatMap((phone) => phone.crashes), []);
+  },
+});
+
+// A quota smaller than the program: each start fetches it from the network, once, and without a network the page says
+// that the game stopped rather than leave the browser's error page.
+offlineCases.push({
+  name: "a quota of 0.5 MiB, less than the program: a start fetches the wasm and the title tune once each, and without a network the page shows the message",
+  run: async (t, game) => {
+    const quota = 0.5 * 2 ** 20;
+    const { since, again } = await secondStart(game, quota);
+    await game.quiet();
+    const fetched = (path) => game.served.sent.slice(since).filter((file) => file.path === path).length;
+    t.diagnostic(`a start fetched ${game.served.bytes(since)} bytes`);
+    assert.equal(fetched("/orvane.wasm"), 1, "the wasm");
+    assert.ok(fetched(`/${changed}`) <= 1, "the title tune");
+    await game.closeAll();
+    game.offline();
+    const page = await game.context.newPage();
+    const answer = await page.goto(`http://127.0.0.1:${game.port}/index.html?seed=1`);
+    assert.ok(answer?.ok(), "the page, from the worker");
+    await until("the message", () => page.locator("#stopped").isVisible());
+    assert.deepEqual(again.crashes, []);
+  },
+});
+
 // A quota too small for the build keeps first what a start needs, and does not fetch again what never fit: two quotas
 // below the build, and one just above it, which has room for some of the sounds too. A worker learns what the quota
-// holds to from the first file that it refuses, where the browser's estimate says more, as under the override here.
+// holds to from the first file that it refuses, where the browser's estimate says more, as under the override here,
+// and writes it down: a worker that the browser stopped and started again does not learn it anew.
 const quotas = [
   { what: "2 MiB, twice what the title needs", quota: 2 * 2 ** 20 },
   { what: "8 MiB", quota: 8 * 2 ** 20 },
@@ -410,20 +539,15 @@ const quotas = [
 ];
 for (const { what, quota, sounds } of quotas) {
   offlineCases.push({
-    name: `a quota of ${what}: a second start, by a worker started anew, fetches to keep no more than the one file from which it learns the quota, and without a network the title shows and the game goes on`,
+    name: `a quota of ${what}: a second start, by a worker started anew, fetches nothing to keep again, and without a network the title shows and the game goes on`,
     run: async (t, game) => {
-      await createCharacter(await game.start({ quota }));
-      await game.quiet();
-      await game.closeAll();
-      await game.stopWorkers();
-      const since = game.served.sent.length;
-      const again = await game.start({ quota });
+      const { since, again } = await secondStart(game, quota);
       await continueGame(again);
       assert.ok(await again.shows("Day.1"));
       if (sounds) await until("a sound online", async () => (await again.soundsStarted()) > 0);
       await game.quiet();
       const keptAgain = game.served.sent.slice(since).filter(({ keeping }) => keeping).map(({ path }) => path);
-      assert.ok(keptAgain.length <= 1, `fetched again to keep: ${keptAgain}`);
+      assert.deepEqual(keptAgain, [], "fetched again to keep");
       const offline = await game.startOffline({ quota });
       assert.deepEqual(offline.failedForTitle, []);
       await continueGame(offline);

@@ -14,8 +14,18 @@ const firefoxPath =
 export const withoutFirefox = firefoxPath ? false : "firefox-esr is not installed: scripts/test installs it on Debian";
 export let firefox;
 
+/** A Firefox ESR of its own, with `prefs` set: the test closes it. */
+export async function launchFirefox(t, prefs = {}) {
+  const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefoxPath, headless: true, extraPrefsFirefox: prefs });
+  t?.after(() => browser.close());
+  return browser;
+}
+
+// The storage that Firefox gives all sites together, in KiB, as on a small phone: one site then has 12 MiB.
+export const smallStorage = { "dom.quotaManager.temporaryStorage.fixedLimit": 61440 };
+
 before(async () => {
-  if (firefoxPath) firefox = await puppeteer.launch({ browser: "firefox", executablePath: firefoxPath, headless: true });
+  if (firefoxPath) firefox = await launchFirefox();
 });
 after(() => firefox?.close());
 

@@ -13,9 +13,12 @@
 // The build bundles this file and fills in `site`: { files: [[path, hash, size]], sounds: { ogg: [...], mp3: [...] },
 // program: [path] }, paths relative to this file, each file's SHA-256 in base64, in the order to keep them in. Of the
 // sounds, only the kind that the pages play is kept.
+import { copyResponse, registerQuotaErrorCallback } from "workbox-core";
 import { PrecacheController, PrecacheRoute } from "workbox-precaching";
 import { Router } from "workbox-routing";
+import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
+import { plan } from "./keeping.mjs";
 
 const scope = self.registration.scope;
 const cacheName = `orvane ${scope}`;
@@ -31,10 +34,12 @@ const plainHeaders = {
   async cacheWillUpdate({ response }) {
     if (response.status !== 200) return null;
     if (!response.headers.has("content-encoding")) return response;
-    const headers = new Headers(response.headers);
-    headers.delete("content-encoding");
-    headers.delete("content-length");
-    return new Response(response.body, { status: 200, statusText: response.statusText, headers });
+    return copyResponse(response, ({ headers, ...rest }) => {
+      const plain = new Headers(headers);
+      plain.delete("content-encoding");
+      plain.delete("content-length");
+      return { ...rest, headers: plain };
+    });
   },
 };
 
@@ -46,6 +51,11 @@ const ownBuildOnly = {
   // A picture is asked for without CORS, which the browser checks against no hash: it is fetched as a script would be.
   async requestWillFetch({ request }) {
     return request.mode === "no-cors" ? checked(request.url) : request;
+  },
+  // A file that was fetched but that the quota would not keep is answered from the worker's hand.
+  async cachedResponseWillBeUsed({ request, cachedResponse }) {
+    const body = cachedResponse ? null : inHand.get(request.url.split("?")[0]);
+    return body ? new Response(body.bytes.slice(0), body.init) : cachedResponse;
   },
   async fetchDidSucceed({ response, state }) {
     state.fetched = response.clone();
@@ -61,6 +71,17 @@ const ownBuildOnly = {
   },
 };
 
+// A file that a page asks for and the cache lacks is kept only within the same room as the keeping has, the saves'
+// share left: the browser would otherwise fill the site's storage up to its limit.
+const withinRoom = {
+  async cacheWillUpdate({ request, response }) {
+    const size = sizes.get(request.url.split("?")[0]) ?? 0;
+    const { quota = Infinity, usage = 0 } = await estimate();
+    const limit = Math.min(quota, await quotaRefused());
+    return usage + size <= limit - forTheSaves(limit) ? response : null;
+  },
+};
+
 // The kind is read from the cache each time it is needed: a player may have cleared the cache under a running worker.
 const kindKept = async () => (await (await caches.match(keptKindKey, { cacheName }))?.text()) ?? "";
 const onlyKind = (kind) => ({
@@ -71,7 +92,7 @@ const onlyKind = (kind) => ({
 
 // The page itself is kept whatever its hash: a host may write into it, and it names no file of a build.
 const listOf = (entries, plugins) => {
-  const list = new PrecacheController({ cacheName, plugins: [plainHeaders, ownBuildOnly, ...plugins] });
+  const list = new PrecacheController({ cacheName, plugins: [plainHeaders, ownBuildOnly, withinRoom, ...plugins] });
   list.addToCacheList(
     entries.map(([path, hash]) => ({
       url: addressOf(path),
@@ -100,120 +121,267 @@ function checked(url) {
 const router = new Router();
 for (const list of lists) router.registerRoute(new PrecacheRoute(list, { ignoreURLParametersMatching: [/.*/] }));
 
+// What the worker must still know once the browser has stopped it and started it again is written down in the cache, a
+// few bytes under its own key, and read back when first needed. A full quota may refuse even that; the keeping leaves
+// room for it, as for the saves.
+const noteKey = (name) => addressOf(`service-worker.js?${name}`);
+async function readNote(name) {
+  const note = await caches.match(noteKey(name), { cacheName });
+  return note ? note.json().catch(() => undefined) : undefined;
+}
+async function writeNote(name, value) {
+  const cache = await caches.open(cacheName);
+  await cache.put(noteKey(name), new Response(JSON.stringify(value))).catch(() => {});
+}
+
 // Pages that run on the build that the network has, since this worker could no longer have its own build's program.
 // Their requests go to the network, past the browser's own cache, which may hold an older build's file.
-const onTheNetwork = new Set();
+let onTheNetwork = null;
+const networkPages = async () => (onTheNetwork ??= new Set((await readNote("network")) ?? []));
+async function playsOnTheNetwork(page) {
+  const pages = await networkPages();
+  const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map(({ id }) => id));
+  for (const id of pages) if (!open.has(id)) pages.delete(id);
+  pages.add(page);
+  await writeNote("network", [...pages]);
+}
 const startsGame = (request) => request.mode === "navigate" && [scope, addressOf("index.html")].includes(request.url.split("?")[0]);
 
+// What a page on the network's build asks for, from the network past the browser's own cache.
+const network = new NetworkOnly({
+  plugins: [{ requestWillFetch: async ({ request }) => new Request(request, { cache: "no-cache" }) }],
+});
+
+let soundsAsked = false;
 self.addEventListener("fetch", (event) => {
-  const started = startsGame(event.request) ? start(event) : null;
-  // The reload of such a page is a start of its own, though it names the page that it leaves as its client.
-  if (!started && onTheNetwork.has(event.clientId)) {
-    return event.respondWith(fetch(new Request(event.request, { cache: "no-cache" })));
+  const { request, clientId } = event;
+  if (startsGame(request)) {
+    const started = start(event);
+    event.respondWith(started.then(({ page }) => page));
+    // A start is the moment to fetch again what has gone from the cache: a player or another app of the site may have
+    // deleted it.
+    event.waitUntil(started.then(async ({ ours }) => ours && keepInTurn({ kind: await kindKept() })).catch(() => {}));
+    return;
   }
-  const answer = started ? started.then(({ page }) => page) : router.handleRequest({ request: event.request, event });
-  if (!answer) return;
-  event.respondWith(answer);
-  // A start is the moment to fetch again what has gone from the cache: a player or another app of the site may have
-  // deleted it.
-  if (started) event.waitUntil(started.then(({ ours }) => ours && keepInTurn(files)).catch(() => {}));
+  // The first sound that a page asks of this worker has it keep the sounds of the kind written down, should a worker
+  // before it have been stopped while it kept them.
+  if (!soundsAsked && request.url.includes("/sounds/")) {
+    soundsAsked = true;
+    event.waitUntil(kindKept().then((kind) => sounds[kind] && keepInTurn({ kind })).catch(() => {}));
+  }
+  // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
+  const toNetwork = () => network.handle({ event, request });
+  if (onTheNetwork && !onTheNetwork.has(clientId)) {
+    const answer = router.handleRequest({ request, event });
+    if (answer) event.respondWith(answer);
+    return;
+  }
+  event.respondWith(
+    networkPages().then((pages) =>
+      pages.has(clientId) ? toNetwork() : (router.handleRequest({ request, event }) ?? fetch(request)),
+    ),
+  );
 });
 
 // A start on this build, if it can have its program; otherwise on the network's build, whole, which no page of this
 // build has started yet, so nothing is lost. Without a network, the page comes from the cache and says what to do.
 async function start(event) {
-  if (!(await programAtHand())) {
+  if (!(await programAtHand()) || (await newerUnkept())) {
     const page = await fetch(new Request(event.request, { cache: "no-cache" })).catch(() => null);
     if (page) {
-      if (event.resultingClientId) onTheNetwork.add(event.resultingClientId);
+      if (event.resultingClientId) await playsOnTheNetwork(event.resultingClientId);
       return { page, ours: false };
     }
   }
   return { page: await router.handleRequest({ request: event.request, event }), ours: true };
 }
 
-// Whether this build's program is kept, or the network still has it; it is kept now if the quota has room.
-async function programAtHand() {
-  for (const path of site.program) {
-    try {
-      await keepOne(files, addressOf(path));
-    } catch (failure) {
-      if (failure.name !== "QuotaExceededError") return false;
-    }
-  }
-  return true;
+// Whether a newer build is on the network whose start the quota cannot hold beside this one's.
+async function newerUnkept() {
+  const newer = await caches.match(newerKey, { cacheName });
+  return Boolean(newer) && (await newer.text()) !== site.build;
 }
 
-// Keeps one file of a list unless the cache holds it already, checked against its hash. The program is kept at the
-// cost of the files that a start needs least, should the quota have no room for it.
+// Whether this build's program is kept, or the network still has it; it is kept now if the rule of keeping has room.
+// A start waits on no other keeping: where the program is kept it goes on at once, and where it is not, it waits for
+// the keeping of the program a few seconds at most, then plays what the network gives.
+async function programAtHand() {
+  const cache = await caches.open(cacheName);
+  const missing = async () => {
+    const kept = await Promise.all([...program].map(async (url) => inHand.has(url) || (await cache.match(files.getCacheKeyForURL(url)))));
+    return new Set([...program].filter((url, at) => !kept[at]));
+  };
+  const lacking = await missing();
+  if (!lacking.size) return true;
+  const waited = new Promise((done) => setTimeout(() => done(false), 5000));
+  const kept = keepInTurn({ only: lacking }).then(
+    async () => !(await missing()).size,
+    () => false,
+  );
+  return Promise.race([kept, waited]);
+}
+
+// Whether a failure was the quota's refusal, which each engine says its own way: Firefox, for one, refuses a file with
+// NS_ERROR_FILE_NO_DEVICE_SPACE once the site is at its limit.
+const roomRefusals = /QuotaExceeded|NS_ERROR_FILE_NO_DEVICE_SPACE|NS_ERROR_DOM_QUOTA|NS_ERROR_FILE_TOO_BIG/;
+const fullQuota = (failure) => failure?.code === 22 || roomRefusals.test(`${failure?.name} ${failure?.message}`);
+
+// Files fetched and checked whose keeping the quota refused, by address: the page that asks for one next is answered
+// with it, and the rule of keeping may yet find it room, so that it is not fetched again.
+const inHand = new Map();
+
+// Fetches one file of a list, checked against its hash, and keeps it.
 async function keepOne(list, url) {
   const key = list.getCacheKeyForURL(url);
   const cache = await caches.open(cacheName);
-  if (await cache.match(key)) return;
-  const response = await fetch(new Request(checked(url), { cache: "reload" }));
-  // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
-  if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
-  const stored = await plainHeaders.cacheWillUpdate({ response });
-  const body = await stored.arrayBuffer();
-  for (;;) {
-    try {
-      return await cache.put(key, new Response(body, stored));
-    } catch (failure) {
-      if (failure.name !== "QuotaExceededError" || !program.has(url) || !(await letGoOfOne(cache))) throw failure;
-    }
+  let body = inHand.get(url);
+  if (!body) {
+    const response = await fetch(new Request(checked(url), { cache: "reload" }));
+    // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
+    if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
+    const stored = await plainHeaders.cacheWillUpdate({ response });
+    body = { bytes: await stored.arrayBuffer(), init: { status: 200, statusText: stored.statusText, headers: stored.headers } };
+  }
+  try {
+    await cache.put(key, new Response(body.bytes, body.init));
+    inHand.delete(url);
+  } catch (failure) {
+    if (fullQuota(failure)) inHand.set(url, body);
+    throw failure;
   }
 }
 
-// Lets go of the kept file that comes last in the listing's order, sounds last of all, unless it is the program's.
-async function letGoOfOne(cache) {
-  const order = [...lists].reverse().flatMap((list) => [...list.getURLsToCacheKeys()].reverse());
-  const kept = new Set((await cache.keys()).map(({ url }) => url));
-  const [, last] = order.find(([url, key]) => kept.has(key) && !program.has(url)) ?? [];
-  return Boolean(last) && cache.delete(last);
+// The least usage of storage at which the quota refused a file: the quota is full to within less than that file, and
+// no file is fetched to be kept until less is used. The browser's estimate of the quota may be more than it holds to
+// (a developer's override of the quota is not in it, for one).
+// It is written down for a day: a browser may give a site more room in time.
+let refused;
+const refusedFor = 24 * 60 * 60 * 1000;
+async function quotaRefused() {
+  if (refused === undefined) {
+    const note = await readNote("refused");
+    refused = note && Date.now() - note.at < refusedFor ? note.usage : Infinity;
+  }
+  return refused;
 }
-
-// The least usage of storage at which the quota refused a file while this worker ran: the quota is full to within less
-// than that file, and no file is fetched to be kept until less is used. The browser's estimate of the quota may be more
-// than it holds to (a developer's override of the quota is not in it, for one). It is not written down, since a full
-// quota may not take even that: a worker that the browser has stopped and started again learns it anew, from the first
-// file that it tries.
-let refused = Infinity;
+async function noteRefusal(usage) {
+  refused = Math.min(await quotaRefused(), usage);
+  refusalToWrite = true;
+}
+let refusalToWrite = false;
+// Workbox says when the quota refused a file that a page asked for.
+registerQuotaErrorCallback(async () => noteRefusal((await estimate()).usage ?? 0));
 const estimate = async () => (await navigator.storage?.estimate?.()) ?? {};
 
-// The bytes that the quota has room for.
-async function room() {
-  const { quota = Infinity, usage = 0 } = await estimate();
-  return Math.min(quota, refused) - usage;
+// What is left to the saves: they share the site's storage, and a save must never find it full of kept files.
+const forTheSaves = (limit) => Math.min(2 ** 20, limit / 16);
+
+// This build's files as the rule of keeping has them, the sounds of `kind` after the files.
+const ownFiles = (kind) =>
+  [[files, site.files], ...(sounds[kind] ? [[sounds[kind], site.sounds[kind]]] : [])].flatMap(([list, entries]) =>
+    entries.map(([path, , size], at) => {
+      const url = addressOf(path);
+      return { key: list.getCacheKeyForURL(url), url, list, size, start: list === files && at < site.start };
+    }),
+  );
+
+// The cache key of a file, as Workbox names it.
+const keyOf = (path, hash) => {
+  const url = new URL(addressOf(path));
+  url.searchParams.set("__WB_REVISION__", hash);
+  return url.href;
+};
+
+// The build that plays is written down when it takes over, with its files' hashes and sizes: the rule of keeping
+// guards its start files while a newer build is kept beside it.
+const playingKey = addressOf("service-worker.js?playing");
+const playingRecord = () => ({
+  build: site.build,
+  start: site.start,
+  files: [site.files, ...Object.values(site.sounds)].flat().map(([path, hash, size]) => [path, hash, size]),
+});
+async function playingFiles(cache) {
+  const record = await (await cache.match(playingKey))?.json().catch(() => null);
+  if (record?.build === site.build) return [];
+  if (record) return record.files.map(([path, hash, size], at) => ({ key: keyOf(path, hash), size, start: at < record.start }));
+  // Written by no worker: the kept files at the paths of this build's start are taken to be the start of the build
+  // that plays.
+  const startPaths = new Set(site.files.slice(0, site.start).map(([path]) => addressOf(path)));
+  return (await cache.keys())
+    .filter(({ url }) => startPaths.has(url.split("?")[0]))
+    .map(({ url }) => ({ key: url, size: sizes.get(url.split("?")[0]) ?? 0, start: true }));
 }
 
-// Keeps what the cache lacks of a list, in the list's order. A file that the quota has no room for is not fetched, and
-// the first that it refuses ends the keeping; any other failure is thrown once the rest of the list has been kept, so
-// that one file the network cannot give keeps nothing else from being kept.
-async function keep(list) {
-  const kept = new Set((await (await caches.open(cacheName)).keys()).map(({ url }) => url));
-  let left = await room();
+// What the cache holds of the game's files, with their sizes as far as they are known.
+async function keptFiles(cache, playing) {
+  const known = new Map([...playing, ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
+  return (await cache.keys())
+    .map(({ url }) => url)
+    .filter((url) => url.includes("__WB_REVISION__"))
+    .map((key) => ({ key, size: known.get(key) ?? sizes.get(key.split("?")[0]) ?? 0 }));
+}
+
+// Keeps what the rule of keeping says, and asks it again each time the quota refuses a file, until it has nothing more
+// to fetch. With `only`, fetches no file but those. The room is the quota that the browser estimates, or less once the
+// quota has refused a file, less the saves' share; the usage is counted here from the browser's estimate at the
+// outset, which may lag behind what was just kept or let go. A file let go of, or refused and not a start's, is not
+// fetched again in the same keeping. A failure other than room is thrown once the rest has been kept, so that one file
+// the network cannot give keeps nothing else from being kept; a sound's is not. Says the rule's last answer.
+async function keep({ kind = "", only } = {}) {
+  const cache = await caches.open(cacheName);
+  const playing = await playingFiles(cache);
+  const own = ownFiles(kind);
+  const byKey = new Map(own.map((file) => [file.key, file]));
+  const { quota = Infinity, usage = 0 } = await estimate();
+  let used = usage;
+  // Within half the saves' share of its mark, nothing is fetched and nothing let go: the browser's count of the usage
+  // is not exact, and each start would otherwise let go of a file and fetch another.
+  const room = async () => {
+    const limit = Math.min(quota, await quotaRefused());
+    const left = limit - forTheSaves(limit) - used;
+    return Math.abs(left) < forTheSaves(limit) / 2 ? 0 : left;
+  };
   let failed = null;
-  for (const [url, key] of list.getURLsToCacheKeys()) {
-    const size = sizes.get(url);
-    if (kept.has(key) || (!program.has(url) && size > left && size > (left = await room()))) continue;
-    try {
-      await keepOne(list, url);
-      left -= size;
-    } catch (failure) {
-      if (failure.name === "QuotaExceededError") {
-        refused = Math.min(refused, (await estimate()).usage ?? 0);
+  const tried = new Set();
+  for (let round = 0; ; round++) {
+    const kept = await keptFiles(cache, playing);
+    const answer = plan({ files: own, kept, room: await room(), playing });
+    const fetch = answer.fetch.filter((key) => !tried.has(key) && (!only || only.has(byKey.get(key).url)));
+    if (round === 20 || (!fetch.length && !answer.letGo.length)) {
+      // Written once the saves' share has been given back, so that there is room for it.
+      if (refusalToWrite) await writeNote("refused", { usage: refused, at: Date.now() });
+      refusalToWrite = false;
+      if (failed) throw failed;
+      return answer;
+    }
+    const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
+    for (const key of answer.letGo) {
+      if (await cache.delete(key)) used -= sizeOf.get(key);
+      tried.add(key);
+    }
+    for (const key of fetch) {
+      const { list, url, start, size } = byKey.get(key);
+      try {
+        await keepOne(list, url);
+        used += size;
+      } catch (failure) {
+        if (!fullQuota(failure)) {
+          tried.add(key);
+          if (list === files || start) failed ??= failure;
+          continue;
+        }
+        await noteRefusal(used);
+        if (!start) tried.add(key);
         break;
       }
-      failed ??= failure;
     }
   }
-  if (failed) throw failed;
 }
 
 // One keeping at a time, so that two never fetch the same file.
 let keeping = Promise.resolve();
-function keepInTurn(list) {
-  const turn = keeping.then(() => keep(list));
+function keepInTurn(options) {
+  const turn = keeping.then(() => keep(options));
   keeping = turn.catch(() => {});
   return turn;
 }
@@ -257,34 +425,62 @@ async function adoptOlderFiles() {
   }
 }
 
-// A file that cannot be kept for want of room leaves the install to go on; any other failure of the build's files
-// fails it, and the next start's install goes on from what this one kept. A newer build keeps its sounds too before it
-// takes over, so that offline play after an update has every sound. On a first visit the sounds come after the
-// install, once the page says which kind it plays: a player who loses the network meanwhile still has the game
-// offline. A sound fails no install; the pages have what is missing kept when they next say the kind.
+// An install keeps what the rule of keeping says, and its build takes over only if the rule says so: once the files
+// that a start needs are kept, and at the cost of none that the build that plays needs to start. Otherwise the install
+// fails, the build that plays goes on starting offline, and the next start's install goes on from what this one kept.
+// Any failure of the build's files but for room fails it too. A newer build keeps its sounds before it takes over, so
+// that offline play after an update has every sound. On a first visit the sounds come after the install, once the page
+// says which kind it plays: a player who loses the network meanwhile still has the game offline. A sound fails no
+// install; the pages have what is missing kept when they next say the kind.
+//
+// Where the quota cannot hold the newer build's start beside that of the build that plays, that is written down, and
+// the worker of the build that plays lets each start that has a network play the newer build whole from the network.
+const newerKey = addressOf("service-worker.js?newer");
+// Whether this build came on a first visit, which is written down: the browser may stop the worker before it activates.
 let firstBuild = false;
 self.addEventListener("install", (event) => {
   firstBuild = !self.registration.active;
   const installed = (async () => {
+    await writeNote("first", firstBuild && site.build);
     await adoptOlderFiles().catch(() => {});
-    await keepInTurn(files);
-    const kind = await kindKept();
-    if (sounds[kind] && !firstBuild) await keepInTurn(sounds[kind]).catch(() => {});
+    const answer = await keepInTurn({ kind: firstBuild ? "" : await kindKept() });
+    if (answer.takeOver) return;
+    const cache = await caches.open(cacheName);
+    if (!answer.beside) await cache.put(newerKey, new Response(site.build)).catch(() => {});
+    throw new Error("The files that a start needs could not be kept beside those of the build that plays");
   })();
   event.waitUntil(installed);
 });
 
+// On a first visit, the page that started before there was a worker runs on this build, which it was just fetched with:
+// the worker takes it over once active. The browser may stop the worker before it has, as early as while it installs,
+// or while it activates, and then makes it active without its activate event: the page, finding itself served by no
+// worker once one is active, asks it to.
+async function claimOnFirstVisit() {
+  if (!firstBuild && (await readNote("first")) !== site.build) return;
+  // A worker that is not active yet is refused the page: it takes it over once it is.
+  await self.clients.claim();
+  firstBuild = false;
+  const cache = await caches.open(cacheName);
+  if (!(await cache.match(playingKey))) await cache.put(playingKey, Response.json(playingRecord())).catch(() => {});
+  await cache.delete(noteKey("first"));
+  // The page may have said the kind of its sounds to the worker before the browser stopped it.
+  const kind = await kindKept();
+  if (sounds[kind]) await keepInTurn({ kind });
+}
+
 // No page runs on an older build by now: what only that build used goes, and with it the caches of workers before.
-// On a first visit, the page that started before there was a worker runs on this build, which it was just fetched with.
+// This build is written down as the one that plays.
 self.addEventListener("activate", (event) => {
   event.waitUntil(
     (async () => {
       const cache = await caches.open(cacheName);
-      const used = new Set([keptKindKey]);
+      const used = new Set([keptKindKey, playingKey, ...["first", "refused", "network"].map(noteKey)]);
       for (const list of lists) for (const key of list.getURLsToCacheKeys().values()) used.add(key);
       for (const request of await cache.keys()) if (!used.has(request.url)) await cache.delete(request);
       for (const name of await olderCaches()) await caches.delete(name);
-      if (firstBuild) await self.clients.claim();
+      await cache.put(playingKey, Response.json(playingRecord())).catch(() => {});
+      await claimOnFirstVisit();
     })(),
   );
 });
@@ -292,6 +488,7 @@ self.addEventListener("activate", (event) => {
 // A page that has decoded a sound of one kind has the worker keep that kind for offline play, and not the other. Every
 // worker of the scope is told, a newer build's that waits too, and the kind is written down again if the cache lost it.
 self.addEventListener("message", (event) => {
+  if (event.data?.takeOver) return event.waitUntil(claimOnFirstVisit().catch(() => {}));
   const kind = event.data && event.data.keepSounds;
   if (!Object.hasOwn(sounds, kind)) return;
   event.waitUntil(
@@ -304,7 +501,7 @@ self.addEventListener("message", (event) => {
         // A full quota cannot even take this: the sounds are then kept when a page next says the kind.
         await cache.put(keptKindKey, new Response(kind)).catch(() => {});
       }
-      await keepInTurn(sounds[kind]);
+      await keepInTurn({ kind });
     })(),
   );
 });
