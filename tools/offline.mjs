@@ -15,17 +15,25 @@ const filesIn = (folder) =>
     entry.isDirectory() ? filesIn(join(folder, entry.name)) : [relative(site, join(folder, entry.name))],
   );
 
+// The program, as the build names it (cmake/web.cmake), and its wasm: the files of a build that only work with each
+// other.
+const program = filesIn(site)
+  .filter((file) => /^[^/]+\.wasm$/.test(file))
+  .flatMap((wasm) => [wasm.replace(/\.wasm$/, ".js"), wasm]);
+
 // What a start needs to show the title and go on from it: the page, the program, the manifest, the type and the
-// pictures that the title draws (src/core/screens/title.cpp and links.cpp). A browser whose quota is short keeps
-// these first, then the other pictures and files, and the sounds last.
+// pictures that the title draws, as start-pictures.txt names them (a test plays the title to hold it to that). A
+// browser whose quota is short keeps these first, then the other pictures and files, and the sounds last.
+const startPictures = readFileSync(new URL("../src/app/web/start-pictures.txt", import.meta.url), "utf8")
+  .split("\n")
+  .filter((line) => line && !line.startsWith("#"));
 const forTheStart = [
   /^index\.html$/,
-  /^orvane\.(js|wasm)$/,
   /^manifest\.webmanifest$/,
   /^assets\/fonts\/.*\.woff$/,
-  /^assets\/pictures\/(title_scene|title_wear|logo|flicker|shadow|close_mark|fullscreen|cursor|window_icon|link_\w+)\//,
+  ...startPictures.map((sheet) => new RegExp(`^assets/pictures/${sheet}/`)),
 ];
-const startsWith = (file) => forTheStart.some((pattern) => pattern.test(file));
+const startsWith = (file) => program.includes(file) || forTheStart.some((pattern) => pattern.test(file));
 
 // Each file as [path, SHA-256 in base64 as a browser checks a fetched file against it, size in bytes].
 const files = filesIn(site)
@@ -43,8 +51,7 @@ const ogg = (file) => /^assets\/sounds\/.*\.ogg$/.test(file);
 const listing = {
   files: inOrder.filter(([file]) => !mp3(file) && !ogg(file)),
   sounds: { ogg: inOrder.filter(([file]) => ogg(file)), mp3: inOrder.filter(([file]) => mp3(file)) },
-  // The files of a build that only work with each other.
-  program: ["orvane.js", "orvane.wasm"],
+  program,
 };
 
 // The worker imports the listing by this name.
