@@ -45,7 +45,8 @@ const files = filesIn(site)
   });
 const inOrder = [...files.filter(([file]) => startsWith(file)), ...files.filter(([file]) => !startsWith(file))];
 
-// A browser fetches the sounds of one kind only.
+// A browser fetches the sounds of one kind only, as the page's sound library names them (a test holds the two together:
+// tests/platform/sound_kinds.test.mjs).
 const mp3 = (file) => /^assets\/sounds\/.*\.(mp3|json)$/.test(file);
 const ogg = (file) => /^assets\/sounds\/.*\.ogg$/.test(file);
 const listing = {
