@@ -45,8 +45,8 @@ TEST(StartPictures, NameEveryPictureThatTheTitleDraws) {
   for (std::size_t build = 0; build < std::size(build_names); ++build) {
     for (const bool saves_in_use : {false, true}) {
       for (const std::string& sheet : title_pictures(static_cast<Build>(build), saves_in_use)) {
-        EXPECT_TRUE(listed.contains(sheet)) << build_names[build] << (saves_in_use ? ", saves in use" : "") << ": "
-                                            << sheet;
+        EXPECT_TRUE(listed.contains(sheet))
+            << build_names[build] << (saves_in_use ? ", saves in use" : "") << ": " << sheet;
       }
     }
   }
