@@ -9,9 +9,13 @@ add_executable(orvane src/app/web/main.cpp src/platform/web/web_platform.cpp)
 target_link_libraries(orvane PRIVATE orvane_game)
 target_link_options(orvane PRIVATE ${browser_options} -sENVIRONMENT=web -sFILESYSTEM=0
                     -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_orvane_exception_message)
-set_target_properties(orvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_SITE} LINK_DEPENDS "${browser_libraries}")
+# The program's name, which the page loads and the service worker keeps with its wasm as one build (tools/offline.mjs
+# finds them in the site).
+set(ORVANE_PROGRAM orvane)
+set_target_properties(orvane PROPERTIES OUTPUT_NAME ${ORVANE_PROGRAM} RUNTIME_OUTPUT_DIRECTORY ${ORVANE_SITE}
+                                        LINK_DEPENDS "${browser_libraries}")
 
-configure_file(src/app/web/index.html ${ORVANE_SITE}/index.html COPYONLY)
+configure_file(src/app/web/index.html ${ORVANE_SITE}/index.html @ONLY)
 configure_file(src/app/web/manifest.webmanifest ${ORVANE_SITE}/manifest.webmanifest COPYONLY)
 configure_file(CREDITS.md ${ORVANE_SITE}/CREDITS.md COPYONLY)
 add_custom_target(

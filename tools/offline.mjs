@@ -15,17 +15,25 @@ const filesIn = (folder) =>
     entry.isDirectory() ? filesIn(join(folder, entry.name)) : [relative(site, join(folder, entry.name))],
   );
 
+// The program, as the build names it (cmake/web.cmake), and its wasm: the files of a build that only work with each
+// other.
+const program = filesIn(site)
+  .filter((file) => /^[^/]+\.wasm$/.test(file))
+  .flatMap((wasm) => [wasm.replace(/\.wasm$/, ".js"), wasm]);
+
 // What a start needs to show the title and go on from it: the page, the program, the manifest, the type and the
-// pictures that the title draws (src/core/screens/title.cpp and links.cpp). A browser whose quota is short keeps
-// these first, then the other pictures and files, and the sounds last.
+// pictures that the title draws, as start-pictures.txt names them (a test plays the title to hold it to that). A
+// browser whose quota is short keeps these first, then the other pictures and files, and the sounds last.
+const startPictures = readFileSync(new URL("../src/app/web/start-pictures.txt", import.meta.url), "utf8")
+  .split("\n")
+  .filter((line) => line && !line.startsWith("#"));
 const forTheStart = [
   /^index\.html$/,
-  /^orvane\.(js|wasm)$/,
   /^manifest\.webmanifest$/,
   /^assets\/fonts\/.*\.woff$/,
-  /^assets\/pictures\/(title_scene|title_wear|logo|flicker|shadow|close_mark|fullscreen|cursor|window_icon|link_\w+)\//,
+  ...startPictures.map((sheet) => new RegExp(`^assets/pictures/${sheet}/`)),
 ];
-const startsWith = (file) => forTheStart.some((pattern) => pattern.test(file));
+const startsWith = (file) => program.includes(file) || forTheStart.some((pattern) => pattern.test(file));
 
 // Each file as [path, SHA-256 in base64 as a browser checks a fetched file against it, size in bytes].
 const files = filesIn(site)
@@ -37,7 +45,8 @@ const files = filesIn(site)
   });
 const inOrder = [...files.filter(([file]) => startsWith(file)), ...files.filter(([file]) => !startsWith(file))];
 
-// A browser fetches the sounds of one kind only.
+// A browser fetches the sounds of one kind only, as the page's sound library names them (a test holds the two together:
+// tests/platform/sound_kinds.test.mjs).
 const mp3 = (file) => /^assets\/sounds\/.*\.(mp3|json)$/.test(file);
 const ogg = (file) => /^assets\/sounds\/.*\.ogg$/.test(file);
 const listing = {
@@ -45,8 +54,7 @@ const listing = {
   sounds: { ogg: inOrder.filter(([file]) => ogg(file)), mp3: inOrder.filter(([file]) => mp3(file)) },
   // How many of the files, from the first, a start needs.
   start: files.filter(([file]) => startsWith(file)).length,
-  // The files of a build that only work with each other.
-  program: ["orvane.js", "orvane.wasm"],
+  program,
 };
 // A name for the build, from its files and their hashes.
 listing.build = createHash("sha256").update(JSON.stringify(inOrder)).digest("hex").slice(0, 16);
