@@ -3,6 +3,7 @@
 #ifdef SDL_VIDEO_DRIVER_X11
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -30,16 +31,6 @@ struct XWindow::Functions {
   }
 };
 
-namespace {
-
-template <typename Function>
-bool find(void* library, const char* name, Function*& into) {
-  into = reinterpret_cast<Function*>(SDL_LoadFunction(library, name));
-  return into != nullptr;
-}
-
-}  // namespace
-
 XWindow::XWindow() = default;
 XWindow::~XWindow() = default;
 
@@ -50,15 +41,22 @@ bool XWindow::open(SDL_Window* window) {
   auto x11 = std::make_unique<Functions>();
   x11->library = SDL_LoadObject("libX11.so.6");
   if (x11->library == nullptr) return false;
-  Functions& f = *x11;
-  if (!find(f.library, "XInternAtom", f.intern_atom) || !find(f.library, "XQueryExtension", f.query_extension) ||
-      !find(f.library, "XGetGeometry", f.get_geometry) ||
-      !find(f.library, "XGetWindowProperty", f.get_window_property) || !find(f.library, "XFree", f.free) ||
-      !find(f.library, "XSendEvent", f.send_event) || !find(f.library, "XFlush", f.flush) ||
-      !find(f.library, "XQueryPointer", f.query_pointer) ||
-      !find(f.library, "XSetErrorHandler", f.set_error_handler)) {
-    return false;
-  }
+  // Here, once, rather than at every question. Should one be missing, the server is asked nothing.
+  bool found = true;
+  const auto find = [&](auto*& into, const char* name) {
+    into = reinterpret_cast<std::remove_reference_t<decltype(into)>>(SDL_LoadFunction(x11->library, name));
+    found = found && into != nullptr;
+  };
+  find(x11->intern_atom, "XInternAtom");
+  find(x11->query_extension, "XQueryExtension");
+  find(x11->get_geometry, "XGetGeometry");
+  find(x11->get_window_property, "XGetWindowProperty");
+  find(x11->free, "XFree");
+  find(x11->send_event, "XSendEvent");
+  find(x11->flush, "XFlush");
+  find(x11->query_pointer, "XQueryPointer");
+  find(x11->set_error_handler, "XSetErrorHandler");
+  if (!found) return false;
   x11_ = std::move(x11);
   display_ = system.info.x11.display;
   window_ = system.info.x11.window;
@@ -84,9 +82,9 @@ std::optional<SDL_Point> XWindow::size() const {
   unsigned height = 0;
   unsigned border = 0;
   unsigned depth = 0;
-  if (x11_->get_geometry(static_cast<Display*>(display_), window_, &root, &x, &y, &width, &height, &border, &depth) ==
-          0 ||
-      width == 0 || height == 0) {
+  auto* display = static_cast<Display*>(display_);
+  if (x11_->get_geometry(display, window_, &root, &x, &y, &width, &height, &border, &depth) == 0 || width == 0 ||
+      height == 0) {
     return std::nullopt;
   }
   return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
@@ -165,8 +163,9 @@ std::optional<SDL_Point> XWindow::pointer() const {
   SDL_Point on_root{};
   SDL_Point on_window{};
   unsigned buttons = 0;
-  if (x11_->query_pointer(static_cast<Display*>(display_), window_, &root, &child, &on_root.x, &on_root.y,
-                          &on_window.x, &on_window.y, &buttons) == False) {
+  auto* display = static_cast<Display*>(display_);
+  if (x11_->query_pointer(display, window_, &root, &child, &on_root.x, &on_root.y, &on_window.x, &on_window.y,
+                          &buttons) == False) {
     return std::nullopt;  // on another screen
   }
   return on_window;
