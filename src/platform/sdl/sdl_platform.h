@@ -49,7 +49,7 @@ class SdlPlatform : public Platform {
   } library_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   OwnedRenderer renderer_;
-  // The one connection to the server that asks of the window, opened with the renderer; the painter is given it.
+  // The window as the X server has it, on SDL's connection: opened once, with the renderer, and lent to the painter.
   XWindow x_window_;
   Painter painter_;
   Speakers speakers_;
