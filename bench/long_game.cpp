@@ -26,7 +26,9 @@ int main() {
   SDL_Init(SDL_INIT_VIDEO);
   SDL_Window* window = SDL_CreateWindow("Orvane", 0, 0, 600, 900, 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  Painter painter(assets_directory());
+  XWindow server;
+  server.open(window);
+  Painter painter(assets_directory(), server);
   MemoryFiles files;
   HeadlessGame run(files, {.platform = Build::autotest, .seed = 1});
 

@@ -39,11 +39,15 @@ struct Canvas {
   Canvas(Uint32 shown, Size size = window_size, bool in_window = true)
       : size(size),
         window(SDL_CreateWindow("", 0, 0, size.width, size.height, shown)),
-        painter(assets_directory(), in_window) {}
+        painter(assets_directory(), server, in_window) {
+    // As the game does, once the renderer may have made the window anew.
+    if (window) server.open(window.get());
+  }
 
   Size size;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   OwnedRenderer renderer{window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr};
+  XWindow server;
   Painter painter;
   Pixels pixels;
 

@@ -16,7 +16,6 @@ void KeptPicture::choose_place(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const bool copies = window_.open(renderer);
-  server_.open(SDL_RenderGetWindow(renderer));
   // SDL's own software renderer can draw no textures into, and it samples a stretched picture from another point
   // when the picture is cut off by a clip, so there the whole list is painted every frame.
   if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {

@@ -24,8 +24,10 @@ class KeptPicture {
     bool intact = false;  // whether it still holds the last frame's picture
   };
 
-  // A test may keep the picture out of the window, as a graphics card does.
-  explicit KeptPicture(bool in_window = true) : window_allowed_(in_window) {}
+  // The window as the server has it must outlive the kept picture; it is asked once the window is open. A test may
+  // keep the picture out of the window, as a graphics card does.
+  explicit KeptPicture(const XWindow& server, bool in_window = true)
+      : window_allowed_(in_window), window_(server), server_(server) {}
 
   // At the start of each frame, always on the same renderer.
   Frame begin(SDL_Renderer* renderer);
@@ -65,7 +67,7 @@ class KeptPicture {
   bool window_allowed_;
   bool chosen_ = false;
   WindowCopy window_;
-  XWindow server_;
+  const XWindow& server_;
   OwnedTexture texture_;
   Frame frame_;
   SDL_Point real_{};      // the window's size on the server as the frame began

@@ -37,10 +37,10 @@ void set_paint(SDL_Texture* texture, Colour colour, double opacity) {
 
 }  // namespace
 
-Painter::Painter(const std::string& assets, bool may_keep_in_window)
+Painter::Painter(const std::string& assets, const XWindow& server, bool may_keep_in_window)
     : assets_(assets),
       typesetter_(assets),
-      kept_(may_keep_in_window),
+      kept_(server, may_keep_in_window),
       measure_([this](const Font& font, std::string_view line) { return typesetter_.width(font, line); }) {
 #ifdef __GLIBC__
   // Left to itself it serves ever larger blocks from the heap, where dropped pictures are never given back.
@@ -262,7 +262,8 @@ void save_screenshot(const DrawList& list, const std::string& path) {
   const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, 800, 1200, 32, SDL_PIXELFORMAT_RGB888));
   const OwnedRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) fail("cannot draw");
-  Painter painter(assets_directory());
+  const XWindow none;  // the picture is drawn into no window
+  Painter painter(assets_directory(), none);
   painter.paint_whole(renderer.get(), list);
   SDL_RenderFlush(renderer.get());
   if (IMG_SavePNG(surface.get(), path.c_str()) != 0) fail("cannot write " + path);

@@ -15,8 +15,9 @@ namespace orvane {
 
 class Painter {
  public:
-  // Tests may keep the picture out of the window, as on a graphics card.
-  explicit Painter(const std::string& assets, bool may_keep_in_window = true);
+  // The window as the X server has it must outlive the painter; it need not be open until the first frame, and
+  // never opens where there is no window on X. Tests may keep the picture out of the window, as on a graphics card.
+  Painter(const std::string& assets, const XWindow& server, bool may_keep_in_window = true);
 
   // Starts to decode the list's new pictures, side by side. Needs no renderer, so it can run while the window opens.
   void prepare(const DrawList& list);

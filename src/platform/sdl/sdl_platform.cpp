@@ -109,7 +109,7 @@ SdlPlatform::SdlPlatform(const std::string& save_dir, const Sheet& icon, std::ve
     : player_environment_(std::move(player_environment)),
       assets_(assets_directory()),
       window_(open_window(assets_ + picture_file(icon.name, 0))),
-      painter_(assets_),
+      painter_(assets_, x_window_),
       speakers_(assets_),
       files_(save_dir) {
   // For the server's own word that the window changed size, which SDL passes on only where it differs from SDL's.

@@ -49,11 +49,12 @@ class SdlPlatform : public Platform {
   } library_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   OwnedRenderer renderer_;
+  // The window as the X server has it, on SDL's connection: opened once, with the renderer, and lent to the painter.
+  XWindow x_window_;
   Painter painter_;
   Speakers speakers_;
   DirectoryFiles files_;
   InputCollector input_;
-  XWindow x_window_;
   // Frames left since the fullscreen button, in which the window may not yet be what the player asked; and where
   // the pointer was on the button, so that it stays on it.
   int toggling_frames_ = 0;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #ifdef SDL_VIDEO_DRIVER_X11
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #endif
 
@@ -18,19 +17,12 @@ bool WindowCopy::open(SDL_Renderer* renderer) {
       std::string_view(driver) != "x11" || SDL_GL_GetCurrentContext() == nullptr) {
     return false;
   }
-  // The renderer's own window, whichever renderer's context is current.
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(SDL_RenderGetWindow(renderer), &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) {
-    return false;
-  }
-  display_ = system.info.x11.display;
-  window_ = system.info.x11.window;
+  if (server_.display() == nullptr) return false;
   using Extensions = const char* (*)(void* display, int screen);
   const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
   copy_ = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
   if (extensions == nullptr || copy_ == nullptr) return false;
-  auto* display = static_cast<Display*>(display_);
+  auto* display = static_cast<Display*>(server_.display());
   const char* names = extensions(display, DefaultScreen(display));
   // A name ends at a space or at the end, so that no longer name that begins with it passes for it.
   const auto has = [names](std::string_view wanted) {
@@ -56,7 +48,7 @@ bool WindowCopy::open(SDL_Renderer* renderer) {
 
 void WindowCopy::show(const SDL_Rect& area, int buffer_height) const {
   // OpenGL counts a window's rows from the bottom. The copy also flushes what was drawn.
-  copy_(display_, window_, area.x, buffer_height - area.y - area.h, area.w, area.h);
+  copy_(server_.display(), server_.id(), area.x, buffer_height - area.y - area.h, area.w, area.h);
 }
 
 }  // namespace orvane

@@ -5,11 +5,17 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/x_window.h"
+
 namespace orvane {
 
 class WindowCopy {
  public:
-  // Whether the renderer draws on the processor and can show parts of its window's back buffer. Asked once.
+  // The renderer's window as the server has it, which must outlive the copy.
+  explicit WindowCopy(const XWindow& server) : server_(server) {}
+
+  // Whether the renderer draws on the processor and can show parts of its window's back buffer. Asked once the
+  // window is open, and again after the renderer lost its textures.
   bool open(SDL_Renderer* renderer);
   // Shows an area of the back buffer, in its pixels from its top left, once the renderer has drawn it. The area
   // must lie inside the back buffer, which is `buffer_height` rows high.
@@ -18,9 +24,8 @@ class WindowCopy {
  private:
   using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
+  const XWindow& server_;
   Copy copy_ = nullptr;
-  void* display_ = nullptr;
-  unsigned long window_ = 0;
 };
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #ifdef SDL_VIDEO_DRIVER_X11
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -11,42 +12,68 @@
 namespace orvane {
 
 #ifdef SDL_VIDEO_DRIVER_X11
-namespace {
 
 // The library is SDL's, which keeps it loaded while the window is open; so the game does not link it itself.
-template <typename Function>
-Function* from(void* library, const char* name) {
-  return library == nullptr ? nullptr : reinterpret_cast<Function*>(SDL_LoadFunction(library, name));
-}
+struct XWindow::Functions {
+  void* library = nullptr;
+  decltype(XInternAtom)* intern_atom = nullptr;
+  decltype(XQueryExtension)* query_extension = nullptr;
+  decltype(XGetGeometry)* get_geometry = nullptr;
+  decltype(XGetWindowProperty)* get_window_property = nullptr;
+  decltype(XFree)* free = nullptr;
+  decltype(XSendEvent)* send_event = nullptr;
+  decltype(XFlush)* flush = nullptr;
+  decltype(XQueryPointer)* query_pointer = nullptr;
+  decltype(XSetErrorHandler)* set_error_handler = nullptr;
 
-}  // namespace
+  ~Functions() {
+    if (library != nullptr) SDL_UnloadObject(library);
+  }
+};
+
+XWindow::XWindow() = default;
+XWindow::~XWindow() = default;
 
 bool XWindow::open(SDL_Window* window) {
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);
   if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) return false;
-  x11_ = SDL_LoadObject("libX11.so.6");
-  if (x11_ == nullptr) return false;
+  auto x11 = std::make_unique<Functions>();
+  x11->library = SDL_LoadObject("libX11.so.6");
+  if (x11->library == nullptr) return false;
+  // Here, once, rather than at every question. Should one be missing, the server is asked nothing.
+  bool found = true;
+  const auto find = [&](auto*& into, const char* name) {
+    into = reinterpret_cast<std::remove_reference_t<decltype(into)>>(SDL_LoadFunction(x11->library, name));
+    found = found && into != nullptr;
+  };
+  find(x11->intern_atom, "XInternAtom");
+  find(x11->query_extension, "XQueryExtension");
+  find(x11->get_geometry, "XGetGeometry");
+  find(x11->get_window_property, "XGetWindowProperty");
+  find(x11->free, "XFree");
+  find(x11->send_event, "XSendEvent");
+  find(x11->flush, "XFlush");
+  find(x11->query_pointer, "XQueryPointer");
+  find(x11->set_error_handler, "XSetErrorHandler");
+  if (!found) return false;
+  x11_ = std::move(x11);
   display_ = system.info.x11.display;
   window_ = system.info.x11.window;
-  if (const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom")) {
-    state_ = atom(static_cast<Display*>(display_), "_NET_WM_STATE", False);
-  }
+  auto* display = static_cast<Display*>(display_);
+  state_ = x11_->intern_atom(display, "_NET_WM_STATE", False);
   // XWayland names itself by an extension only from version 23; before that, only the session that it serves says
   // that it is a Wayland one.
   int opcode = 0;
   int event = 0;
   int error = 0;
-  const auto extension = from<decltype(XQueryExtension)>(x11_, "XQueryExtension");
   moves_pointer_ = SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
-                   (extension == nullptr ||
-                    extension(static_cast<Display*>(display_), "XWAYLAND", &opcode, &event, &error) == False);
+                   x11_->query_extension(display, "XWAYLAND", &opcode, &event, &error) == False;
   return true;
 }
 
 std::optional<SDL_Point> XWindow::size() const {
-  const auto geometry = from<decltype(XGetGeometry)>(x11_, "XGetGeometry");
-  if (geometry == nullptr) return std::nullopt;
+  if (!x11_) return std::nullopt;
   // The server's answer, after every request that SDL has made of it so far.
   Window root = 0;
   int x = 0;
@@ -55,18 +82,16 @@ std::optional<SDL_Point> XWindow::size() const {
   unsigned height = 0;
   unsigned border = 0;
   unsigned depth = 0;
-  if (geometry(static_cast<Display*>(display_), window_, &root, &x, &y, &width, &height, &border, &depth) == 0 ||
-      width == 0 || height == 0) {
+  auto* display = static_cast<Display*>(display_);
+  if (x11_->get_geometry(display, window_, &root, &x, &y, &width, &height, &border, &depth) == 0 || width == 0 ||
+      height == 0) {
     return std::nullopt;
   }
   return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::optional<std::vector<unsigned long>> XWindow::items(unsigned long window, const char* property) const {
-  const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom");
-  const auto get = from<decltype(XGetWindowProperty)>(x11_, "XGetWindowProperty");
-  const auto release = from<decltype(XFree)>(x11_, "XFree");
-  if (atom == nullptr || get == nullptr || release == nullptr) return std::nullopt;
+  if (!x11_) return std::nullopt;
   auto* display = static_cast<Display*>(display_);
   Atom type = 0;
   int format = 0;
@@ -75,8 +100,8 @@ std::optional<std::vector<unsigned long>> XWindow::items(unsigned long window, c
   unsigned char* data = nullptr;
   // A window manager that supports much lists a few hundred names.
   constexpr long most = 1024;
-  if (get(display, window, atom(display, property, False), 0, most, False, AnyPropertyType, &type, &format, &count,
-          &left, &data) != Success) {
+  if (x11_->get_window_property(display, window, x11_->intern_atom(display, property, False), 0, most, False,
+                                AnyPropertyType, &type, &format, &count, &left, &data) != Success) {
     return std::nullopt;
   }
   std::optional<std::vector<unsigned long>> found;
@@ -85,19 +110,19 @@ std::optional<std::vector<unsigned long>> XWindow::items(unsigned long window, c
     const auto* first = reinterpret_cast<const unsigned long*>(data);
     found.emplace(first, first + count);
   }
-  if (data != nullptr) release(data);
+  if (data != nullptr) x11_->free(data);
   return found;
 }
 
 std::optional<bool> XWindow::has_atom(unsigned long window, const char* property, const char* wanted) const {
-  const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom");
   const std::optional<std::vector<unsigned long>> atoms = items(window, property);
-  if (!atoms || atom == nullptr) return std::nullopt;
-  return std::find(atoms->begin(), atoms->end(), atom(static_cast<Display*>(display_), wanted, False)) != atoms->end();
+  if (!atoms) return std::nullopt;
+  const Atom atom = x11_->intern_atom(static_cast<Display*>(display_), wanted, False);
+  return std::find(atoms->begin(), atoms->end(), atom) != atoms->end();
 }
 
 bool XWindow::managed(const char* feature) const {
-  if (display_ == nullptr) return false;
+  if (!x11_) return false;
   return has_atom(DefaultRootWindow(static_cast<Display*>(display_)), "_NET_SUPPORTED", feature).value_or(false);
 }
 
@@ -115,10 +140,7 @@ std::optional<bool> XWindow::fullscreen() const {
 }
 
 bool XWindow::ask_fullscreen(bool fullscreen) const {
-  const auto atom = from<decltype(XInternAtom)>(x11_, "XInternAtom");
-  const auto send = from<decltype(XSendEvent)>(x11_, "XSendEvent");
-  const auto flush = from<decltype(XFlush)>(x11_, "XFlush");
-  if (atom == nullptr || send == nullptr || flush == nullptr || !managed("_NET_WM_STATE_FULLSCREEN")) return false;
+  if (!managed("_NET_WM_STATE_FULLSCREEN")) return false;
   auto* display = static_cast<Display*>(display_);
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -126,32 +148,32 @@ bool XWindow::ask_fullscreen(bool fullscreen) const {
   event.xclient.message_type = state_;
   event.xclient.format = 32;
   event.xclient.data.l[0] = fullscreen ? 1 : 0;  // add or remove
-  event.xclient.data.l[1] = static_cast<long>(atom(display, "_NET_WM_STATE_FULLSCREEN", False));
+  event.xclient.data.l[1] = static_cast<long>(x11_->intern_atom(display, "_NET_WM_STATE_FULLSCREEN", False));
   event.xclient.data.l[3] = 1;  // asked by the program itself
-  send(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
-  flush(display);
+  x11_->send_event(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
+                   &event);
+  x11_->flush(display);
   return true;
 }
 
 std::optional<SDL_Point> XWindow::pointer() const {
-  const auto query = from<decltype(XQueryPointer)>(x11_, "XQueryPointer");
-  if (query == nullptr) return std::nullopt;
+  if (!x11_) return std::nullopt;
   Window root = 0;
   Window child = 0;
   SDL_Point on_root{};
   SDL_Point on_window{};
   unsigned buttons = 0;
-  if (query(static_cast<Display*>(display_), window_, &root, &child, &on_root.x, &on_root.y, &on_window.x, &on_window.y,
-            &buttons) == False) {
+  auto* display = static_cast<Display*>(display_);
+  if (x11_->query_pointer(display, window_, &root, &child, &on_root.x, &on_root.y, &on_window.x, &on_window.y,
+                          &buttons) == False) {
     return std::nullopt;  // on another screen
   }
   return on_window;
 }
 
 void XWindow::survive_errors() const {
-  const auto handle = from<decltype(XSetErrorHandler)>(x11_, "XSetErrorHandler");
-  if (handle == nullptr) return;
-  handle([](Display* /*display*/, XErrorEvent* error) {
+  if (!x11_) return;
+  x11_->set_error_handler([](Display* /*display*/, XErrorEvent* error) {
     static bool said = false;
     if (!said) {
       std::fprintf(stderr, "orvane: the X server refused a request (error %d of request %d); play goes on\n",
@@ -163,12 +185,17 @@ void XWindow::survive_errors() const {
 }
 
 bool XWindow::configured(const SDL_SysWMmsg& message) const {
-  if (message.subsystem != SDL_SYSWM_X11 || x11_ == nullptr) return false;
+  if (message.subsystem != SDL_SYSWM_X11 || !x11_) return false;
   const XEvent& event = message.msg.x11.event;
   return event.type == ConfigureNotify && event.xconfigure.window == window_;
 }
 
 #else
+
+struct XWindow::Functions {};
+
+XWindow::XWindow() = default;
+XWindow::~XWindow() = default;
 
 void XWindow::survive_errors() const {}
 bool XWindow::configured(const SDL_SysWMmsg& /*message*/) const {

@@ -1,7 +1,9 @@
 // The game's window as the X server has it, which SDL learns late or not at all: its size, whether the window
 // manager shows it fullscreen, and where the pointer is over it. Every question is a round trip to the server.
+// The platform opens one, on SDL's own connection to the server, and hands it to the parts that ask the server.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,8 +13,17 @@ namespace orvane {
 
 class XWindow {
  public:
-  // False, and every answer empty, where the window is not on X.
+  XWindow();
+  ~XWindow();
+  XWindow(const XWindow&) = delete;
+  XWindow& operator=(const XWindow&) = delete;
+
+  // Once, after the renderer is made, which may make the window anew. False, and every answer empty, where the
+  // window is not on X.
   bool open(SDL_Window* window);
+  // The connection and the window, for what asks the server through another library than Xlib: empty until open.
+  void* display() const { return display_; }
+  unsigned long id() const { return window_; }
 
   // SDL reports a new size before the server has given it to the window, and a back buffer takes the server's.
   std::optional<SDL_Point> size() const;
@@ -44,6 +55,8 @@ class XWindow {
   bool configured(const SDL_SysWMmsg& message) const;
 
  private:
+  // Xlib's functions that the window uses, looked up once as it opens.
+  struct Functions;
   using Atom = unsigned long;
   // A property's 32-bit items, empty where the window has no such property.
   std::optional<std::vector<unsigned long>> items(unsigned long window, const char* property) const;
@@ -51,7 +64,7 @@ class XWindow {
 
   void* display_ = nullptr;
   unsigned long window_ = 0;
-  void* x11_ = nullptr;
+  std::unique_ptr<const Functions> x11_;
   Atom state_ = 0;
   bool moves_pointer_ = true;
 };
