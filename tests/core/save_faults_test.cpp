@@ -74,7 +74,9 @@ TEST(SaveFaults, ADamagedSaveIsToldKeptAsideAndNeverHalfRead) {
     }
     // Every other file is as it was, and a new game writes beside the kept one.
     for (const auto& [name, saved] : whole.contents) {
-      if (name != damage.file) EXPECT_EQ(run.files.contents[name], saved) << name;
+      if (name != damage.file) {
+        EXPECT_EQ(run.files.contents[name], saved) << name;
+      }
     }
     run.frames(seconds(8));
     EXPECT_FALSE(run.shows("- DAMAGED SAVE -"));

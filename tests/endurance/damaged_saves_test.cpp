@@ -65,7 +65,9 @@ TEST_P(DamagedSaves, LoadIntoAGameThatCanBePlayedOrIntoTheTitleOrAreTold) {
     if (!player.continue_game()) {
       const auto& files = player.run().files.contents;
       ASSERT_FALSE(files.contains("save_character_new_system.ini"));
-      if (files.contains("save_character_new_system.ini.damaged")) ASSERT_TRUE(player.run().shows("- DAMAGED SAVE -"));
+      if (files.contains("save_character_new_system.ini.damaged")) {
+        ASSERT_TRUE(player.run().shows("- DAMAGED SAVE -"));
+      }
       continue;
     }
     ASSERT_TRUE(player.play(sanitized ? 200 : 1000));
