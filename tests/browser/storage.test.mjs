@@ -401,6 +401,22 @@ const offlineCases = [
     },
   },
   {
+    name: "a worker that the browser refuses its caches' list and its notes, as Firefox at its storage limit may: a second start and one without a network each show the title, and CONTINUE goes on",
+    builds: { refusing: true },
+    run: async (t, game) => {
+      const first = await game.start();
+      await createCharacter(first);
+      await until("the page served by its worker", () => first.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+      for (const start of [game.start, game.startOffline]) {
+        const phone = await start();
+        assert.deepEqual(phone.failedForTitle, []);
+        await continueGame(phone);
+        assert.ok(await phone.shows("Day.1"));
+        assert.deepEqual(phone.crashes, []);
+      }
+    },
+  },
+  {
     name: "a first visit that loses the network while its sounds are kept: the worker has taken the page over, and the game starts without a network",
     run: async (t, game) => {
       hold(t, game.own, "/assets/sounds/m_setelment.ogg");

@@ -82,8 +82,12 @@ const withinRoom = {
   },
 };
 
+// One of the worker's own entries in the cache, or nothing where the browser refuses to look: Firefox, at the site's
+// storage limit, may refuse even that, and what the worker knows is then as on a first visit, but no start fails.
+const lookUp = (key) => caches.match(key, { cacheName }).catch(() => undefined);
+
 // The kind is read from the cache each time it is needed: a player may have cleared the cache under a running worker.
-const kindKept = async () => (await (await caches.match(keptKindKey, { cacheName }))?.text()) ?? "";
+const kindKept = async () => (await (await lookUp(keptKindKey))?.text().catch(() => "")) ?? "";
 const onlyKind = (kind) => ({
   async cacheWillUpdate({ response }) {
     return (await kindKept()) === kind ? response : null;
@@ -126,7 +130,7 @@ for (const list of lists) router.registerRoute(new PrecacheRoute(list, { ignoreU
 // room for it, as for the saves.
 const noteKey = (name) => addressOf(`service-worker.js?${name}`);
 async function readNote(name) {
-  const note = await caches.match(noteKey(name), { cacheName });
+  const note = await lookUp(noteKey(name));
   return note ? note.json().catch(() => undefined) : undefined;
 }
 async function writeNote(name, value) {
@@ -186,7 +190,8 @@ self.addEventListener("fetch", (event) => {
 // A start on this build, if it can have its program; otherwise on the network's build, whole, which no page of this
 // build has started yet, so nothing is lost. Without a network, the page comes from the cache and says what to do.
 async function start(event) {
-  if (!(await programAtHand()) || (await newerUnkept())) {
+  const elsewhere = async () => !(await programAtHand()) || (await newerUnkept());
+  if (await elsewhere().catch(() => false)) {
     const page = await fetch(new Request(event.request, { cache: "no-cache" })).catch(() => null);
     if (page) {
       if (event.resultingClientId) await playsOnTheNetwork(event.resultingClientId);
@@ -198,8 +203,8 @@ async function start(event) {
 
 // Whether a newer build is on the network whose start the quota cannot hold beside this one's.
 async function newerUnkept() {
-  const newer = await caches.match(newerKey, { cacheName });
-  return Boolean(newer) && (await newer.text()) !== site.build;
+  const newer = await lookUp(newerKey);
+  return Boolean(newer) && (await newer.text().catch(() => site.build)) !== site.build;
 }
 
 // Whether this build's program is kept, or the network still has it; it is kept now if the rule of keeping has room.
@@ -390,9 +395,9 @@ function keepInTurn(options) {
 // "orvane-" and a build's name alone named no scope; it is this scope's if it holds this scope's page.
 async function olderCaches() {
   const names = [];
-  for (const name of await caches.keys()) {
+  for (const name of await caches.keys().catch(() => [])) {
     const unscoped = /^orvane-[0-9a-f]{16}$/.test(name);
-    const page = unscoped && (await caches.match(addressOf("index.html"), { cacheName: name }));
+    const page = unscoped && (await caches.match(addressOf("index.html"), { cacheName: name }).catch(() => null));
     const ours = unscoped ? page : name.startsWith(`${cacheName} `);
     if (ours) names.push(name);
   }
