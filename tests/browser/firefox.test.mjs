@@ -159,8 +159,13 @@ test("in Firefox at its storage limit, the second start plays Ogg as the first d
   await until("a sound", async () => (await fox.page.evaluate(() => window.soundsStarted)) > 0);
   await doneKeeping(fox);
   const remembered = await fox.page.evaluate(() => localStorage.getItem("orvane sounds in /"));
-  t.diagnostic(`sounds kept: ${JSON.stringify(await keptSounds(fox))}, remembered: ${remembered}`);
+  const asked = await fox.page.evaluate(() =>
+    performance.getEntriesByType("resource").map(({ name }) => /\/sounds\/[^?]*\.(ogg|mp3)/.exec(name)?.[1]).filter(Boolean),
+  );
+  const kinds = { ogg: asked.filter((kind) => kind === "ogg").length, mp3: asked.filter((kind) => kind === "mp3").length };
+  t.diagnostic(`sounds asked for: ${JSON.stringify(kinds)}, kept: ${JSON.stringify(await keptSounds(fox))}, remembered: ${remembered}`);
   assert.notEqual(remembered, "mp3");
+  assert.ok(kinds.ogg > 0 && kinds.mp3 === 0, JSON.stringify(kinds));
   assert.equal((await keptSounds(fox)).mp3, 0);
 });
 

@@ -522,6 +522,30 @@ offlineCases.push({
   },
 });
 
+// A window of the older build left open keeps every start on that build, even where the newer one is played from the
+// network once none is: two builds would otherwise write the same saves at once.
+offlineCases.push({
+  name: "a quota of 1.5 MiB, then a newer page and program, with a window of the older build left open: a new start plays the older build, and CONTINUE goes on",
+  builds: { relinked: true, page: true },
+  run: async (t, game) => {
+    const quota = 1.5 * 2 ** 20;
+    const open = await game.start({ quota });
+    await createCharacter(open);
+    await game.quiet();
+    game.put(game.second);
+    const finding = await game.start({ quota });
+    assert.equal(await finding.page.evaluate(lookForUpdate), "redundant");
+    await game.quiet();
+    const beside = await game.start({ quota });
+    for (const file of ["orvane.js", "orvane.wasm"]) {
+      assert.equal(await beside.page.evaluate(servedHash, file), game.hashOf(game.first.folder, file), file);
+    }
+    await continueGame(beside);
+    assert.ok(await beside.shows("Day.1"));
+    assert.deepEqual([open, finding, beside].flatMap((phone) => phone.crashes), []);
+  },
+});
+
 // A quota smaller than the program: each start fetches it from the network, once, and without a network the page says
 // that the game stopped rather than leave the browser's error page.
 offlineCases.push({

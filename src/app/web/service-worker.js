@@ -190,7 +190,7 @@ self.addEventListener("fetch", (event) => {
 // A start on this build, if it can have its program; otherwise on the network's build, whole, which no page of this
 // build has started yet, so nothing is lost. Without a network, the page comes from the cache and says what to do.
 async function start(event) {
-  const elsewhere = async () => !(await programAtHand()) || (await newerUnkept());
+  const elsewhere = async () => !(await programAtHand()) || (await newerUnkept(event.resultingClientId));
   if (await elsewhere().catch(() => false)) {
     const page = await fetch(new Request(event.request, { cache: "no-cache" })).catch(() => null);
     if (page) {
@@ -201,10 +201,15 @@ async function start(event) {
   return { page: await router.handleRequest({ request: event.request, event }), ours: true };
 }
 
-// Whether a newer build is on the network whose start the quota cannot hold beside this one's.
-async function newerUnkept() {
+// Whether a newer build is on the network whose start the quota cannot hold beside this one's, and no window runs this
+// build but the one that starts: a window left open keeps every start on its build, as it keeps a newer worker waiting,
+// so that two builds never write the same saves at once.
+async function newerUnkept(starting) {
   const newer = await lookUp(newerKey);
-  return Boolean(newer) && (await newer.text().catch(() => site.build)) !== site.build;
+  if (!newer || (await newer.text().catch(() => site.build)) === site.build) return false;
+  const pages = await networkPages();
+  const windows = await self.clients.matchAll({ type: "window" });
+  return !windows.some(({ id }) => id !== starting && !pages.has(id));
 }
 
 // Whether this build's program is kept, or the network still has it; it is kept now if the rule of keeping has room.
