@@ -417,6 +417,26 @@ const offlineCases = [
     },
   },
   {
+    name: "the registrations and caches cleared under a running page, then a newer build and a second window: the running page is given nothing of the newer build, and the newer window plays it",
+    run: async (t, game) => {
+      const running = await game.start();
+      await game.play(running);
+      const cdp = await game.context.newCDPSession(running.page);
+      const origin = `http://127.0.0.1:${game.port}`;
+      await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "cache_storage,service_workers" });
+      game.put(game.second);
+      const newer = await game.start();
+      const controlled = (phone) => phone.page.evaluate(() => Boolean(navigator.serviceWorker.controller));
+      await until("both windows served by the newer worker", async () => (await controlled(running)) && (await controlled(newer)));
+      await new Promise((done) => setTimeout(done, 1000));
+      assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the older page");
+      assert.equal(await newer.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the newer page");
+      await running.press(200, 470);
+      assert.ok(await running.shows("Day.1"));
+      assert.deepEqual([...running.crashes, ...newer.crashes], []);
+    },
+  },
+  {
     name: "a first visit that loses the network while its sounds are kept: the worker has taken the page over, and the game starts without a network",
     run: async (t, game) => {
       hold(t, game.own, "/assets/sounds/m_setelment.ogg");

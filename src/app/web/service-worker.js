@@ -11,8 +11,8 @@
 // order, what a start needs first, for as long as the quota has room: what fits is what starts offline.
 //
 // The build bundles this file and fills in `site`: { files: [[path, hash, size]], sounds: { ogg: [...], mp3: [...] },
-// program: [path] }, paths relative to this file, each file's SHA-256 in base64, in the order to keep them in. Of the
-// sounds, only the kind that the pages play is kept.
+// program: [path], build, stamp }, paths relative to this file, each file's SHA-256 in base64, in the order to keep them
+// in; `stamp` is the name of the build that its page says. Of the sounds, only the kind that the pages play is kept.
 import { copyResponse, registerQuotaErrorCallback } from "workbox-core";
 import { PrecacheController, PrecacheRoute } from "workbox-precaching";
 import { Router } from "workbox-routing";
@@ -149,6 +149,20 @@ async function playsOnTheNetwork(page) {
   pages.add(page);
   await writeNote("network", [...pages]);
 }
+// Pages of another build: the browser's data was cleared under a running page, and a first visit's worker takes over
+// every page of its scope; or a page restored from the back-forward cache. They are answered nothing of this build, so
+// that no page mixes two builds' files, and start anew once they are restored; each page says its build's stamp.
+let ofOtherBuilds = null;
+const otherBuildPages = async () => (ofOtherBuilds ??= new Set((await readNote("others")) ?? []));
+async function sayBuild({ data, source }) {
+  if (data.build === site.stamp || !source?.id) return;
+  const pages = await otherBuildPages();
+  const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map(({ id }) => id));
+  for (const id of pages) if (!open.has(id)) pages.delete(id);
+  pages.add(source.id);
+  await writeNote("others", [...pages]);
+  if (data.restored) await source.navigate(source.url).catch(() => {});
+}
 const startsGame = (request) => request.mode === "navigate" && [scope, addressOf("index.html")].includes(request.url.split("?")[0]);
 
 // What a page on the network's build asks for, from the network past the browser's own cache.
@@ -175,15 +189,16 @@ self.addEventListener("fetch", (event) => {
   }
   // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
   const toNetwork = () => network.handle({ event, request });
-  if (onTheNetwork && !onTheNetwork.has(clientId)) {
+  if (onTheNetwork && ofOtherBuilds && !onTheNetwork.has(clientId) && !ofOtherBuilds.has(clientId)) {
     const answer = router.handleRequest({ request, event });
     if (answer) event.respondWith(answer);
     return;
   }
   event.respondWith(
-    networkPages().then((pages) =>
-      pages.has(clientId) ? toNetwork() : (router.handleRequest({ request, event }) ?? fetch(request)),
-    ),
+    Promise.all([networkPages(), otherBuildPages()]).then(([pages, others]) => {
+      if (others.has(clientId)) return Response.error();
+      return pages.has(clientId) ? toNetwork() : (router.handleRequest({ request, event }) ?? fetch(request));
+    }),
   );
 });
 
@@ -485,7 +500,7 @@ self.addEventListener("activate", (event) => {
   event.waitUntil(
     (async () => {
       const cache = await caches.open(cacheName);
-      const used = new Set([keptKindKey, playingKey, ...["first", "refused", "network"].map(noteKey)]);
+      const used = new Set([keptKindKey, playingKey, ...["first", "refused", "network", "others"].map(noteKey)]);
       for (const list of lists) for (const key of list.getURLsToCacheKeys().values()) used.add(key);
       for (const request of await cache.keys()) if (!used.has(request.url)) await cache.delete(request);
       for (const name of await olderCaches()) await caches.delete(name);
@@ -499,6 +514,7 @@ self.addEventListener("activate", (event) => {
 // worker of the scope is told, a newer build's that waits too, and the kind is written down again if the cache lost it.
 self.addEventListener("message", (event) => {
   if (event.data?.takeOver) return event.waitUntil(claimOnFirstVisit().catch(() => {}));
+  if (typeof event.data?.build === "string") return event.waitUntil(sayBuild(event).catch(() => {}));
   const kind = event.data && event.data.keepSounds;
   if (!Object.hasOwn(sounds, kind)) return;
   event.waitUntil(
