@@ -169,6 +169,29 @@ test("in Firefox at its storage limit, the second start plays Ogg as the first d
   assert.equal((await keptSounds(fox)).mp3, 0);
 });
 
+test("in Firefox, a worker that the browser refuses its caches' list and its notes, as at its storage limit: a reload and a start without a network each show the title, and CONTINUE goes on", { skip }, async (t) => {
+  const { first } = twoBuilds(t, { refusing: true });
+  const own = await ownServer(t, { "/": first.folder });
+  const context = await firefox.createBrowserContext();
+  t.after(() => context.close());
+  const fox = await openFox(t, own.address().port, { context });
+  await createCharacter(fox);
+  await until("the page served by its worker", () => fox.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+  for (const offline of [false, true]) {
+    if (offline) {
+      own.closeAllConnections();
+      own.close();
+    }
+    await fox.page.reload();
+    await until("the title", () => fox.shows("CONTINUE"));
+    await continueGame(fox);
+    assert.ok(await fox.shows("Day.1"), offline ? "offline" : "online");
+  }
+  // Without its notes the worker never learnt the kind of sound to keep: offline, the sounds fail to load, and Firefox
+  // says so.
+  assert.deepEqual(fox.crashes.filter((crash) => !/^Failed to load /.test(crash)), []);
+});
+
 test("the folder's address without its slash shows the game, at the address with it", { skip }, async (t) => {
   const own = await ownServer(t, { "/games/orvane/": site });
   const fox = await openFox(t, own.address().port, { address: "/games/orvane?seed=1#top" });

@@ -155,7 +155,8 @@ async function playsOnTheNetwork(page) {
 let ofOtherBuilds = null;
 const otherBuildPages = async () => (ofOtherBuilds ??= new Set((await readNote("others")) ?? []));
 async function sayBuild({ data, source }) {
-  if (data.build === site.stamp || !source?.id) return;
+  // A page that plays the network's build whole is of another build too, and is given it.
+  if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return;
   const pages = await otherBuildPages();
   const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map(({ id }) => id));
   for (const id of pages) if (!open.has(id)) pages.delete(id);
@@ -196,8 +197,8 @@ self.addEventListener("fetch", (event) => {
   }
   event.respondWith(
     Promise.all([networkPages(), otherBuildPages()]).then(([pages, others]) => {
-      if (others.has(clientId)) return Response.error();
-      return pages.has(clientId) ? toNetwork() : (router.handleRequest({ request, event }) ?? fetch(request));
+      if (pages.has(clientId)) return toNetwork();
+      return others.has(clientId) ? Response.error() : (router.handleRequest({ request, event }) ?? fetch(request));
     }),
   );
 });
