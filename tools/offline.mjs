@@ -3,7 +3,7 @@
 //
 //   node tools/offline.mjs SOURCE SITE_FOLDER
 import { createHash } from "node:crypto";
-import { readdirSync, readFileSync } from "node:fs";
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { build } from "esbuild";
 
@@ -43,6 +43,14 @@ const files = filesIn(site)
     const content = readFileSync(join(site, file));
     return [file, createHash("sha256").update(content).digest("base64"), content.length];
   });
+// The page says which build it is of, by a name made from the build's other files, for a worker of another build to
+// tell it apart.
+const pageAt = files.findIndex(([file]) => file === "index.html");
+const stamp = createHash("sha256").update(JSON.stringify(files.toSpliced(pageAt, 1))).digest("base64");
+const page = readFileSync(join(site, "index.html"), "utf8").replace(/\s*<meta name="orvane-build"[^>]*>/, "");
+const stamped = Buffer.from(page.replace("</head>", `  <meta name="orvane-build" content="${stamp}" />\n  </head>`));
+writeFileSync(join(site, "index.html"), stamped);
+files[pageAt] = ["index.html", createHash("sha256").update(stamped).digest("base64"), stamped.length];
 const inOrder = [...files.filter(([file]) => startsWith(file)), ...files.filter(([file]) => !startsWith(file))];
 
 // A browser fetches the sounds of one kind only, as the page's sound library names them (a test holds the two together:
@@ -55,6 +63,8 @@ const listing = {
   // How many of the files, from the first, a start needs.
   start: files.filter(([file]) => startsWith(file)).length,
   program,
+  // The name that the build's page says it is of.
+  stamp,
 };
 // A name for the build, from its files and their hashes.
 listing.build = createHash("sha256").update(JSON.stringify(inOrder)).digest("hex").slice(0, 16);

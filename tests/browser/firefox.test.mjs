@@ -116,19 +116,24 @@ const keptCount = async () => {
   return count;
 };
 
+// Once the number of kept files has not changed for 3 s, the worker has kept all it will: says that number.
+async function doneKeeping(fox) {
+  await until("the page served by its worker", () => fox.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+  let counts = [];
+  await until("the worker done keeping", async () => {
+    counts = [...counts, await fox.page.evaluate(keptCount)].slice(-8);
+    return counts.length === 8 && counts.every((count) => count === counts[0]);
+  });
+  return counts[0];
+}
+
 test("in Firefox at its storage limit, a first visit keeps what fits, and without a network the title shows and CONTINUE goes on", { skip }, async (t) => {
   const limited = await launchFirefox(t, smallStorage);
   const own = await ownServer(t);
   const context = await limited.createBrowserContext();
   const fox = await openFox(t, own.address().port, { context });
   await createCharacter(fox);
-  await until("the page served by its worker", () => fox.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
-  // Once the number of kept files has not changed for 3 s, the worker has kept all it will.
-  let counts = [];
-  await until("the worker done keeping", async () => {
-    counts = [...counts, await fox.page.evaluate(keptCount)].slice(-8);
-    return counts.length === 8 && counts.every((count) => count === counts[0]);
-  });
+  const counts = [await doneKeeping(fox)];
   const usage = await fox.page.evaluate(async () => navigator.storage.estimate());
   t.diagnostic(`kept ${counts[0]} files, ${usage.usage} of ${usage.quota} bytes`);
   assert.ok(usage.quota - usage.usage >= 2 ** 19, "the kept files leave the saves room");
@@ -140,6 +145,51 @@ test("in Firefox at its storage limit, a first visit keeps what fits, and withou
   assert.ok(await fox.shows("Day.1"));
   // The pictures and sounds that did not fit are not seen or heard without a network, and Firefox says so.
   assert.deepEqual(fox.crashes.filter((crash) => !/^Failed to load .*\/assets\//.test(crash)), []);
+});
+
+test("in Firefox at its storage limit, the second start plays Ogg as the first did, and no MP3 is kept", { skip }, async (t) => {
+  const limited = await launchFirefox(t, smallStorage);
+  const own = await ownServer(t);
+  const context = await limited.createBrowserContext();
+  const fox = await openFox(t, own.address().port, { context, prepare: (page) => page.evaluateOnNewDocument(recordSounds) });
+  await createCharacter(fox);
+  await doneKeeping(fox);
+  await fox.page.reload();
+  await continueGame(fox);
+  await until("a sound", async () => (await fox.page.evaluate(() => window.soundsStarted)) > 0);
+  await doneKeeping(fox);
+  const remembered = await fox.page.evaluate(() => localStorage.getItem("orvane sounds in /"));
+  const asked = await fox.page.evaluate(() =>
+    performance.getEntriesByType("resource").map(({ name }) => /\/sounds\/[^?]*\.(ogg|mp3)/.exec(name)?.[1]).filter(Boolean),
+  );
+  const kinds = { ogg: asked.filter((kind) => kind === "ogg").length, mp3: asked.filter((kind) => kind === "mp3").length };
+  t.diagnostic(`sounds asked for: ${JSON.stringify(kinds)}, kept: ${JSON.stringify(await keptSounds(fox))}, remembered: ${remembered}`);
+  assert.notEqual(remembered, "mp3");
+  assert.ok(kinds.ogg > 0 && kinds.mp3 === 0, JSON.stringify(kinds));
+  assert.equal((await keptSounds(fox)).mp3, 0);
+});
+
+test("in Firefox, a worker that the browser refuses its caches' list and its notes, as at its storage limit: a reload and a start without a network each show the title, and CONTINUE goes on", { skip }, async (t) => {
+  const { first } = twoBuilds(t, { refusing: true });
+  const own = await ownServer(t, { "/": first.folder });
+  const context = await firefox.createBrowserContext();
+  t.after(() => context.close());
+  const fox = await openFox(t, own.address().port, { context });
+  await createCharacter(fox);
+  await until("the page served by its worker", () => fox.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+  for (const offline of [false, true]) {
+    if (offline) {
+      own.closeAllConnections();
+      own.close();
+    }
+    await fox.page.reload();
+    await until("the title", () => fox.shows("CONTINUE"));
+    await continueGame(fox);
+    assert.ok(await fox.shows("Day.1"), offline ? "offline" : "online");
+  }
+  // Without its notes the worker never learnt the kind of sound to keep: offline, the sounds fail to load, and Firefox
+  // says so.
+  assert.deepEqual(fox.crashes.filter((crash) => !/^Failed to load /.test(crash)), []);
 });
 
 test("the folder's address without its slash shows the game, at the address with it", { skip }, async (t) => {

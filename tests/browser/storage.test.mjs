@@ -401,6 +401,42 @@ const offlineCases = [
     },
   },
   {
+    name: "a worker that the browser refuses its caches' list and its notes, as Firefox at its storage limit may: a second start and one without a network each show the title, and CONTINUE goes on",
+    builds: { refusing: true },
+    run: async (t, game) => {
+      const first = await game.start();
+      await createCharacter(first);
+      await until("the page served by its worker", () => first.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+      for (const start of [game.start, game.startOffline]) {
+        const phone = await start();
+        assert.deepEqual(phone.failedForTitle, []);
+        await continueGame(phone);
+        assert.ok(await phone.shows("Day.1"));
+        assert.deepEqual(phone.crashes, []);
+      }
+    },
+  },
+  {
+    name: "the registrations and caches cleared under a running page, then a newer build and a second window: the running page is given nothing of the newer build, and the newer window plays it",
+    run: async (t, game) => {
+      const running = await game.start();
+      await game.play(running);
+      const cdp = await game.context.newCDPSession(running.page);
+      const origin = `http://127.0.0.1:${game.port}`;
+      await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "cache_storage,service_workers" });
+      game.put(game.second);
+      const newer = await game.start();
+      const controlled = (phone) => phone.page.evaluate(() => Boolean(navigator.serviceWorker.controller));
+      await until("both windows served by the newer worker", async () => (await controlled(running)) && (await controlled(newer)));
+      await new Promise((done) => setTimeout(done, 1000));
+      assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the older page");
+      assert.equal(await newer.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the newer page");
+      await running.press(200, 470);
+      assert.ok(await running.shows("Day.1"));
+      assert.deepEqual([...running.crashes, ...newer.crashes], []);
+    },
+  },
+  {
     name: "a first visit that loses the network while its sounds are kept: the worker has taken the page over, and the game starts without a network",
     run: async (t, game) => {
       hold(t, game.own, "/assets/sounds/m_setelment.ogg");
@@ -503,6 +539,30 @@ offlineCases.push({
     await continueGame(offline);
     assert.ok(await offline.shows("Day.1"));
     assert.deepEqual([finding, online, offline].flatMap((phone) => phone.crashes), []);
+  },
+});
+
+// A window of the older build left open keeps every start on that build, even where the newer one is played from the
+// network once none is: two builds would otherwise write the same saves at once.
+offlineCases.push({
+  name: "a quota of 1.5 MiB, then a newer page and program, with a window of the older build left open: a new start plays the older build, and CONTINUE goes on",
+  builds: { relinked: true, page: true },
+  run: async (t, game) => {
+    const quota = 1.5 * 2 ** 20;
+    const open = await game.start({ quota });
+    await createCharacter(open);
+    await game.quiet();
+    game.put(game.second);
+    const finding = await game.start({ quota });
+    assert.equal(await finding.page.evaluate(lookForUpdate), "redundant");
+    await game.quiet();
+    const beside = await game.start({ quota });
+    for (const file of ["orvane.js", "orvane.wasm"]) {
+      assert.equal(await beside.page.evaluate(servedHash, file), game.hashOf(game.first.folder, file), file);
+    }
+    await continueGame(beside);
+    assert.ok(await beside.shows("Day.1"));
+    assert.deepEqual([open, finding, beside].flatMap((phone) => phone.crashes), []);
   },
 });
 

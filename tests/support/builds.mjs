@@ -15,11 +15,14 @@ const source = fileURLToPath(new URL("../..", import.meta.url));
 export const changed = "assets/sounds/m_setelment.ogg";
 
 // The built site, and a second build made from it: the title's track changed, and the service worker written anew.
-// `relinked`, its program and wasm no longer fit the first build's, as a real rebuild's do; `page`, its page differs.
-export function twoBuilds(t, { relinked = false, page = false } = {}) {
+// `relinked`, its program and wasm no longer fit the first build's, as a real rebuild's do; `page`, its page differs;
+// `refusing`, the first build's worker finds the browser refusing every look-up in the caches by name but for the files,
+// as Firefox may once the site is at its storage limit.
+export function twoBuilds(t, { relinked = false, page = false, refusing = false } = {}) {
   const folder = scratchFolder(t);
   const [first, second] = [join(folder, "first"), join(folder, "second")];
   for (const copy of [first, second]) cpSync(site, copy, { recursive: true });
+  if (refusing) writeFileSync(join(first, "service-worker.js"), `${refusal}\n${readFileSync(join(first, "service-worker.js"))}`);
   copyFileSync(join(site, "assets/sounds/m_alert.ogg"), join(second, changed));
   if (relinked) relink(second);
   if (page) writeFileSync(join(second, "index.html"), `${readFileSync(join(second, "index.html"))}<!-- newer -->\n`);
@@ -28,6 +31,16 @@ export function twoBuilds(t, { relinked = false, page = false } = {}) {
   const hashOf = (build, file) => createHash("sha256").update(readFileSync(join(build, file))).digest("hex");
   return { first: { folder: first }, second: { folder: second }, hashOf };
 }
+
+// Put before a worker: CacheStorage refuses to list its caches, and to look up anything but the files of a build.
+const refusal = `{
+  const refuse = () => Promise.reject(new DOMException("NS_ERROR_FILE_NO_DEVICE_SPACE", "UnknownError"));
+  const { match } = CacheStorage.prototype;
+  CacheStorage.prototype.keys = refuse;
+  CacheStorage.prototype.match = function (request, options) {
+    return String(request.url ?? request).includes("__WB_REVISION__") ? match.call(this, request, options) : refuse();
+  };
+}`;
 
 // The program and the wasm of the build in `folder` as another build of the game would make them: one of the functions
 // that the wasm imports from the program, `from`, is named `to` in both. Either of them then fails to link with the

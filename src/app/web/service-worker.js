@@ -11,8 +11,8 @@
 // order, what a start needs first, for as long as the quota has room: what fits is what starts offline.
 //
 // The build bundles this file and fills in `site`: { files: [[path, hash, size]], sounds: { ogg: [...], mp3: [...] },
-// program: [path] }, paths relative to this file, each file's SHA-256 in base64, in the order to keep them in. Of the
-// sounds, only the kind that the pages play is kept.
+// program: [path], build, stamp }, paths relative to this file, each file's SHA-256 in base64, in the order to keep them
+// in; `stamp` is the name of the build that its page says. Of the sounds, only the kind that the pages play is kept.
 import { copyResponse, registerQuotaErrorCallback } from "workbox-core";
 import { PrecacheController, PrecacheRoute } from "workbox-precaching";
 import { Router } from "workbox-routing";
@@ -82,8 +82,12 @@ const withinRoom = {
   },
 };
 
+// One of the worker's own entries in the cache, or nothing where the browser refuses to look: Firefox, at the site's
+// storage limit, may refuse even that, and what the worker knows is then as on a first visit, but no start fails.
+const lookUp = (key) => caches.match(key, { cacheName }).catch(() => undefined);
+
 // The kind is read from the cache each time it is needed: a player may have cleared the cache under a running worker.
-const kindKept = async () => (await (await caches.match(keptKindKey, { cacheName }))?.text()) ?? "";
+const kindKept = async () => (await (await lookUp(keptKindKey))?.text().catch(() => "")) ?? "";
 const onlyKind = (kind) => ({
   async cacheWillUpdate({ response }) {
     return (await kindKept()) === kind ? response : null;
@@ -126,7 +130,7 @@ for (const list of lists) router.registerRoute(new PrecacheRoute(list, { ignoreU
 // room for it, as for the saves.
 const noteKey = (name) => addressOf(`service-worker.js?${name}`);
 async function readNote(name) {
-  const note = await caches.match(noteKey(name), { cacheName });
+  const note = await lookUp(noteKey(name));
   return note ? note.json().catch(() => undefined) : undefined;
 }
 async function writeNote(name, value) {
@@ -144,6 +148,21 @@ async function playsOnTheNetwork(page) {
   for (const id of pages) if (!open.has(id)) pages.delete(id);
   pages.add(page);
   await writeNote("network", [...pages]);
+}
+// Pages of another build: the browser's data was cleared under a running page, and a first visit's worker takes over
+// every page of its scope; or a page restored from the back-forward cache. They are answered nothing of this build, so
+// that no page mixes two builds' files, and start anew once they are restored; each page says its build's stamp.
+let ofOtherBuilds = null;
+const otherBuildPages = async () => (ofOtherBuilds ??= new Set((await readNote("others")) ?? []));
+async function sayBuild({ data, source }) {
+  // A page that plays the network's build whole is of another build too, and is given it.
+  if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return;
+  const pages = await otherBuildPages();
+  const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map(({ id }) => id));
+  for (const id of pages) if (!open.has(id)) pages.delete(id);
+  pages.add(source.id);
+  await writeNote("others", [...pages]);
+  if (data.restored) await source.navigate(source.url).catch(() => {});
 }
 const startsGame = (request) => request.mode === "navigate" && [scope, addressOf("index.html")].includes(request.url.split("?")[0]);
 
@@ -171,22 +190,24 @@ self.addEventListener("fetch", (event) => {
   }
   // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
   const toNetwork = () => network.handle({ event, request });
-  if (onTheNetwork && !onTheNetwork.has(clientId)) {
+  if (onTheNetwork && ofOtherBuilds && !onTheNetwork.has(clientId) && !ofOtherBuilds.has(clientId)) {
     const answer = router.handleRequest({ request, event });
     if (answer) event.respondWith(answer);
     return;
   }
   event.respondWith(
-    networkPages().then((pages) =>
-      pages.has(clientId) ? toNetwork() : (router.handleRequest({ request, event }) ?? fetch(request)),
-    ),
+    Promise.all([networkPages(), otherBuildPages()]).then(([pages, others]) => {
+      if (pages.has(clientId)) return toNetwork();
+      return others.has(clientId) ? Response.error() : (router.handleRequest({ request, event }) ?? fetch(request));
+    }),
   );
 });
 
 // A start on this build, if it can have its program; otherwise on the network's build, whole, which no page of this
 // build has started yet, so nothing is lost. Without a network, the page comes from the cache and says what to do.
 async function start(event) {
-  if (!(await programAtHand()) || (await newerUnkept())) {
+  const elsewhere = async () => !(await programAtHand()) || (await newerUnkept(event.resultingClientId));
+  if (await elsewhere().catch(() => false)) {
     const page = await fetch(new Request(event.request, { cache: "no-cache" })).catch(() => null);
     if (page) {
       if (event.resultingClientId) await playsOnTheNetwork(event.resultingClientId);
@@ -196,10 +217,15 @@ async function start(event) {
   return { page: await router.handleRequest({ request: event.request, event }), ours: true };
 }
 
-// Whether a newer build is on the network whose start the quota cannot hold beside this one's.
-async function newerUnkept() {
-  const newer = await caches.match(newerKey, { cacheName });
-  return Boolean(newer) && (await newer.text()) !== site.build;
+// Whether a newer build is on the network whose start the quota cannot hold beside this one's, and no window runs this
+// build but the one that starts: a window left open keeps every start on its build, as it keeps a newer worker waiting,
+// so that two builds never write the same saves at once.
+async function newerUnkept(starting) {
+  const newer = await lookUp(newerKey);
+  if (!newer || (await newer.text().catch(() => site.build)) === site.build) return false;
+  const pages = await networkPages();
+  const windows = await self.clients.matchAll({ type: "window" });
+  return !windows.some(({ id }) => id !== starting && !pages.has(id));
 }
 
 // Whether this build's program is kept, or the network still has it; it is kept now if the rule of keeping has room.
@@ -390,9 +416,9 @@ function keepInTurn(options) {
 // "orvane-" and a build's name alone named no scope; it is this scope's if it holds this scope's page.
 async function olderCaches() {
   const names = [];
-  for (const name of await caches.keys()) {
+  for (const name of await caches.keys().catch(() => [])) {
     const unscoped = /^orvane-[0-9a-f]{16}$/.test(name);
-    const page = unscoped && (await caches.match(addressOf("index.html"), { cacheName: name }));
+    const page = unscoped && (await caches.match(addressOf("index.html"), { cacheName: name }).catch(() => null));
     const ours = unscoped ? page : name.startsWith(`${cacheName} `);
     if (ours) names.push(name);
   }
@@ -475,7 +501,7 @@ self.addEventListener("activate", (event) => {
   event.waitUntil(
     (async () => {
       const cache = await caches.open(cacheName);
-      const used = new Set([keptKindKey, playingKey, ...["first", "refused", "network"].map(noteKey)]);
+      const used = new Set([keptKindKey, playingKey, ...["first", "refused", "network", "others"].map(noteKey)]);
       for (const list of lists) for (const key of list.getURLsToCacheKeys().values()) used.add(key);
       for (const request of await cache.keys()) if (!used.has(request.url)) await cache.delete(request);
       for (const name of await olderCaches()) await caches.delete(name);
@@ -489,6 +515,7 @@ self.addEventListener("activate", (event) => {
 // worker of the scope is told, a newer build's that waits too, and the kind is written down again if the cache lost it.
 self.addEventListener("message", (event) => {
   if (event.data?.takeOver) return event.waitUntil(claimOnFirstVisit().catch(() => {}));
+  if (typeof event.data?.build === "string") return event.waitUntil(sayBuild(event).catch(() => {}));
   const kind = event.data && event.data.keepSounds;
   if (!Object.hasOwn(sounds, kind)) return;
   event.waitUntil(
