@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { oggSounds, servedHash, twoBuilds } from "../support/builds.mjs";
+import { oggSounds, twoBuilds } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, createCharacter, keptSounds, recordSounds } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
@@ -103,9 +103,7 @@ test("in Firefox, a start whose kept wasm has gone before a build that does not 
   await fox.page.reload();
   await continueGame(fox);
   assert.ok(await fox.shows("Day.1"));
-  for (const file of ["orvane.js", "orvane.wasm"]) {
-    assert.equal(await fox.page.evaluate(servedHash, file), builds.hashOf(builds.second.folder, file), file);
-  }
+  await builds.playsProgramOf(fox, builds.second);
   assert.deepEqual([...fox.errors, ...fox.crashes], []);
 });
 

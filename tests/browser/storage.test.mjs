@@ -352,9 +352,7 @@ const offlineCases = [
       await game.reload(only);
       const second = await game.start();
       for (const phone of [only, second]) {
-        for (const file of ["orvane.js", "orvane.wasm"]) {
-          assert.equal(await phone.page.evaluate(servedHash, file), game.hashOf(game.second.folder, file), file);
-        }
+        await game.playsProgramOf(phone, game.second);
         assert.deepEqual(phone.crashes, []);
       }
       // Once they have closed, the newer build has taken over, and plays without a network.
@@ -515,25 +513,29 @@ for (const megabytes of [3, 8]) {
 }
 
 // Where the quota cannot hold two builds' start files, the newer build is played from the network while there is one.
+const tooShort = 1.5 * 2 ** 20;
+// A game begun under that quota, then a newer build that a second start finds and cannot keep; both windows stay open.
+async function tooShortForTwo(game) {
+  const open = await game.start({ quota: tooShort });
+  await createCharacter(open);
+  await game.quiet();
+  game.put(game.second);
+  const finding = await game.start({ quota: tooShort });
+  assert.equal(await finding.page.evaluate(lookForUpdate), "redundant");
+  await game.quiet();
+  return { open, finding };
+}
 offlineCases.push({
   name: "a quota of 1.5 MiB, too short for two builds' start files, then a newer page and program: a start with a network plays the newer build whole, and without one the older build plays",
   builds: { relinked: true, page: true },
   run: async (t, game) => {
-    const quota = 1.5 * 2 ** 20;
-    await createCharacter(await game.start({ quota }));
-    await game.quiet();
-    game.put(game.second);
-    const finding = await game.start({ quota });
-    assert.equal(await finding.page.evaluate(lookForUpdate), "redundant");
-    await game.quiet();
+    const { finding } = await tooShortForTwo(game);
     await game.closeAll();
-    const online = await game.start({ quota });
-    for (const file of ["orvane.js", "orvane.wasm"]) {
-      assert.equal(await online.page.evaluate(servedHash, file), game.hashOf(game.second.folder, file), file);
-    }
+    const online = await game.start({ quota: tooShort });
+    await game.playsProgramOf(online, game.second);
     await continueGame(online);
     assert.ok(await online.shows("Day.1"));
-    const offline = await game.startOffline({ quota });
+    const offline = await game.startOffline({ quota: tooShort });
     assert.deepEqual(offline.failedForTitle, []);
     assert.equal(await offline.page.evaluate(servedHash, "orvane.wasm"), game.hashOf(game.first.folder, "orvane.wasm"));
     await continueGame(offline);
@@ -548,18 +550,9 @@ offlineCases.push({
   name: "a quota of 1.5 MiB, then a newer page and program, with a window of the older build left open: a new start plays the older build, and CONTINUE goes on",
   builds: { relinked: true, page: true },
   run: async (t, game) => {
-    const quota = 1.5 * 2 ** 20;
-    const open = await game.start({ quota });
-    await createCharacter(open);
-    await game.quiet();
-    game.put(game.second);
-    const finding = await game.start({ quota });
-    assert.equal(await finding.page.evaluate(lookForUpdate), "redundant");
-    await game.quiet();
-    const beside = await game.start({ quota });
-    for (const file of ["orvane.js", "orvane.wasm"]) {
-      assert.equal(await beside.page.evaluate(servedHash, file), game.hashOf(game.first.folder, file), file);
-    }
+    const { open, finding } = await tooShortForTwo(game);
+    const beside = await game.start({ quota: tooShort });
+    await game.playsProgramOf(beside, game.first);
     await continueGame(beside);
     assert.ok(await beside.shows("Day.1"));
     assert.deepEqual([open, finding, beside].flatMap((phone) => phone.crashes), []);

@@ -29,7 +29,13 @@ export function twoBuilds(t, { relinked = false, page = false, refusing = false 
   const template = join(source, "src/app/web/service-worker.js");
   execFileSync(process.execPath, [join(source, "tools/offline.mjs"), template, second]);
   const hashOf = (build, file) => createHash("sha256").update(readFileSync(join(build, file))).digest("hex");
-  return { first: { folder: first }, second: { folder: second }, hashOf };
+  // That the page of `phone` runs the program and wasm of `build`, both.
+  const playsProgramOf = async (phone, build) => {
+    for (const file of ["orvane.js", "orvane.wasm"]) {
+      assert.equal(await phone.page.evaluate(servedHash, file), hashOf(build.folder, file), file);
+    }
+  };
+  return { first: { folder: first }, second: { folder: second }, hashOf, playsProgramOf };
 }
 
 // Put before a worker: CacheStorage refuses to list its caches, and to look up anything but the files of a build.
