@@ -82,13 +82,16 @@ std::optional<std::string> DirectoryFiles::keep_aside(std::string_view name) {
       unlink(path_of(aside).c_str());
       return std::nullopt;
     }
-    // A file system without links (FAT, for one) is asked whether the name is free, then to rename.
-    const bool no_links = errno == EPERM || errno == EOPNOTSUPP;
+    // A file system without links (FAT, for one) is asked whether the name is free, then to rename; a name that is
+    // taken there moves on to the next, as a taken link does.
+    const int refused = errno;
+    const bool no_links = refused == EPERM || refused == EOPNOTSUPP;
     std::error_code failed;
-    if (no_links && !std::filesystem::exists(path_of(aside), failed) && !failed) {
+    const bool taken = no_links && std::filesystem::exists(path_of(aside), failed);
+    if (no_links && !taken && !failed) {
       return std::rename(path.c_str(), path_of(aside).c_str()) == 0 ? std::optional(aside) : std::nullopt;
     }
-    if (errno != EEXIST) return std::nullopt;
+    if (refused != EEXIST && !taken) return std::nullopt;
   }
   return std::nullopt;
 }
