@@ -142,13 +142,14 @@ async function writeNote(name, value) {
 // Their requests go to the network, past the browser's own cache, which may hold an older build's file.
 let onTheNetwork = null;
 const networkPages = async () => (onTheNetwork ??= new Set((await readNote("network")) ?? []));
-async function playsOnTheNetwork(page) {
-  const pages = await networkPages();
+// Adds `page` to a set of pages written down as the note `name`, less the pages that have closed since.
+async function notePage(name, pages, page) {
   const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map(({ id }) => id));
   for (const id of pages) if (!open.has(id)) pages.delete(id);
   pages.add(page);
-  await writeNote("network", [...pages]);
+  await writeNote(name, [...pages]);
 }
+const playsOnTheNetwork = async (page) => notePage("network", await networkPages(), page);
 // Pages of another build: the browser's data was cleared under a running page, and a first visit's worker takes over
 // every page of its scope; or a page restored from the back-forward cache. They are answered nothing of this build, so
 // that no page mixes two builds' files, and start anew once they are restored; each page says its build's stamp.
@@ -157,11 +158,7 @@ const otherBuildPages = async () => (ofOtherBuilds ??= new Set((await readNote("
 async function sayBuild({ data, source }) {
   // A page that plays the network's build whole is of another build too, and is given it.
   if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return;
-  const pages = await otherBuildPages();
-  const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map(({ id }) => id));
-  for (const id of pages) if (!open.has(id)) pages.delete(id);
-  pages.add(source.id);
-  await writeNote("others", [...pages]);
+  await notePage("others", await otherBuildPages(), source.id);
   if (data.restored) await source.navigate(source.url).catch(() => {});
 }
 const startsGame = (request) => request.mode === "navigate" && [scope, addressOf("index.html")].includes(request.url.split("?")[0]);
