@@ -14,9 +14,10 @@ const firefoxPath =
 export const withoutFirefox = firefoxPath ? false : "firefox-esr is not installed: scripts/test installs it on Debian";
 export let firefox;
 
-/** A Firefox ESR of its own, with `prefs` set: the test closes it. */
-export async function launchFirefox(t, prefs = {}) {
-  const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefoxPath, headless: true, extraPrefsFirefox: prefs });
+/** A Firefox ESR of its own, with `prefs` set, in a new profile or the one in `profile`: the test closes it. */
+export async function launchFirefox(t, prefs = {}, profile = undefined) {
+  const options = { browser: "firefox", executablePath: firefoxPath, headless: true, extraPrefsFirefox: prefs, userDataDir: profile };
+  const browser = await puppeteer.launch(options);
   t?.after(() => browser.close());
   return browser;
 }
