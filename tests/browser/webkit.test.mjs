@@ -45,8 +45,6 @@ async function siteOfTwoBuilds(t) {
   return { ...builds, port, start, running, put };
 }
 
-const one = (build) => ({ program: build, tune: build });
-
 test("in WebKitGTK, the registrations and caches cleared under a running page, then a newer build and a second window: the running page is given nothing of the newer build and goes on, and the newer window plays it whole", { skip }, async (t) => {
   const game = await siteOfTwoBuilds(t);
   const { running } = game;
@@ -66,7 +64,7 @@ test("in WebKitGTK, the registrations and caches cleared under a running page, t
   const played = await game.buildsPlayed(running);
   assert.equal(played.program, "first");
   assert.notEqual(played.tune, "second", "the older page's tune");
-  assert.deepEqual(await game.buildsPlayed(newer), one("second"));
+  assert.deepEqual(await game.buildsPlayed(newer), { program: "second", tune: "second" });
   await running.press(200, 470); // talk
   assert.ok(await running.shows("Day.1"));
   assert.deepEqual([...(await running.crashes()), ...(await newer.crashes())], []);

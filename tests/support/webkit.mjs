@@ -7,6 +7,7 @@ import { execFileSync, spawn } from "node:child_process";
 import { createServer } from "node:net";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
+import { intercept } from "./builds.mjs";
 import { openDisplay } from "./display.mjs";
 import { playable, recordTexts } from "./playing.mjs";
 import { build, scratchFolder, until } from "./waiting.mjs";
@@ -33,18 +34,13 @@ function recordCrashes() {
 // Has `server` write `recordTexts` and `recordCrashes` into the game's page ahead of its own scripts, until the end
 // of the test.
 export function recordingTexts(t, server) {
-  const [answer] = server.listeners("request");
-  server.removeAllListeners("request");
-  server.on("request", (request, response) => {
-    if (!/\/(index\.html)?$/.test(new URL(request.url, "http://localhost").pathname)) return answer(request, response);
-    const { end } = response;
-    const recording = `<head><script>(${recordTexts})();(${recordCrashes})()</script>`;
-    response.end = (body, ...rest) => end.call(response, body && `${body}`.replace("<head>", recording), ...rest);
+  const recording = `<head><script>(${recordTexts})();(${recordCrashes})()</script>`;
+  intercept(t, server, (request, response, answer) => {
+    if (/\/(index\.html)?$/.test(new URL(request.url, "http://localhost").pathname)) {
+      const { end } = response;
+      response.end = (body, ...rest) => end.call(response, body && `${body}`.replace("<head>", recording), ...rest);
+    }
     answer(request, response);
-  });
-  t.after(() => {
-    server.removeAllListeners("request");
-    server.on("request", answer);
   });
 }
 
@@ -120,25 +116,23 @@ export async function launchWebKit(t) {
       }),
     );
   const pageOf = (handle) => ({
-    handle,
     evaluate: (script, ...args) => evaluate(handle, script, ...args),
     touchscreen: { tap: (x, y) => tap(handle, x, y) },
     goto: (url) => inWindow(handle, () => on("POST", "/url", { url })),
     back: () => inWindow(handle, () => on("POST", "/back")),
     reload: () => inWindow(handle, () => on("POST", "/refresh")),
-    close: () => inWindow(handle, () => on("DELETE", "/window")),
   });
-  let first = true;
-  // A window on `address`, the first one the browser opened with, then new ones; it shows the title unless `title`
-  // is false.
+  let opened = false;
+  // A window on `address`: first the one that the browser opened with, then new ones. It shows the title unless
+  // `title` is false.
   const open = async (address, { title = true } = {}) => {
-    const handle = first ? current : (await on("POST", "/window/new", { type: "window" })).handle;
-    first = false;
+    const handle = opened ? (await on("POST", "/window/new", { type: "window" })).handle : current;
+    opened = true;
     const page = pageOf(handle);
     await page.goto(address);
     const view = playable({ page, crashes: () => page.evaluate(() => window.crashes ?? []) });
     if (title) await until("the title", () => view.shows("NEW"));
     return view;
   };
-  return { open, display };
+  return { open };
 }
