@@ -7,10 +7,10 @@ game_packages=(g++ cmake ninja-build pkg-config ca-certificates libsdl2-dev libs
   fontconfig-config fonts-dejavu-core sox libsox-fmt-base lame abcmidi fluidsynth musescore-general-soundfont-small)
 web_packages=(emscripten)
 # Mesa draws the hidden windows of the painter's test on the processor. The window's test runs under three window
-# managers, which it asks and tells with wmctrl, xprop and xwininfo. The browser version is tested in Chromium and in
-# Firefox ESR.
+# managers, which it asks and tells with wmctrl, xprop and xwininfo. The browser version is tested in Chromium, in
+# Firefox ESR, and in WebKitGTK through its WebDriver service.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool chromium firefox-esr libegl-mesa0 libgl1-mesa-dri
-  openbox fluxbox icewm wmctrl x11-utils)
+  openbox fluxbox icewm wmctrl x11-utils webkit2gtk-driver)
 lint_packages=(clang-format clang-tidy)
 # A Node.js from elsewhere brings its own npm, and conflicts with Debian's.
 command -v npm >/dev/null || game_packages+=(nodejs npm)

@@ -8,22 +8,35 @@ import { test } from "node:test";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { serveFolders } from "../../tools/serve.mjs";
-import { changed, hold, intercept, lookForUpdate, oggSounds, record, servedHash, twoBuilds } from "../support/builds.mjs";
+import {
+  cameBack,
+  changed,
+  hold,
+  intercept,
+  lookForUpdate,
+  oggSounds,
+  record,
+  recordShowings,
+  savesOfPage,
+  servedHash,
+  twoBuilds,
+} from "../support/builds.mjs";
 import { chromiumPath, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
 import { continueGame, keptSounds, recordSounds } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
 // Two builds on a site whose root serves the first until `put(second)`, seen from a browser with a profile of its own
 // that keeps what it is given, as a player's does. Each start is a window of its own on the title, which counts the
-// sounds that start and those that fail.
-async function siteOfTwoBuilds(t, kind) {
+// sounds that start and those that fail. Playwright turns Chromium's back-forward cache off unless `backForward`.
+async function siteOfTwoBuilds(t, kind, { backForward = false } = {}) {
   const builds = twoBuilds(t, kind);
   const folders = { "/": builds.first.folder };
   const own = await serveFolders(folders, 0);
   t.after(() => own.close());
   const served = record(t, own);
   const profile = mkdtempSync(join(tmpdir(), "orvane-profile-"));
-  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
+  const cached = backForward ? { ignoreDefaultArgs: ["--disable-back-forward-cache"] } : {};
+  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize, ...cached });
   t.after(async () => {
     await context.close();
     rmSync(profile, { recursive: true, force: true });
@@ -488,6 +501,37 @@ offlineCases.push({
   },
 });
 
+// A page brought back from the back-forward cache would run the program that it started with, whatever worker serves it
+// since. Chromium does not bring it back once the newer build has taken over, and says why.
+for (const { what, host } of [
+  { what: "another site", host: "localhost" },
+  { what: "another page of the site", host: "127.0.0.1" },
+]) {
+  offlineCases.push({
+    name: `a window of the older build, the newer build waiting, led to ${what} and back: it plays one build whole, its saves are unchanged, and the game goes on`,
+    builds: { relinked: true },
+    backForward: true,
+    run: async (t, game) => {
+      const running = await game.start({ prepare: (page) => page.addInitScript(recordShowings) });
+      await game.play(running);
+      game.put(game.second);
+      assert.equal(await running.page.evaluate(lookForUpdate), "installed");
+      const cdp = await game.context.newCDPSession(running.page);
+      const refused = [];
+      cdp.on("Page.backForwardCacheNotUsed", ({ notRestoredExplanations }) =>
+        refused.push(...notRestoredExplanations.map(({ reason }) => reason)),
+      );
+      await cdp.send("Page.enable");
+      const saved = await running.page.evaluate(savesOfPage);
+      await running.page.goto(`http://${host}:${game.port}/CREDITS.md`);
+      await running.page.goBack({ waitUntil: "commit" });
+      const { showings, build } = await cameBack(game, running, saved);
+      t.diagnostic(`shown: ${showings}; the ${build} build plays; not brought back for: ${refused.join(", ") || "-"}`);
+      assert.deepEqual(running.crashes, []);
+    },
+  });
+}
+
 // An update under a short quota, found by one start, then every window closed and straight away a start without a
 // network: the offline game is still there, on whichever build has its start kept.
 for (const megabytes of [3, 8]) {
@@ -609,6 +653,6 @@ for (const { what, quota, sounds } of quotas) {
     },
   });
 }
-for (const { name, builds, run } of offlineCases) {
-  test(`offline: ${name}`, async (t) => run(t, await siteOfTwoBuilds(t, builds)));
+for (const { name, builds, backForward, run } of offlineCases) {
+  test(`offline: ${name}`, async (t) => run(t, await siteOfTwoBuilds(t, builds, { backForward })));
 }

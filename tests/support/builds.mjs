@@ -5,8 +5,10 @@ import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { copyFileSync, cpSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
-import { build, scratchFolder } from "./waiting.mjs";
+import { continueGame } from "./playing.mjs";
+import { build, scratchFolder, until } from "./waiting.mjs";
 
 const site = join(build, "web");
 
@@ -24,7 +26,7 @@ export function twoBuilds(t, { relinked = false, page = false, refusing = false 
   for (const copy of [first, second]) cpSync(site, copy, { recursive: true });
   if (refusing) writeFileSync(join(first, "service-worker.js"), `${refusal}\n${readFileSync(join(first, "service-worker.js"))}`);
   copyFileSync(join(site, "assets/sounds/m_alert.ogg"), join(second, changed));
-  if (relinked) relink(second);
+  const renamed = relinked && relink(second);
   if (page) writeFileSync(join(second, "index.html"), `${readFileSync(join(second, "index.html"))}<!-- newer -->\n`);
   const template = join(source, "src/app/web/service-worker.js");
   execFileSync(process.execPath, [join(source, "tools/offline.mjs"), template, second]);
@@ -35,7 +37,16 @@ export function twoBuilds(t, { relinked = false, page = false, refusing = false 
       assert.equal(await phone.page.evaluate(servedHash, file), hashOf(build.folder, file), file);
     }
   };
-  return { first: { folder: first }, second: { folder: second }, hashOf, playsProgramOf };
+  // Which build the page of `phone` plays: the program that it runs, by the name that a relinked second build gives
+  // one of its imports, and the build whose tune it is served now; or what it runs and is served instead. A page
+  // restored from the back-forward cache runs the program that it started with, whatever it is served since.
+  const buildsPlayed = async (phone) => {
+    const runs = await phone.page.evaluate((name) => (typeof asmLibraryArg === "object" ? name in asmLibraryArg : null), renamed);
+    const tune = await phone.page.evaluate(servedHash, changed);
+    const builds = { [hashOf(first, changed)]: "first", [hashOf(second, changed)]: "second" };
+    return { program: runs === null ? "none" : runs ? "second" : "first", tune: builds[tune] ?? tune };
+  };
+  return { first: { folder: first }, second: { folder: second }, hashOf, playsProgramOf, buildsPlayed };
 }
 
 // Put before a worker: CacheStorage refuses to list its caches, and to look up anything but the files of a build.
@@ -66,10 +77,12 @@ export function rebuilt(folder) {
   return { program: Buffer.from(program.replace(table, table.replace(`"${from}":`, `"${to}":`)), "latin1"), wasm, to };
 }
 
+// Says the import's new name.
 export function relink(folder) {
-  const { program, wasm } = rebuilt(folder);
+  const { program, wasm, to } = rebuilt(folder);
   writeFileSync(join(folder, "orvane.js"), program);
   writeFileSync(join(folder, "orvane.wasm"), wasm);
+  return to;
 }
 
 // Where the import section of a wasm module begins, or -1.
@@ -158,3 +171,31 @@ export async function lookForUpdate() {
   }
   return worker.state;
 }
+
+// Runs in the page: writes down, for the tab, whether each showing of a page came from the back-forward cache.
+export function recordShowings() {
+  addEventListener("pageshow", (event) => {
+    sessionStorage.showings = `${sessionStorage.showings ?? ""}${event.persisted ? "cache" : "load"} `;
+  });
+}
+
+// A window of the older build that was led elsewhere while the newer build waited, and back, as `game` from
+// `twoBuilds` with `relinked` sees it: once it shows the title or the game, it plays one build whole, its saves are
+// as `saved` before it left, and the game goes on. Says how the page was shown each time, as `recordShowings` wrote
+// it down, and which build it plays.
+export async function cameBack(game, phone, saved) {
+  // A page that starts anew on its return has done so by now.
+  await sleep(2000);
+  const shown = (text) => phone.shows(text).catch(() => false);
+  await until("the title or the game", async () => (await shown("NEW")) || (await shown("Day.1")));
+  assert.equal(await phone.page.evaluate(savesOfPage), saved, "the saves");
+  const played = await game.buildsPlayed(phone);
+  assert.ok(["first", "second"].includes(played.program) && played.tune === played.program, JSON.stringify(played));
+  if (played.program === "second") await continueGame(phone);
+  else await phone.press(200, 470); // talk
+  assert.ok(await phone.shows("Day.1"));
+  return { showings: await phone.page.evaluate(() => sessionStorage.showings ?? ""), build: played.program };
+}
+
+// Runs in the page: what local storage holds, saves and settings, as one text.
+export const savesOfPage = () => JSON.stringify(Object.entries(localStorage).sort());

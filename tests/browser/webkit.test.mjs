@@ -1,0 +1,94 @@
+// The browser version in WebKitGTK, the engine of Safari: a first game, and a site of two builds whose pages must each
+// play one build whole when the browser's data is cleared under them or the back-forward cache brings one back.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { serveFolders } from "../../tools/serve.mjs";
+import { cameBack, lookForUpdate, recordShowings, savesOfPage, twoBuilds } from "../support/builds.mjs";
+import { continueGame, createCharacter } from "../support/playing.mjs";
+import { until } from "../support/waiting.mjs";
+import { launchWebKit, recordingTexts, site, withoutWebKit } from "../support/webkit.mjs";
+
+const skip = withoutWebKit;
+
+const controlled = (phone) => phone.page.evaluate(() => Boolean(navigator.serviceWorker.controller));
+
+test("a first game in WebKitGTK on localhost, a secure context: the title, Day.1, and CONTINUE after a reload", { skip }, async (t) => {
+  const own = await serveFolders({ "/": site }, 0);
+  t.after(() => own.close());
+  recordingTexts(t, own);
+  const webkit = await launchWebKit(t);
+  const phone = await webkit.open(`http://localhost:${own.address().port}/index.html?seed=1`);
+  assert.deepEqual(await phone.page.evaluate(() => [isSecureContext, "serviceWorker" in navigator]), [true, true]);
+  await createCharacter(phone);
+  await until("the page served by its worker", () => controlled(phone));
+  await phone.page.reload();
+  await continueGame(phone);
+  assert.ok(await phone.shows("Day.1"));
+  assert.deepEqual(await phone.crashes(), []);
+});
+
+// Two builds that do not link with each other on a site whose root serves the first until `put(second)`, in a
+// WebKitGTK of its own; a first window that plays the first build.
+async function siteOfTwoBuilds(t) {
+  const builds = twoBuilds(t, { relinked: true });
+  const folders = { "/": builds.first.folder };
+  const own = await serveFolders(folders, 0);
+  t.after(() => own.close());
+  recordingTexts(t, own);
+  const webkit = await launchWebKit(t);
+  const { port } = own.address();
+  const start = () => webkit.open(`http://127.0.0.1:${port}/index.html?seed=1`);
+  const running = await start();
+  await createCharacter(running);
+  await until("the page served by its worker", () => controlled(running));
+  const put = (build) => (folders["/"] = build.folder);
+  return { ...builds, port, start, running, put };
+}
+
+test("in WebKitGTK, the registrations and caches cleared under a running page, then a newer build and a second window: the running page is given nothing of the newer build and goes on, and the newer window plays it whole", { skip }, async (t) => {
+  const game = await siteOfTwoBuilds(t);
+  const { running } = game;
+  await running.page.evaluate(() => {
+    window.takeovers = 0;
+    navigator.serviceWorker.addEventListener("controllerchange", () => window.takeovers++);
+  });
+  // A player's clearing of the site's data, as the page itself can do it.
+  await running.page.evaluate(async () => {
+    for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
+    for (const name of await caches.keys()) await caches.delete(name);
+  });
+  game.put(game.second);
+  const newer = await game.start();
+  const takenOver = async () => (await controlled(newer)) && (await running.page.evaluate(() => window.takeovers)) > 0;
+  await until("the running page taken over", takenOver);
+  const played = await game.buildsPlayed(running);
+  assert.equal(played.program, "first");
+  assert.notEqual(played.tune, "second", "the older page's tune");
+  assert.deepEqual(await game.buildsPlayed(newer), { program: "second", tune: "second" });
+  await running.press(200, 470); // talk
+  assert.ok(await running.shows("Day.1"));
+  assert.deepEqual([...(await running.crashes()), ...(await newer.crashes())], []);
+});
+
+// Where a window of the older build goes while the newer build waits: another site, which leaves the newer build no
+// page of the older one, or another page of this site, which the older build's worker serves.
+const destinations = [
+  { what: "another site", address: (port) => `http://localhost:${port}/CREDITS.md` },
+  { what: "another page of the site", address: (port) => `http://127.0.0.1:${port}/CREDITS.md` },
+];
+for (const { what, address } of destinations) {
+  test(`in WebKitGTK, a window of the older build, the newer build waiting, led to ${what} and back: restored from the back-forward cache, it plays one build whole, and the saves are unchanged and the game goes on`, { skip }, async (t) => {
+    const game = await siteOfTwoBuilds(t);
+    const { running } = game;
+    game.put(game.second);
+    assert.equal(await running.page.evaluate(lookForUpdate), "installed");
+    await running.page.evaluate(recordShowings);
+    const saved = await running.page.evaluate(savesOfPage);
+    await running.page.goto(address(game.port));
+    await running.page.back();
+    const { showings, build } = await cameBack(game, running, saved);
+    t.diagnostic(`shown: ${showings}; the ${build} build plays`);
+    assert.match(showings, /^cache /, "restored from the back-forward cache");
+    assert.deepEqual(await running.crashes(), []);
+  });
+}
