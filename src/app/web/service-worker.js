@@ -174,10 +174,10 @@ self.addEventListener("fetch", (event) => {
   if (startsGame(request)) {
     const started = start(event);
     event.respondWith(started.then(({ page }) => page));
-    // A start is the moment to finish taking over, and to fetch again what has gone from the cache: a player or another
-    // app of the site may have deleted it.
+    // A start is the moment to fetch again what has gone from the cache: a player or another app of the site may have
+    // deleted it.
     event.waitUntil(
-      started.then(async ({ ours }) => ours && (await takeOver(), keepInTurn({ kind: await kindKept() }))).catch(() => {}),
+      started.then(async ({ ours }) => ours && (await letOlderGo(), keepInTurn({ kind: await kindKept() }))).catch(() => {}),
     );
     return;
   }
@@ -481,55 +481,68 @@ self.addEventListener("install", (event) => {
 // the worker takes it over once active. The browser may stop the worker before it has, as early as while it installs,
 // or while it activates, and then makes it active without its activate event: the page, finding itself served by no
 // worker once one is active, asks it to.
+const firstVisit = async () => firstBuild || (await readNote("first")) === site.build;
 async function claimOnFirstVisit() {
-  if (!firstBuild && (await readNote("first")) !== site.build) return;
+  if (!(await firstVisit())) return;
   // A worker that is not active yet is refused the page: it takes it over once it is.
   await self.clients.claim();
   firstBuild = false;
-  await takeOver();
   const cache = await caches.open(cacheName);
+  if (!(await cache.match(playingKey))) await cache.put(playingKey, Response.json(playingRecord())).catch(() => {});
   await cache.delete(noteKey("first"));
   // The page may have said the kind of its sounds to the worker before the browser stopped it.
   const kind = await kindKept();
   if (sounds[kind]) await keepInTurn({ kind });
 }
 
-// No page runs on an older build by now. Firefox writes down a newly active worker only once its activate event has
-// ended, and a player's last window closing both activates a build that waited and quits the browser: had the event
-// waited on the cache, which may take long or, in Firefox, never answer, the next start would find a registration
-// whose worker's script had gone with the older worker, and no game without a network. The event ends at once; the
-// build takes over after it, or at the next start should the browser stop the worker first.
-self.addEventListener("activate", () => {
-  takeOver().catch(() => {});
-  claimOnFirstVisit().catch(() => {});
+// No page runs on an older build by now: what only that build used goes, and with it the caches of workers before.
+// This build is written down as the one that plays.
+//
+// Firefox writes a newly active worker down only once its activate event has ended, and a player's last window closing
+// both activates a build that waited and quits the browser: had the event waited on the cache, which may take long or,
+// in Firefox, never answer a listing just then, the next start would find a registration whose worker's script had
+// gone with the older worker, and no game without a network. So the event of an update waits on nothing, and the older
+// build's files go after it; a first visit, which has no older worker to lose, has its page taken over and its sounds
+// kept within the event.
+self.addEventListener("activate", (event) => {
+  const taking = (async () => {
+    if (await firstVisit()) {
+      await takeOver().catch(() => {});
+      await claimOnFirstVisit();
+    } else await letOlderGo();
+  })().catch(() => {});
+  // A worker stopped since it installed knows a first visit only from its note, which is not waited on here.
+  if (firstBuild) event.waitUntil(taking);
 });
 
-// This build is written down as the one that plays, and what only the build before it used goes, with the caches of
-// workers before these. The files are let go by the record of the build before, not by what the cache lists, since a
-// newer build may be keeping its own files meanwhile; files of no build left by a worker stopped halfway are the first
-// that the rule of keeping lets go. Done once a worker, and again by a worker started anew until it is done.
-let takenOver = null;
-function takeOver() {
-  takenOver ??= (async () => {
-    const cache = await caches.open(cacheName);
-    const before = await (await lookUp(playingKey))?.json().catch(() => null);
-    if (before?.build !== site.build) {
-      await cache.put(playingKey, Response.json(playingRecord()));
-      const ours = new Set(lists.flatMap((list) => [...list.getURLsToCacheKeys().values()]));
-      const older = before ? before.files.map(([path, hash]) => keyOf(path, hash)) : await unknownFiles(cache);
-      for (const key of [...older.filter((key) => !ours.has(key)), newerKey]) await cache.delete(key);
-    }
-    for (const name of await olderCaches()) await caches.delete(name);
-  })().catch((failure) => {
-    takenOver = null;
-    throw failure;
-  });
-  return takenOver;
+async function takeOver() {
+  const cache = await caches.open(cacheName);
+  const used = new Set([keptKindKey, playingKey, ...["first", "refused", "network", "others"].map(noteKey)]);
+  for (const list of lists) for (const key of list.getURLsToCacheKeys().values()) used.add(key);
+  for (const request of await cache.keys()) if (!used.has(request.url)) await cache.delete(request);
+  for (const name of await olderCaches()) await caches.delete(name);
+  await cache.put(playingKey, Response.json(playingRecord())).catch(() => {});
 }
 
-// Where no build was written down as playing, as after a worker from before the record: every game file in the cache.
-const unknownFiles = async (cache) =>
-  (await cache.keys()).map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"));
+// After an update, the files that only the build before used go by that build's record, with no listing of the cache,
+// which Firefox may not answer just then; the record is written last, so that a worker stopped before that is done
+// does all of it again at the next start. Files of no build that are left are the first the rule of keeping lets go.
+let lettingGo = null;
+function letOlderGo() {
+  lettingGo ??= (async () => {
+    const cache = await caches.open(cacheName);
+    const before = await (await lookUp(playingKey))?.json().catch(() => null);
+    if (!before || before.build === site.build) return;
+    const ours = new Set(lists.flatMap((list) => [...list.getURLsToCacheKeys().values()]));
+    const older = before.files.map(([path, hash]) => keyOf(path, hash)).filter((key) => !ours.has(key));
+    for (const key of [...older, newerKey]) await cache.delete(key);
+    for (const name of await olderCaches()) await caches.delete(name);
+    await cache.put(playingKey, Response.json(playingRecord()));
+  })().catch(() => {
+    lettingGo = null;
+  });
+  return lettingGo;
+}
 
 // A page that has decoded a sound of one kind has the worker keep that kind for offline play, and not the other. Every
 // worker of the scope is told, a newer build's that waits too, and the kind is written down again if the cache lost it.
