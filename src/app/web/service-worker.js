@@ -505,17 +505,18 @@ async function claimOnFirstVisit() {
 // build's files go after it; a first visit, which has no older worker to lose, has its page taken over and its sounds
 // kept within the event.
 self.addEventListener("activate", (event) => {
+  void letOlderGo();
   const taking = (async () => {
-    if (await firstVisit()) {
-      await takeOver().catch(() => {});
-      await claimOnFirstVisit();
-    } else await letOlderGo();
+    if (!(await firstVisit())) return;
+    await letUnusedGo().catch(() => {});
+    await claimOnFirstVisit();
   })().catch(() => {});
   // A worker stopped since it installed knows a first visit only from its note, which is not waited on here.
   if (firstBuild) event.waitUntil(taking);
 });
 
-async function takeOver() {
+// On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one.
+async function letUnusedGo() {
   const cache = await caches.open(cacheName);
   const used = new Set([keptKindKey, playingKey, ...["first", "refused", "network", "others"].map(noteKey)]);
   for (const list of lists) for (const key of list.getURLsToCacheKeys().values()) used.add(key);
@@ -526,12 +527,14 @@ async function takeOver() {
 
 // After an update, the files that only the build before used go by that build's record, with no listing of the cache,
 // which Firefox may not answer just then; the record is written last, so that a worker stopped before that is done
-// does all of it again at the next start. Files of no build that are left are the first the rule of keeping lets go.
+// does all of it again at the next start. Files of no build that are left are the first that the rule of keeping lets
+// go.
 let lettingGo = null;
 function letOlderGo() {
   lettingGo ??= (async () => {
     const cache = await caches.open(cacheName);
     const before = await (await lookUp(playingKey))?.json().catch(() => null);
+    // A first visit has no record yet, and neither had a build that played before there were records.
     if (!before || before.build === site.build) return;
     const ours = new Set(lists.flatMap((list) => [...list.getURLsToCacheKeys().values()]));
     const older = before.files.map(([path, hash]) => keyOf(path, hash)).filter((key) => !ours.has(key));
