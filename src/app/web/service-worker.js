@@ -109,6 +109,8 @@ const listOf = (entries, plugins) => {
 const files = listOf(site.files, []);
 const sounds = Object.fromEntries(Object.entries(site.sounds).map(([kind, list]) => [kind, listOf(list, [onlyKind(kind)])]));
 const lists = [files, ...Object.values(sounds)];
+// The cache keys of every file of this build, sounds of both kinds.
+const ownKeys = new Set(lists.flatMap((list) => [...list.getURLsToCacheKeys().values()]));
 const program = new Set(site.program.map(addressOf));
 
 // A file at `url`, asked of the network as this build has it: checked against its hash where the listing has one.
@@ -518,8 +520,7 @@ self.addEventListener("activate", (event) => {
 // On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one.
 async function letUnusedGo() {
   const cache = await caches.open(cacheName);
-  const used = new Set([keptKindKey, playingKey, ...["first", "refused", "network", "others"].map(noteKey)]);
-  for (const list of lists) for (const key of list.getURLsToCacheKeys().values()) used.add(key);
+  const used = new Set([...ownKeys, keptKindKey, playingKey, ...["first", "refused", "network", "others"].map(noteKey)]);
   for (const request of await cache.keys()) if (!used.has(request.url)) await cache.delete(request);
   for (const name of await olderCaches()) await caches.delete(name);
   await cache.put(playingKey, Response.json(playingRecord())).catch(() => {});
@@ -536,8 +537,7 @@ function letOlderGo() {
     const before = await (await lookUp(playingKey))?.json().catch(() => null);
     // A first visit has no record yet, and neither had a build that played before there were records.
     if (!before || before.build === site.build) return;
-    const ours = new Set(lists.flatMap((list) => [...list.getURLsToCacheKeys().values()]));
-    const older = before.files.map(([path, hash]) => keyOf(path, hash)).filter((key) => !ours.has(key));
+    const older = before.files.map(([path, hash]) => keyOf(path, hash)).filter((key) => !ownKeys.has(key));
     for (const key of [...older, newerKey]) await cache.delete(key);
     for (const name of await olderCaches()) await caches.delete(name);
     await cache.put(playingKey, Response.json(playingRecord()));
