@@ -3,9 +3,9 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { lookForUpdate, oggSounds, servedHash, twoBuilds } from "../support/builds.mjs";
+import { lookForUpdate, oggSounds, twoBuilds } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
-import { continueGame, createCharacter, keptSounds, recordSounds } from "../support/playing.mjs";
+import { continueGame, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
 import { scratchFolder, until } from "../support/waiting.mjs";
 
 const skip = withoutFirefox;
@@ -89,7 +89,7 @@ test("in Firefox, a start whose kept wasm has gone before a build that does not 
   t.after(() => context.close());
   const first = await openFox(t, own.address().port, { context });
   await createCharacter(first);
-  await until("the page served by its worker", () => first.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+  await servedByWorker(first);
   await first.page.evaluate(async () => {
     for (const name of await caches.keys()) {
       const cache = await caches.open(name);
@@ -116,7 +116,7 @@ const keptCount = async () => {
 
 // Once the number of kept files has not changed for 3 s, the worker has kept all it will: says that number.
 async function doneKeeping(fox) {
-  await until("the page served by its worker", () => fox.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+  await servedByWorker(fox);
   let counts = [];
   await until("the worker done keeping", async () => {
     counts = [...counts, await fox.page.evaluate(keptCount)].slice(-8);
@@ -174,7 +174,7 @@ test("in Firefox, a worker that the browser refuses its caches' list and its not
   t.after(() => context.close());
   const fox = await openFox(t, own.address().port, { context });
   await createCharacter(fox);
-  await until("the page served by its worker", () => fox.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+  await servedByWorker(fox);
   for (const offline of [false, true]) {
     if (offline) {
       own.closeAllConnections();
@@ -245,7 +245,7 @@ for (const [where, prefs] of [["at its storage limit", smallStorage], ["with roo
       await continueGame(fox);
       assert.ok(await fox.shows("Day.1"));
       // The newer build, unless Firefox quit before it took over: a build that waits is not kept across a restart.
-      const newer = (await fox.page.evaluate(servedHash, "orvane.wasm")) === builds.hashOf(builds.second.folder, "orvane.wasm");
+      const newer = await builds.newerPlays(fox);
       t.diagnostic(`offline, the ${newer ? "newer" : "older"} build plays`);
       await builds.playsProgramOf(fox, newer ? builds.second : builds.first);
     } finally {

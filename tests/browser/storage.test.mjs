@@ -22,7 +22,7 @@ import {
   twoBuilds,
 } from "../support/builds.mjs";
 import { chromiumPath, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
-import { continueGame, keptSounds, recordSounds } from "../support/playing.mjs";
+import { continueGame, controlled, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
 // Two builds on a site whose root serves the first until `put(second)`, seen from a browser with a profile of its own
@@ -70,7 +70,7 @@ async function siteOfTwoBuilds(t, kind, { backForward = false } = {}) {
   };
   const play = async (phone) => {
     await createCharacter(phone);
-    await until("the page served by its worker", () => phone.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+    await servedByWorker(phone);
     await until("the sounds kept", async () => (await keptSounds(phone)).ogg === oggSounds);
   };
   // A start that goes on with the game, and hears it.
@@ -417,7 +417,7 @@ const offlineCases = [
     run: async (t, game) => {
       const first = await game.start();
       await createCharacter(first);
-      await until("the page served by its worker", () => first.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+      await servedByWorker(first);
       for (const start of [game.start, game.startOffline]) {
         const phone = await start();
         assert.deepEqual(phone.failedForTitle, []);
@@ -437,7 +437,6 @@ const offlineCases = [
       await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "cache_storage,service_workers" });
       game.put(game.second);
       const newer = await game.start();
-      const controlled = (phone) => phone.page.evaluate(() => Boolean(navigator.serviceWorker.controller));
       await until("both windows served by the newer worker", async () => (await controlled(running)) && (await controlled(newer)));
       await new Promise((done) => setTimeout(done, 1000));
       assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the older page");
@@ -453,7 +452,7 @@ const offlineCases = [
       hold(t, game.own, "/assets/sounds/m_setelment.ogg");
       const first = await game.start();
       await first.press(200, 388);
-      await until("the page served by its worker", () => first.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+      await servedByWorker(first);
       const offline = await game.startOffline();
       assert.deepEqual([...offline.failedForTitle, ...offline.crashes], []);
     },
@@ -547,7 +546,7 @@ for (const megabytes of [3, 8]) {
       await finding.page.evaluate(lookForUpdate);
       const offline = await game.startOffline({ quota });
       assert.deepEqual(offline.failedForTitle, []);
-      const newer = (await offline.page.evaluate(servedHash, "orvane.wasm")) === game.hashOf(game.second.folder, "orvane.wasm");
+      const newer = await game.newerPlays(offline);
       t.diagnostic(`offline, the ${newer ? "newer" : "older"} build plays`);
       await continueGame(offline);
       assert.ok(await offline.shows("Day.1"));

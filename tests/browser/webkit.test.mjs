@@ -4,13 +4,11 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serveFolders } from "../../tools/serve.mjs";
 import { cameBack, lookForUpdate, recordShowings, savesOfPage, twoBuilds } from "../support/builds.mjs";
-import { continueGame, createCharacter } from "../support/playing.mjs";
+import { continueGame, controlled, createCharacter, servedByWorker } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 import { launchWebKit, recordingTexts, site, withoutWebKit } from "../support/webkit.mjs";
 
 const skip = withoutWebKit;
-
-const controlled = (phone) => phone.page.evaluate(() => Boolean(navigator.serviceWorker.controller));
 
 test("a first game in WebKitGTK on localhost, a secure context: the title, Day.1, and CONTINUE after a reload", { skip }, async (t) => {
   const own = await serveFolders({ "/": site }, 0);
@@ -20,7 +18,7 @@ test("a first game in WebKitGTK on localhost, a secure context: the title, Day.1
   const phone = await webkit.open(`http://localhost:${own.address().port}/index.html?seed=1`);
   assert.deepEqual(await phone.page.evaluate(() => [isSecureContext, "serviceWorker" in navigator]), [true, true]);
   await createCharacter(phone);
-  await until("the page served by its worker", () => controlled(phone));
+  await servedByWorker(phone);
   await phone.page.reload();
   await continueGame(phone);
   assert.ok(await phone.shows("Day.1"));
@@ -40,7 +38,7 @@ async function siteOfTwoBuilds(t) {
   const start = () => webkit.open(`http://127.0.0.1:${port}/index.html?seed=1`);
   const running = await start();
   await createCharacter(running);
-  await until("the page served by its worker", () => controlled(running));
+  await servedByWorker(running);
   const put = (build) => (folders["/"] = build.folder);
   return { ...builds, port, start, running, put };
 }

@@ -46,7 +46,9 @@ export function twoBuilds(t, { relinked = false, page = false, refusing = false 
     const builds = { [hashOf(first, changed)]: "first", [hashOf(second, changed)]: "second" };
     return { program: runs === null ? "none" : runs ? "second" : "first", tune: builds[tune] ?? tune };
   };
-  return { first: { folder: first }, second: { folder: second }, hashOf, playsProgramOf, buildsPlayed };
+  // Whether the page of `phone` is served the second build's wasm.
+  const newerPlays = async (phone) => (await phone.page.evaluate(servedHash, "orvane.wasm")) === hashOf(second, "orvane.wasm");
+  return { first: { folder: first }, second: { folder: second }, hashOf, playsProgramOf, buildsPlayed, newerPlays };
 }
 
 // Put before a worker: CacheStorage refuses to list its caches, and to look up anything but the files of a build.
