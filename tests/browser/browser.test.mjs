@@ -29,7 +29,11 @@ test("a game begun by touch goes on at the same card after a reload", async (t) 
 
 test("without storage, pictures, fonts or sounds the game still plays", async (t) => {
   const phone = await openPhone(t, async (page) => {
-    await page.route("**/assets/**", (route) => route.abort());
+    // The table of loops fails at once, and every sound a little later, as on a slow machine.
+    await page.route("**/assets/**", async (route) => {
+      if (!route.request().url().endsWith("loops.json")) await sleep(300);
+      await route.abort();
+    });
     await page.addInitScript(() =>
       Object.defineProperty(window, "localStorage", {
         get() {
@@ -38,13 +42,19 @@ test("without storage, pictures, fonts or sounds the game still plays", async (t
       }),
     );
   });
-  const begun = Date.now();
+  const askedAt = {};
+  phone.page.on("request", (request) => {
+    const path = new URL(request.url()).pathname;
+    if (path.includes("/sounds/")) (askedAt[path] ??= []).push(Date.now());
+  });
   await createCharacter(phone);
   assert.deepEqual(phone.crashes, []);
-  // A sound that failed is asked for again after five seconds, not at every press or frame.
-  const tries = Object.entries(phone.asked).filter(([path]) => path.includes("/sounds/"));
-  assert.ok(tries.length > 0);
-  for (const [path, count] of tries) assert.ok(count <= 1 + (Date.now() - begun) / 5000, `${path} asked for ${count} times`);
+  // A sound that failed, or the table of loops that all MP3 sounds share, is asked for again after five seconds, not
+  // at every press or frame, nor by each sound that needs it.
+  assert.ok(Object.keys(askedAt).length > 0);
+  for (const [path, times] of Object.entries(askedAt))
+    for (let i = 1; i < times.length; i++)
+      assert.ok(times[i] - times[i - 1] > 4500, `${path} asked for again after ${times[i] - times[i - 1]} ms`);
 });
 
 // Runs in the page: the page's copies of pictures, once made, make none.

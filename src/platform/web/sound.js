@@ -82,10 +82,22 @@ mergeInto(LibraryManager.library, {
         ),
       );
       if (file.endsWith(".ogg")) return buffer;
-      speakers.loops = speakers.loops || speakers.fetched("sounds/loops.json").then((response) => response.json());
-      speakers.loops.catch(() => (speakers.loops = null));
-      const loops = looping ? speakers.loops : speakers.loops.catch(() => ({}));
+      const table = speakers.loopBounds();
+      const loops = looping ? table : table.catch(() => ({}));
       return Promise.all([buffer, loops]).then(([stream, table]) => (table[file] ? speakers.joined(stream, table[file]) : stream));
+    },
+    // Every MP3 sound shares the table, so a table that failed waits out the same pause as a sound that failed.
+    loopBounds: function () {
+      const path = "sounds/loops.json";
+      if (speakers.loops) return speakers.loops;
+      if (performance.now() - speakers.failedAt[path] < speakers.retryAfter)
+        return Promise.reject(new Error(path + ": failed lately"));
+      speakers.loops = speakers.fetched(path).then((response) => response.json());
+      speakers.loops.catch(() => {
+        speakers.loops = null;
+        speakers.failedAt[path] = performance.now();
+      });
+      return speakers.loops;
     },
     // An MP3 stream holds its loop between a stretch of the loop's end and one of its start, since the encoder pads
     // both ends. The loop is cut out, and its last milliseconds fade into the stretch before it, which leads into its
