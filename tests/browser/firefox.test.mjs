@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { lookForUpdate, oggSounds, twoBuilds } from "../support/builds.mjs";
-import { firefox, launchFirefox, openFox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
+import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
 import { scratchFolder, until } from "../support/waiting.mjs";
 
@@ -214,42 +214,65 @@ test("a service worker that the host serves as plain text is said on the console
   assert.deepEqual(fox.crashes, []);
 });
 
-// Closing the last window quits Firefox, and it is then that the newer build that waited takes over. Firefox writes the
-// newer worker down only after its activate event, and has by then let the older worker's script go: where it quits
-// first, the next start finds no worker at all. The worker's event now waits on nothing, which narrows that moment, but
-// Firefox ESR still loses the race in some runs, so these rows are reported and do not fail the table.
+// Firefox on a profile of its own with `prefs`: `online(start)`, then Firefox quit as a player's closing its last window
+// quits it, the server stopped, and Firefox started again on the same profile for `offline(start)`. `start()` opens the
+// game in the Firefox of the moment.
+async function acrossAQuit(t, own, prefs, online, offline) {
+  const { port } = own.address();
+  const profile = scratchFolder(t);
+  const run = async (step) => {
+    const browser = await launchFirefox(null, prefs, profile);
+    try {
+      await step(() => openFox(t, port, { context: browser.defaultBrowserContext() }));
+    } finally {
+      await quitFirefox(browser);
+    }
+  };
+  await run(online);
+  own.closeAllConnections();
+  own.close();
+  await run(offline);
+}
+
+const goesOn = async (fox) => {
+  await continueGame(fox);
+  assert.ok(await fox.shows("Day.1"));
+};
+
+// Firefox writes a worker down only once its activate event has ended: one that waited on keeping the sounds left a
+// player who quit meanwhile with no game at all without a network.
+test("in Firefox, a first visit and a new game, then Firefox quit at once and started again without a network: the title offers CONTINUE, and it goes on", { skip }, async (t) => {
+  const online = async (start) => {
+    const fox = await start();
+    await createCharacter(fox);
+    await servedByWorker(fox);
+  };
+  await acrossAQuit(t, await ownServer(t), {}, online, async (start) => goesOn(await start()));
+});
+
+// Closing the last window quits Firefox, and it is then that the newer build that waited takes over; Firefox has by then
+// let the older worker's script go, so the update's activate event waits on nothing. Firefox ESR still quits at times
+// between letting that script go and writing the newer worker down, mostly where the newer build kept all its sounds,
+// so these rows are reported and do not fail the table.
 const quitting = "Firefox may quit before it writes down the newer worker";
 for (const [where, prefs] of [["at its storage limit", smallStorage], ["with room", {}]]) {
   test(`in Firefox ${where}, an update found by one start, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on`, { skip, todo: quitting }, async (t) => {
     const builds = twoBuilds(t, { relinked: true, page: true });
     const folders = { "/": builds.first.folder };
     const own = await ownServer(t, folders);
-    const { port } = own.address();
-    const profile = scratchFolder(t);
-    const start = (browser) => openFox(t, port, { context: browser.defaultBrowserContext() });
-    const online = await launchFirefox(null, prefs, profile);
-    try {
-      await createCharacter(await start(online));
+    const online = async (start) => {
+      await createCharacter(await start());
       folders["/"] = builds.second.folder;
-      const finding = await start(online);
-      assert.equal(await finding.page.evaluate(lookForUpdate), "installed");
-    } finally {
-      await online.close();
-    }
-
-    own.closeAllConnections();
-    own.close();
-    const offline = await launchFirefox(null, prefs, profile);
-    try {
-      const fox = await start(offline);
-      await continueGame(fox);
-      assert.ok(await fox.shows("Day.1"));
+      assert.equal(await (await start()).page.evaluate(lookForUpdate), "installed");
+    };
+    const offline = async (start) => {
+      const fox = await start();
+      await goesOn(fox);
       // The newer build, unless Firefox quit before it took over: a build that waits is not kept across a restart.
       const newer = await builds.newerPlays(fox);
       t.diagnostic(`offline, the ${newer ? "newer" : "older"} build plays`);
       await builds.playsProgramOf(fox, newer ? builds.second : builds.first);
-    } finally {
-      await offline.close();
-    }
+    };
+    await acrossAQuit(t, own, prefs, online, offline);
   });
 }

@@ -22,6 +22,19 @@ export async function launchFirefox(t, prefs = {}, profile = undefined) {
   return browser;
 }
 
+/**
+ * Quits `browser` as a player's closing its last window does, and waits for it to exit by itself: Puppeteer's own close
+ * kills the process as soon as Firefox has been told to quit, before it has written down what it must.
+ */
+export async function quitFirefox(browser) {
+  const process = browser.process();
+  let gone = process.exitCode !== null || process.signalCode !== null;
+  process.once("exit", () => (gone = true));
+  await browser.connection.send("browser.close", {}).catch(() => {});
+  await until("Firefox to quit", () => gone);
+  await browser.close();
+}
+
 // The storage that Firefox gives all sites together, in KiB, as on a small phone: one site then has 12 MiB.
 export const smallStorage = { "dom.quotaManager.temporaryStorage.fixedLimit": 61440 };
 

@@ -482,17 +482,20 @@ self.addEventListener("install", (event) => {
 // On a first visit, the page that started before there was a worker runs on this build, which it was just fetched with:
 // the worker takes it over once active. The browser may stop the worker before it has, as early as while it installs,
 // or while it activates, and then makes it active without its activate event: the page, finding itself served by no
-// worker once one is active, asks it to.
+// worker once one is active, asks it to. Says whether it took the page over.
 const firstVisit = async () => firstBuild || (await readNote("first")) === site.build;
 async function claimOnFirstVisit() {
-  if (!(await firstVisit())) return;
+  if (!(await firstVisit())) return false;
   // A worker that is not active yet is refused the page: it takes it over once it is.
   await self.clients.claim();
   firstBuild = false;
   const cache = await caches.open(cacheName);
   if (!(await cache.match(playingKey))) await cache.put(playingKey, Response.json(playingRecord())).catch(() => {});
   await cache.delete(noteKey("first"));
-  // The page may have said the kind of its sounds to the worker before the browser stopped it.
+  return true;
+}
+// The page may have said the kind of its sounds to the worker before the browser stopped it.
+async function keepSoundsOfKind() {
   const kind = await kindKept();
   if (sounds[kind]) await keepInTurn({ kind });
 }
@@ -500,18 +503,19 @@ async function claimOnFirstVisit() {
 // No page runs on an older build by now: what only that build used goes, and with it the caches of workers before.
 // This build is written down as the one that plays.
 //
-// Firefox writes a newly active worker down only once its activate event has ended, and a player's last window closing
-// both activates a build that waited and quits the browser: had the event waited on the cache, which may take long or,
-// in Firefox, never answer a listing just then, the next start would find a registration whose worker's script had
-// gone with the older worker, and no game without a network. So the event of an update waits on nothing, and the older
-// build's files go after it; a first visit, which has no older worker to lose, has its page taken over and its sounds
-// kept within the event.
+// Firefox writes a newly active worker down only once its activate event has ended, and until then a player who quits
+// it has no game without a network at the next start. A player's last window closing both activates a build that
+// waited and quits the browser: had the event waited on the cache, which may take long or, in Firefox, never answer a
+// listing just then, the next start would find a registration whose worker's script had gone with the older worker.
+// So the event of an update waits on nothing, and the older build's files go after it. A first visit's event waits
+// only until its page is taken over, and not on its sounds: the page, once taken over, says their kind again, and the
+// sounds are kept within that message's event.
 self.addEventListener("activate", (event) => {
   void letOlderGo();
   const taking = (async () => {
     if (!(await firstVisit())) return;
     await letUnusedGo().catch(() => {});
-    await claimOnFirstVisit();
+    if (await claimOnFirstVisit()) void keepSoundsOfKind().catch(() => {});
   })().catch(() => {});
   // A worker stopped since it installed knows a first visit only from its note, which is not waited on here.
   if (firstBuild) event.waitUntil(taking);
@@ -550,7 +554,9 @@ function letOlderGo() {
 // A page that has decoded a sound of one kind has the worker keep that kind for offline play, and not the other. Every
 // worker of the scope is told, a newer build's that waits too, and the kind is written down again if the cache lost it.
 self.addEventListener("message", (event) => {
-  if (event.data?.takeOver) return event.waitUntil(claimOnFirstVisit().catch(() => {}));
+  if (event.data?.takeOver) {
+    return event.waitUntil((async () => (await claimOnFirstVisit()) && (await keepSoundsOfKind()))().catch(() => {}));
+  }
   if (typeof event.data?.build === "string") return event.waitUntil(sayBuild(event).catch(() => {}));
   const kind = event.data && event.data.keepSounds;
   if (!Object.hasOwn(sounds, kind)) return;
