@@ -1,6 +1,7 @@
 // The browser version in Firefox ESR at a phone's size: a first game, a reload, a start without a network, and what a
 // plain host does to the page.
 import assert from "node:assert/strict";
+import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { lookForUpdate, oggSounds, twoBuilds } from "../support/builds.mjs";
@@ -251,12 +252,17 @@ test("in Firefox, a first visit and a new game, then Firefox quit at once and st
 });
 
 // Closing the last window quits Firefox, and it is then that the newer build that waited takes over; Firefox has by then
-// let the older worker's script go, so the update's activate event waits on nothing. Firefox ESR still quits at times
-// between letting that script go and writing the newer worker down, mostly where the newer build kept all its sounds,
-// so these rows are reported and do not fail the table.
+// let the older worker's script go, so the update's activate event waits on nothing. Quit within seconds of the
+// update's install, Firefox ESR still at times quits between letting that script go and writing the newer worker down,
+// mostly where the newer build kept all its sounds: those rows are reported and do not fail the table. Quit after a
+// while of play, as a player quits it, it does not.
 const quitting = "Firefox may quit before it writes down the newer worker";
-for (const [where, prefs] of [["at its storage limit", smallStorage], ["with room", {}]]) {
-  test(`in Firefox ${where}, an update found by one start, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on`, { skip, todo: quitting }, async (t) => {
+for (const [where, prefs, played, todo] of [
+  ["at its storage limit", smallStorage, 0, quitting],
+  ["with room", {}, 0, quitting],
+  ["with room, after 40 s", {}, 40_000, false],
+]) {
+  test(`in Firefox ${where}, an update found by one start, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on`, { skip, todo }, async (t) => {
     const builds = twoBuilds(t, { relinked: true, page: true });
     const folders = { "/": builds.first.folder };
     const own = await ownServer(t, folders);
@@ -264,6 +270,7 @@ for (const [where, prefs] of [["at its storage limit", smallStorage], ["with roo
       await createCharacter(await start());
       folders["/"] = builds.second.folder;
       assert.equal(await (await start()).page.evaluate(lookForUpdate), "installed");
+      await sleep(played);
     };
     const offline = async (start) => {
       const fox = await start();
