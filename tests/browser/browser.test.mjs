@@ -42,17 +42,13 @@ test("without storage, pictures, fonts or sounds the game still plays", async (t
       }),
     );
   });
-  const askedAt = {};
-  phone.page.on("request", (request) => {
-    const path = new URL(request.url()).pathname;
-    if (path.includes("/sounds/")) (askedAt[path] ??= []).push(Date.now());
-  });
   await createCharacter(phone);
   assert.deepEqual(phone.crashes, []);
   // A sound that failed, or the table of loops that all MP3 sounds share, is asked for again after five seconds, not
   // at every press or frame, nor by each sound that needs it.
-  assert.ok(Object.keys(askedAt).length > 0);
-  for (const [path, times] of Object.entries(askedAt))
+  const tries = Object.entries(phone.asked).filter(([path]) => path.includes("/sounds/"));
+  assert.ok(tries.length > 0);
+  for (const [path, times] of tries)
     for (let i = 1; i < times.length; i++)
       assert.ok(times[i] - times[i - 1] > 4500, `${path} asked for again after ${times[i] - times[i - 1]} ms`);
 });

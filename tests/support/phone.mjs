@@ -44,7 +44,7 @@ export async function openPhone(
   page.on("pageerror", (error) => phone.crashes.push(error.message));
   page.on("request", (request) => {
     const path = new URL(request.url()).pathname;
-    phone.asked[path] = (phone.asked[path] ?? 0) + 1;
+    (phone.asked[path] ??= []).push(Date.now());
     phone.bytes += statSync(join(site, new URL(request.url()).pathname), { throwIfNoEntry: false })?.size ?? 0;
   });
   await page.addInitScript(recordTexts);

@@ -72,11 +72,11 @@ export async function createCharacter(phone) {
   assert.ok(await phone.shows("Day.1"));
 }
 
-// From the title of a page that holds a game, on to the game.
 // Whether the page of `phone` is served by a service worker, and a wait until it is.
 export const controlled = (phone) => phone.page.evaluate(() => Boolean(navigator.serviceWorker.controller));
 export const servedByWorker = (phone) => until("the page served by its worker", () => controlled(phone));
 
+// From the title of a page that holds a game, on to the game.
 export async function continueGame(phone) {
   await until("CONTINUE", () => phone.shows("CONTINUE"));
   await phone.press(200, 448);
