@@ -1,8 +1,10 @@
 // The rule of what the service worker keeps, lets go of and when a newer build takes over, tried without a browser: a
 // build shaped as the real one, kept on a first visit and then updated, under quotas from half a megabyte to more than
-// the build, by a worker that does what the rule says and asks again each time the quota refuses a file.
+// the build, by a worker that does what the rule says and asks again until it has nothing to do; then over random
+// listings of this build, of other builds that share some of its files, of what is kept and of the room.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import fc from "fast-check";
 import { plan } from "../../src/app/web/keeping.mjs";
 
 const MiB = 2 ** 20;
@@ -42,16 +44,18 @@ function cacheOf(quota) {
   };
 }
 
-// A worker that asks the rule, does what it says, and asks again when a file is refused. It knows the quota only from
-// the first refusal, as in a browser whose estimate says more. Returns what it fetched, let go of, and the last answer.
-function keepAll(cache, files, playing = []) {
+// A worker that asks the rule, does what it says, and asks again until it has nothing to do. It knows the quota from
+// the first refusal, as in a browser whose estimate says more, or from the outset where `limit` says it, as in one
+// whose estimate is true. Returns what it fetched, let go of, and the last answer.
+function keepAll(cache, files, { guarded = [], limit = Infinity } = {}) {
   const fetched = [];
   const letGo = [];
-  let refused = Infinity;
+  let refused = limit;
   for (let round = 0; round < 50; round++) {
     const room = refused === Infinity ? Infinity : refused - cache.used();
     const kept = [...cache.kept.values()].map(({ key, size }) => ({ key, size }));
-    const answer = plan({ files, kept, room, playing });
+    const answer = plan({ files, kept, room, guarded });
+    if (!answer.fetch.length && !answer.letGo.length) return { fetched, letGo, answer };
     answer.letGo.forEach((key) => cache.kept.delete(key));
     letGo.push(...answer.letGo);
     const refusal = answer.fetch.find((key) => {
@@ -59,8 +63,7 @@ function keepAll(cache, files, playing = []) {
       fetched.push(key);
       return !cache.put(file);
     });
-    if (!refusal) return { fetched, letGo, answer };
-    refused = Math.min(refused, cache.used());
+    if (refusal) refused = Math.min(refused, cache.used());
   }
   assert.fail("the worker never stopped keeping");
 }
@@ -97,7 +100,7 @@ test("an update under every quota: the build that plays keeps its start, and the
       keepAll(cache, older);
       const startBefore = older.filter(({ start, key }) => start && cache.kept.has(key)).map(({ key }) => key);
       const newer = build(changed);
-      const { fetched, letGo, answer } = keepAll(cache, newer, older);
+      const { fetched, letGo, answer } = keepAll(cache, newer, { guarded: [older] });
       const label = `${quota / MiB} MiB, ${what}`;
       // The build that plays still starts offline: none of its start files went.
       for (const key of startBefore) assert.ok(cache.kept.has(key), `${label}: ${key} of the build that plays went`);
@@ -135,7 +138,7 @@ test("room for a start file comes from the older build's other files, from the l
   const older = build();
   const newer = build(["orvane.wasm"]);
   const kept = older.slice(0, 20);
-  const answer = plan({ files: newer, kept, room: 0, playing: older });
+  const answer = plan({ files: newer, kept, room: 0, guarded: [older] });
   assert.deepEqual(answer.fetch, ["orvane.wasm?b"]);
   // 700 KiB of pictures at 100 KiB each, from the last one kept.
   assert.deepEqual(
@@ -148,11 +151,11 @@ test("room for a start file comes from the older build's other files, from the l
 test("a file that is not a start file takes only free room, and files of no build go first", () => {
   const files = build();
   const kept = [...files.slice(0, 6), { key: "left/over.webp?z", size: 50 * KiB }];
-  const none = plan({ files, kept, room: 10 * KiB, playing: [] });
+  const none = plan({ files, kept, room: 10 * KiB });
   assert.deepEqual(none.letGo, []);
   assert.deepEqual(none.fetch, []);
   const newer = build(["orvane.js"]);
-  const answer = plan({ files: newer, kept, room: 80 * KiB, playing: files });
+  const answer = plan({ files: newer, kept, room: 80 * KiB, guarded: [files] });
   assert.deepEqual(answer.letGo, ["left/over.webp?z"]);
   assert.deepEqual(answer.fetch, ["orvane.js?b"]);
 });
@@ -160,9 +163,213 @@ test("a file that is not a start file takes only free room, and files of no buil
 test("kept files that have taken the saves' share give it back, the least needed first, and never a start file", () => {
   const files = build();
   const kept = files.slice(0, 10);
-  const answer = plan({ files, kept, room: -250 * KiB, playing: [] });
+  const answer = plan({ files, kept, room: -250 * KiB });
   assert.deepEqual(answer.letGo, ["assets/pictures/card/3.webp?a", "assets/pictures/card/2.webp?a", "assets/pictures/card/1.webp?a"]);
   assert.deepEqual(answer.fetch, []);
-  const all = plan({ files, kept: files.slice(0, 6), room: -10 * MiB, playing: [] });
+  const all = plan({ files, kept: files.slice(0, 6), room: -10 * MiB });
   assert.deepEqual(all.letGo, []);
+});
+
+test("under a true quota of 1 MiB, which cannot hold the start, a start after the first has nothing to do", () => {
+  const quota = MiB;
+  const cache = cacheOf(quota);
+  const files = build();
+  // The worker's room leaves the saves a sixteenth of the quota.
+  const limit = quota - quota / 16;
+  const first = keepAll(cache, files, { limit });
+  assert.ok(first.answer.takeOver);
+  for (const start of [2, 3]) {
+    const { fetched, letGo } = keepAll(cache, files, { limit });
+    assert.deepEqual({ fetched, letGo }, { fetched: [], letGo: [] }, `start ${start}`);
+  }
+  assert.ok(cache.used() <= limit);
+});
+
+// Does what an answer says, as the worker does: deletes what it lets go of, keeps what it fetches, and counts the room
+// by their sizes. Returns the question to ask next.
+function afterDoing(ask, { fetch, letGo }) {
+  const gone = new Set(letGo);
+  const sizes = new Map(ask.files.map(({ key, size }) => [key, size]));
+  const kept = ask.kept.filter(({ key }) => !gone.has(key));
+  const room =
+    ask.room +
+    sumOf(ask.kept.filter(({ key }) => gone.has(key)).map(({ size }) => size)) -
+    sumOf(fetch.map((key) => sizes.get(key)));
+  return { ...ask, kept: [...kept, ...fetch.map((key) => ({ key, size: sizes.get(key) }))], room };
+}
+const sumOf = (numbers) => numbers.reduce((total, number) => total + number, 0);
+
+// Small listings where the rule went wrong, the last ones as fast-check shrank them. After doing what each answer says,
+// asking again must give nothing to do.
+const f = (key, size, start = false) => ({ key, size, start });
+const rows = [
+  {
+    what: "this build's start is all kept, and the build that plays has lost its own: it may take over",
+    ask: { files: [f("p1", 1, true)], kept: [f("p1", 1)], room: 0, guarded: [[f("p3", 1, true)]] },
+    says: { fetch: [], letGo: [], takeOver: true, beside: true },
+  },
+  {
+    what: "a start file that cannot fit: the file that fits is fetched once, and not let go of for it after",
+    ask: { files: [f("S", 2, true), f("N", 1)], kept: [], room: 1 },
+    says: { fetch: ["N"], letGo: [], takeOver: true },
+  },
+  {
+    what: "a start file that cannot fit even with every other file let go: none is",
+    ask: { files: [f("S", 5, true), f("A", 1), f("B", 1)], kept: [f("A", 1), f("B", 1)], room: 0 },
+    says: { fetch: [], letGo: [], takeOver: true },
+  },
+  {
+    what: "with `only`, what the other files would need is not let go of",
+    ask: { files: [f("A", 2, true), f("B", 1, true), f("C", 2)], kept: [f("C", 2)], room: 1, only: new Set(["B"]) },
+    says: { fetch: ["B"], letGo: [] },
+  },
+  {
+    what: "a start file shared with a build that installs beside this one is never let go of",
+    ask: {
+      files: [f("a", 1, true), f("b", 3)],
+      kept: [f("b", 3), f("w", 2)],
+      room: 0,
+      guarded: [[f("p", 1, true)], [f("w", 2, true), f("b", 3)]],
+    },
+    says: { fetch: ["a"], letGo: ["b"], takeOver: true, beside: true },
+  },
+  {
+    what: "of two guarded builds' other files, the one that waits gives room before the one that plays",
+    ask: {
+      files: [f("a", 2, true)],
+      kept: [f("P", 1), f("p", 1), f("W", 1), f("w", 1)],
+      room: 1,
+      guarded: [
+        [f("P", 1, true), f("p", 1)],
+        [f("W", 1, true), f("w", 1)],
+      ],
+    },
+    says: { fetch: ["a"], letGo: ["w"], takeOver: true },
+  },
+  {
+    what: "no start file of this build is missing: it may take over, though a guarded build's start is not kept",
+    ask: { files: [], kept: [], room: 0, guarded: [[f("k0", 7, true)]] },
+    says: { fetch: [], letGo: [], takeOver: true, beside: true },
+  },
+  {
+    what: "a guarded build's start that is not kept takes no room from this build's",
+    ask: {
+      files: [f("k6", 0, true), f("k1", 6, true), f("k5", 7)],
+      kept: [f("x1", 3)],
+      room: 3,
+      guarded: [[f("k2", 6, true), f("k4", 1)]],
+    },
+    says: { fetch: ["k6", "k1"], letGo: ["x1"], takeOver: true, beside: true },
+  },
+  {
+    what: "an empty file fetched while the start cannot fit is not let go of for the start after",
+    ask: { files: [f("k0", 4, true), f("k3", 0)], kept: [], room: 0 },
+    says: { fetch: ["k3"], letGo: [] },
+  },
+  {
+    what: "a file of no build is not let go of for a start file that cannot fit even so",
+    ask: { files: [f("k0", 8, true)], kept: [f("x1", 3)], room: 0 },
+    says: { fetch: [], letGo: [] },
+  },
+  {
+    what: "giving back room below none, a file whose size is not known is not let go of, as it gives back nothing",
+    ask: { files: [], kept: [f("k2", 0), f("x2", 7)], room: -1 },
+    says: { fetch: [], letGo: ["x2"] },
+  },
+  {
+    what: "with `only` and nothing of it to fetch, room below none is left to the next keeping of the whole build",
+    ask: { files: [], kept: [f("x2", 7)], room: -1, only: new Set() },
+    says: { fetch: [], letGo: [] },
+  },
+];
+
+test("rows where the rule went wrong", () => {
+  for (const { what, ask, says } of rows) {
+    const answer = plan(ask);
+    for (const [name, value] of Object.entries(says)) assert.deepEqual(answer[name], value, `${what}: ${name}`);
+    const again = plan(afterDoing(ask, answer));
+    assert.deepEqual([again.fetch, again.letGo], [[], []], `${what}: asked again`);
+  }
+});
+
+test("the build that plays may still be given as `playing`", () => {
+  const older = build();
+  const newer = build(["orvane.wasm"]);
+  const ask = { files: newer, kept: older.slice(0, 20), room: 0 };
+  assert.deepEqual(plan({ ...ask, playing: older }), plan({ ...ask, guarded: [older] }));
+});
+
+// Random listings: a pool of files, this build and up to three guarded builds made of some of them in an order of their
+// own, with some of their start files shared, what is kept (some of it of no build, some of its sizes unknown), the
+// room, and at times `only`.
+const listing = (pool) =>
+  fc
+    .shuffledSubarray(pool)
+    .chain((list) => fc.nat({ max: list.length }).map((starts) => list.map((file, at) => ({ ...file, start: at < starts }))));
+const asks = fc
+  .array(fc.nat({ max: 9 }), { minLength: 1, maxLength: 12 })
+  .map((sizes) => sizes.map((size, n) => ({ key: `k${n}`, size })))
+  .chain((pool) =>
+    fc.record({
+      files: listing(pool),
+      guarded: fc.array(listing(pool), { maxLength: 3 }),
+      kept: fc
+        .subarray([...pool, { key: "x1", size: 3 }, { key: "x2", size: 7 }])
+        .chain((kept) => fc.tuple(...kept.map((file) => fc.constantFrom(file.size, file.size, 0))).map((sizes) =>
+          kept.map(({ key }, n) => ({ key, size: sizes[n] })),
+        )),
+      room: fc.integer({ min: -20, max: 40 }),
+      only: fc.option(fc.subarray(pool.map(({ key }) => key)).map((keys) => new Set(keys)), { nil: undefined }),
+    }),
+  );
+
+// The facts that every answer must meet, as one check so that a shrunk failure says which it broke.
+function check(ask) {
+  const { files, kept, room, guarded, only } = ask;
+  const answer = plan(ask);
+  const { fetch, letGo, takeOver, beside } = answer;
+  const keptSizes = new Map(kept.map(({ key, size }) => [key, size]));
+  const ours = new Map(files.map((file) => [file.key, file]));
+  const builds = guarded.filter((build) => build.length);
+  const starts = new Set([...files, ...builds.flat()].filter(({ start }) => start).map(({ key }) => key));
+
+  assert.equal(new Set(fetch).size, fetch.length, "fetched twice");
+  assert.ok(fetch.every((key) => ours.has(key) && !keptSizes.has(key)), "fetches what is not this build's, or is kept");
+  assert.equal(new Set(letGo).size, letGo.length, "let go twice");
+  assert.ok(letGo.every((key) => keptSizes.has(key)), "lets go of what is not kept");
+  assert.ok(!letGo.some((key) => starts.has(key)), "lets go of a start file");
+  assert.ok(!letGo.some((key) => fetch.includes(key)), "fetches what it lets go of");
+
+  // What is left free once it is done: none of it is less than nothing where anything is fetched, and each file let go
+  // was needed, for a fetch or to give back room below none.
+  const left = room + sumOf(letGo.map((key) => keptSizes.get(key))) - sumOf(fetch.map((key) => ours.get(key).size));
+  if (fetch.length) assert.ok(left >= 0, "fetches more than the room");
+  for (const key of letGo) assert.ok(keptSizes.get(key) > left, `${key} let go of for nothing`);
+  if (only) {
+    assert.ok(fetch.every((key) => only.has(key)), "fetches beyond `only`");
+    if (!fetch.length) assert.deepEqual(letGo, [], "lets go with `only` and fetches nothing");
+  }
+
+  // Whether it may take over, and whether its start fits beside the guarded builds' kept starts.
+  const keptAfter = new Set([...kept.map(({ key }) => key).filter((key) => !letGo.includes(key)), ...fetch]);
+  const startKept = files.every(({ key, start }) => !start || keptAfter.has(key));
+  assert.equal(takeOver, startKept || builds.length === 0, "takeOver");
+  if (builds.length) {
+    // This build's start, and what is kept of the guarded builds' starts.
+    const held = new Map([...files, ...builds.flat()].filter(({ start }) => start).map(({ key, size }) => [key, size]));
+    const ownStart = new Set(files.filter(({ start }) => start).map(({ key }) => key));
+    const needed = [...held].filter(([key]) => ownStart.has(key) || keptSizes.has(key));
+    const bytes = sumOf(needed.map(([key, size]) => (keptSizes.has(key) ? keptSizes.get(key) : size)));
+    assert.equal(beside, bytes <= room + sumOf([...keptSizes.values()]), "beside");
+    if (!only && beside) assert.ok(takeOver, "its start fits beside, yet it does not take over");
+  }
+
+  // Done as it says, asked again: nothing to do, and the same say on taking over.
+  const again = plan(afterDoing(ask, answer));
+  assert.deepEqual([again.fetch, again.letGo], [[], []], "asked again, it has more to do");
+  assert.equal(again.takeOver, takeOver, "asked again, it says otherwise on taking over");
+}
+
+test("over random listings the rule's answers hold, and asked again it has nothing to do", () => {
+  fc.assert(fc.property(asks, check), { numRuns: 3000 });
 });

@@ -5,84 +5,99 @@
 // A file is { key, size, start }: its address in the cache, which names its build's hash, its size in bytes, and
 // whether a start needs it to show the title and go on from there.
 //
-//   plan({ files, kept, room, playing })
+//   plan({ files, kept, room, guarded, only })
 //
 // - `files`: this build's files, in the order to keep them: the start's first, then the other files, the sounds last.
 // - `kept`: what the cache holds, { key, size }, the size 0 where it is not known.
 // - `room`: the bytes that the quota has room for now, as far as the worker knows, less than none where the kept files
 //   have taken what is left to the saves: files are then let go of, those needed least first, to give it back.
-// - `playing`: the files of the build that plays now, if another does, in its own order; [] on a first visit, or when
-//   the build that plays is this one.
+// - `guarded`: every other build that a start may still play, each as its files in its own order: the build that plays
+//   first, then any that installs or waits; [] on a first visit, or when no build but this one plays. (`playing`, the
+//   build that plays alone, is still taken where `guarded` is not given.)
+// - `only`: if given, a Set of keys: only those are fetched, and only what they need is let go of.
 //
 // It says:
 // - `fetch`: the keys of this build's files to fetch and keep, in order;
 // - `letGo`: the keys of kept files to delete first, to make that room;
-// - `takeOver`: whether this build's start files are all kept once that is done, so that it may take over from the
-//   build that plays: a newer build that took over without them would leave no game to start offline. On a first visit
-//   no build plays, and nothing is lost by a take-over;
-// - `beside`: whether the quota can hold this build's start files beside those of the build that plays at all. Where it
-//   cannot, nothing of this build's start is fetched to keep: it would only take room from the build that plays.
+// - `takeOver`: whether this build's start files are all kept once that is done, so that it may take over: a newer
+//   build that took over without them would leave no game to start offline. Where no other build is guarded, nothing
+//   is lost by a take-over;
+// - `beside`: whether the quota can hold this build's start files beside the kept start files of the guarded builds at
+//   all. Where it cannot, nothing of this build is fetched to keep: it would only take room from a build that plays.
 //
-// Room for a start file comes from what a start needs least: the kept files of no build here first, then the non-start
-// files of the build that plays, from the last in its order, then this build's own non-start files that come after it.
-// The start files of the build that plays are never let go of, nor are this build's. A file that is not a start file
-// takes only the room that is free: it never costs another file its place.
-export function plan({ files, kept, room, playing = [] }) {
+// Room for a start file comes from what a start needs least: the kept files that no build here names first, then the
+// guarded builds' other files, the last build's first and each from the last in its order, then this build's own
+// other files, from the last. No start file of this build or of a guarded build is ever let go of, nor is any file for
+// a start file that cannot be given room even so. A file that is not a start file takes only the room that is free: it
+// never costs another file its place. Nothing is let go of that a fetch, or room below none, does not need; so that,
+// asked again once its answer has been done, the rule has nothing more to do.
+export function plan({ files, kept, room, guarded, playing = [], only }) {
+  const builds = (guarded ?? [playing]).filter((build) => build.length > 0);
   const keptSizes = new Map(kept.map(({ key, size }) => [key, size || 0]));
   const ours = new Set(files.map(({ key }) => key));
-  const guarded = new Set([...playing, ...files].filter(({ start }) => start).map(({ key }) => key));
-  // A kept file of no build here is needed least, then the last in the order of the build that plays.
-  const rank = new Map(playing.map(({ key }, at) => [key, playing.length - at]));
+  const starts = new Set([...files, ...builds.flat()].filter(({ start }) => start).map(({ key }) => key));
+  const wanted = (key) => !only || only.has(key);
 
-  // The quota as a whole: what is kept and what is free.
-  const capacity = room + sum([...keptSizes.values()]);
-  const startBytes = sum([...guarded].map((key) => sizeOf(key, files, playing, keptSizes)));
-  if (startBytes > capacity && playing.length > 0) return { fetch: [], letGo: [], takeOver: false, beside: false };
-
-  // The kept files that may go, least needed first.
-  const others = kept
-    .filter(({ key }) => !guarded.has(key) && !ours.has(key))
-    .sort((a, b) => (rank.get(a.key) ?? 0) - (rank.get(b.key) ?? 0))
-    .map(({ key }) => key);
-  const ownLater = (at) =>
-    files
-      .slice(at + 1)
-      .filter(({ key, start }) => !start && keptSizes.has(key))
-      .map(({ key }) => key)
-      .reverse();
+  // The kept files that may go, least needed first. A file that several guarded builds name is as needed as it is to
+  // the one that needs it most.
+  const need = new Map();
+  builds.forEach((build, at) => build.forEach(({ key }, place) => need.has(key) || need.set(key, [at, place])));
+  const mayGo = kept.filter(({ key }) => !starts.has(key)).map(({ key }) => key);
+  const ofNoBuild = mayGo.filter((key) => !ours.has(key) && !need.has(key));
+  const ofGuarded = mayGo
+    .filter((key) => !ours.has(key) && need.has(key))
+    .sort((a, b) => need.get(b)[0] - need.get(a)[0] || need.get(b)[1] - need.get(a)[1]);
+  const ofOurs = files.filter(({ key }) => keptSizes.has(key) && !starts.has(key)).map(({ key }) => key).reverse();
+  const candidates = [...ofNoBuild, ...ofGuarded, ...ofOurs];
 
   let free = room;
-  const fetch = [];
+  let spare = sum(candidates.map((key) => keptSizes.get(key)));
   const letGo = [];
-  const gone = new Set();
-  const makeRoom = (size, candidates) => {
-    for (const candidate of candidates) {
-      if (free >= size) break;
-      if (gone.has(candidate)) continue;
-      gone.add(candidate);
-      letGo.push(candidate);
-      free += keptSizes.get(candidate);
+  const makeRoom = (size) => {
+    while (free < size && letGo.length < candidates.length) {
+      const key = candidates[letGo.length];
+      letGo.push(key);
+      free += keptSizes.get(key);
+      spare -= keptSizes.get(key);
     }
   };
+
+  // Whether this build's start can be held beside the guarded builds' kept starts at all.
+  const missing = files.filter(({ key, start }) => start && !keptSizes.has(key));
+  const beside = builds.length === 0 || sum(missing.map(({ size }) => size)) <= room + spare;
+
   // Less room than none: the saves' share of the storage is given back.
-  makeRoom(0, [...others, ...ownLater(-1)]);
-  files.forEach(({ key, size, start }, at) => {
-    if (keptSizes.has(key) || gone.has(key)) return;
-    if (start && size > free) makeRoom(size, [...others, ...ownLater(at)]);
-    if (size > free) return;
-    fetch.push(key);
-    free -= size;
-  });
+  if (!only) makeRoom(0);
+  const fetch = [];
+  if (beside) {
+    for (const { key, size } of missing) {
+      if (!wanted(key) || size > free + spare) continue;
+      makeRoom(size);
+      fetch.push(key);
+      free -= size;
+    }
+  }
+  // What proved not to be needed is kept after all, the most needed first.
+  for (let at = letGo.length - 1; at >= 0; at--) {
+    const size = keptSizes.get(letGo[at]);
+    if (size <= free) {
+      free -= size;
+      letGo.splice(at, 1);
+    }
+  }
+  if (beside) {
+    for (const { key, size, start } of files) {
+      if (start || keptSizes.has(key) || !wanted(key) || size > free) continue;
+      fetch.push(key);
+      free -= size;
+    }
+  }
+
+  const gone = new Set(letGo);
   const fetched = new Set(fetch);
   const isKept = (key) => fetched.has(key) || (keptSizes.has(key) && !gone.has(key));
-  const startKept = files.every(({ key, start }) => !start || isKept(key));
-  const takeOver = startKept || playing.length === 0;
-  return { fetch, letGo, takeOver, beside: true };
+  const takeOver = builds.length === 0 || files.every(({ key, start }) => !start || isKept(key));
+  return { fetch, letGo, takeOver, beside };
 }
 
 const sum = (numbers) => numbers.reduce((total, number) => total + number, 0);
-
-function sizeOf(key, files, playing, keptSizes) {
-  const file = files.find((file) => file.key === key) ?? playing.find((file) => file.key === key);
-  return file?.size ?? keptSizes.get(key) ?? 0;
-}
