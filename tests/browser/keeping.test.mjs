@@ -305,7 +305,9 @@ test("the build that plays may still be given as `playing`", () => {
 const listing = (pool) =>
   fc
     .shuffledSubarray(pool)
-    .chain((list) => fc.nat({ max: list.length }).map((starts) => list.map((file, at) => ({ ...file, start: at < starts }))));
+    .chain((list) =>
+      fc.nat({ max: list.length }).map((starts) => list.map((file, at) => ({ ...file, start: at < starts }))),
+    );
 const asks = fc
   .array(fc.nat({ max: 9 }), { minLength: 1, maxLength: 12 })
   .map((sizes) => sizes.map((size, n) => ({ key: `k${n}`, size })))
@@ -315,9 +317,11 @@ const asks = fc
       guarded: fc.array(listing(pool), { maxLength: 3 }),
       kept: fc
         .subarray([...pool, { key: "x1", size: 3 }, { key: "x2", size: 7 }])
-        .chain((kept) => fc.tuple(...kept.map((file) => fc.constantFrom(file.size, file.size, 0))).map((sizes) =>
-          kept.map(({ key }, n) => ({ key, size: sizes[n] })),
-        )),
+        .chain((kept) =>
+          fc
+            .tuple(...kept.map(({ size }) => fc.constantFrom(size, size, 0)))
+            .map((sizes) => kept.map(({ key }, n) => ({ key, size: sizes[n] }))),
+        ),
       room: fc.integer({ min: -20, max: 40 }),
       only: fc.option(fc.subarray(pool.map(({ key }) => key)).map((keys) => new Set(keys)), { nil: undefined }),
     }),
@@ -340,11 +344,15 @@ function check(ask) {
   assert.ok(!letGo.some((key) => starts.has(key)), "lets go of a start file");
   assert.ok(!letGo.some((key) => fetch.includes(key)), "fetches what it lets go of");
 
-  // What is left free once it is done: none of it is less than nothing where anything is fetched, and each file let go
-  // was needed, for a fetch or to give back room below none.
-  const left = room + sumOf(letGo.map((key) => keptSizes.get(key))) - sumOf(fetch.map((key) => ours.get(key).size));
+  // What is left free once it is done: none of it is less than nothing where anything is fetched, each file let go was
+  // needed for a start file or to give back room below none, and each other file that fits in what is left is fetched.
+  const freed = room + sumOf(letGo.map((key) => keptSizes.get(key)));
+  const left = freed - sumOf(fetch.map((key) => ours.get(key).size));
+  const forStarts = freed - sumOf(fetch.filter((key) => ours.get(key).start).map((key) => ours.get(key).size));
   if (fetch.length) assert.ok(left >= 0, "fetches more than the room");
-  for (const key of letGo) assert.ok(keptSizes.get(key) > left, `${key} let go of for nothing`);
+  for (const key of letGo) assert.ok(keptSizes.get(key) > forStarts, `${key} let go of for nothing`);
+  const missed = files.filter((file) => !file.start && !keptSizes.has(file.key) && !fetch.includes(file.key));
+  if (beside) assert.ok(!missed.some(({ key, size }) => size <= left && (!only || only.has(key))), "room left unused");
   if (only) {
     assert.ok(fetch.every((key) => only.has(key)), "fetches beyond `only`");
     if (!fetch.length) assert.deepEqual(letGo, [], "lets go with `only` and fetches nothing");
@@ -362,6 +370,7 @@ function check(ask) {
     const bytes = sumOf(needed.map(([key, size]) => (keptSizes.has(key) ? keptSizes.get(key) : size)));
     assert.equal(beside, bytes <= room + sumOf([...keptSizes.values()]), "beside");
     if (!only && beside) assert.ok(takeOver, "its start fits beside, yet it does not take over");
+    if (!beside) assert.deepEqual(fetch, [], "fetches though its start cannot be held beside the guarded builds'");
   }
 
   // Done as it says, asked again: nothing to do, and the same say on taking over.
