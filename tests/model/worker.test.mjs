@@ -1,0 +1,98 @@
+// The game's service worker, run in a model of the browser: the real bundled worker, for small builds, against fakes
+// of the site's storage, the network and the registration, driven through the steps of a player's life with the game
+// in the orders that fast-check picks, and held after every step to what a player must be able to count on.
+//
+//   ORVANE_MODEL_RUNS=2000 node tests/model/worker.test.mjs     more sequences; ORVANE_MODEL_SEED picks others
+import { after, before, describe, test } from "node:test";
+import fc from "fast-check";
+import { Browser, chosenBy } from "./browser.mjs";
+import { commands, noFaults, quotas, steps } from "./model.mjs";
+import { makeSites } from "./sites.mjs";
+
+const runs = Number(process.env.ORVANE_MODEL_RUNS ?? 150);
+const seed = Number(process.env.ORVANE_MODEL_SEED ?? 20261230);
+
+let sites;
+let remove = () => {};
+before(async () => ({ sites, remove } = await makeSites()));
+after(() => remove());
+
+async function run(browser, s, check, sequence) {
+  browser.checks = [check];
+  await fc.scheduledModelRun(s, () => ({ model: {}, real: browser }), sequence);
+  await browser.settle();
+  noFaults(browser);
+}
+
+// The checks, each held on its own over every sequence, so that one fault does not hide another.
+const checks = [
+  ["whole", "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds", {}],
+  ["guarded", "no start file of the build that plays, waits or installs is let go of", {}],
+  ["room", "the kept files leave the saves their share of the quota", {}],
+  ["refetch", "nothing kept is fetched again", {}],
+  ["saves", "a save within the saves' share is written, and read back after a kill", {}],
+  ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
+];
+
+// Runs `property` over `runs` cases; a failure says the shrunk case and what the player met in it, rather than every
+// answer that the scheduler gave.
+async function hold(property) {
+  let failure;
+  const caught = fc.asyncProperty(...property.arbitraries, async (...values) => {
+    try {
+      await property.predicate(...values);
+    } catch (error) {
+      failure = error;
+      throw error;
+    }
+  });
+  const result = await fc.check(caught, { numRuns: runs, seed });
+  if (!result.failed) return;
+  const [, ...setup] = result.counterexample;
+  const shown = setup.map((value) => (typeof value === "object" ? [...value].join(", ") : String(value))).join(" | ");
+  throw new Error(`${shown}\n${failure?.message ?? failure}\n(seed ${seed}, ${result.numRuns} sequences)`);
+}
+const over = (arbitraries, predicate) => ({ arbitraries, predicate });
+
+describe("the worker, over sequences of a player's steps", () => {
+  for (const [check, says, options] of checks) {
+    test(says, options, async () => {
+      await hold(
+        over(
+          [fc.scheduler(), fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), commands],
+          async (s, engine, kib, refusesLookups, sequence) => {
+            const browser = new Browser({ sites, engine, refusesLookups, quota: kib * 1024, order: chosenBy(s) });
+            await run(browser, s, check, sequence);
+          },
+        ),
+      );
+    });
+  }
+});
+
+// The sequences that fast-check found and shrank, each in the orders of the fakes' answers that fast-check picks.
+const rows = [
+  {
+    check: "guarded",
+    says: "a rollback waits while a newer build plays, and the quota falls: the newer build keeps the start of the one that waits",
+    sequence: [steps.putUp(2), steps.start(), steps.wait(), steps.putUp(1), steps.start(), steps.wait(), steps.quota(40), steps.start()],
+  },
+  {
+    check: "refetch",
+    says: "after the player clears the caches, a start fetches each of its files once",
+    sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.start(), steps.clear(), steps.wait()],
+  },
+  {
+    check: "saves",
+    says: "the quota falls below what is kept: a save asks the worker for room, and is written",
+    sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.quota(28), steps.save(), steps.wait()],
+  },
+];
+
+describe("the worker, in the sequences that the model found", () => {
+  for (const { check, says, sequence, setup = {}, options = {} } of rows) {
+    test(`${says}: ${sequence.join(", ")}`, options, async () => {
+      await hold(over([fc.scheduler()], (s) => run(new Browser({ sites, order: chosenBy(s), ...setup }), s, check, sequence)));
+    });
+  }
+});
