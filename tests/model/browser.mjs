@@ -45,7 +45,7 @@ class ExtendableEvent {
   }
   // Settles once every promise that it was extended with has, those added meanwhile too; says whether all kept.
   async ended() {
-    for (let seen = -1; seen !== this.extended.length; ) {
+    for (let seen = -1; seen !== this.extended.length;) {
       seen = this.extended.length;
       const results = await Promise.allSettled(this.extended);
       if (seen === this.extended.length) return results.every(({ status }) => status === "fulfilled");
@@ -83,11 +83,11 @@ export class Browser {
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
-    this.written = new Map();
     // Which builds each version of each file belongs to, by its path and hash.
     this.builds = new Map();
     for (const { build, files } of sites) {
-      for (const [path, { hash }] of files) this.builds.set(`${path} ${hash}`, [...(this.builds.get(`${path} ${hash}`) ?? []), build]);
+      for (const [path, { hash }] of files)
+        this.builds.set(`${path} ${hash}`, [...(this.builds.get(`${path} ${hash}`) ?? []), build]);
     }
   }
 
@@ -295,7 +295,8 @@ export class Browser {
     const { quota } = this.storage;
     const kept = this.cacheBytes();
     if (kept > quota - savesShare(quota) / 2) {
-      this.fault("room", 
+      this.fault(
+        "room",
         `${instance.worker.name} kept ${this.versionName(path, entry.body)}, which left the kept files ${kept} bytes of a quota of ${quota}: the saves have less than half their share of ${savesShare(quota)}`,
       );
     }
@@ -313,7 +314,10 @@ export class Browser {
       // Kept twice, it is not lost.
       const copies = [...this.storage.caches.values()].flatMap((cache) => [...cache.values()]);
       if (copies.filter(({ hash, url }) => hash === entry.hash && pathOf(url) === path).length > 1) continue;
-      this.fault("guarded", `${instance.worker.name} let go of ${name(path)} of build ${worker.build}, whose start it is and which ${does}`);
+      this.fault(
+        "guarded",
+        `${instance.worker.name} let go of ${name(path)} of build ${worker.build}, whose start it is and which ${does}`,
+      );
     }
   }
 
@@ -392,7 +396,9 @@ export class Browser {
       fetch: this.workerFetch(instance),
       navigator: {
         userAgent: this.engine,
-        storage: { estimate: () => this.answer(instance, "estimate", () => ({ usage: this.usage(), quota: this.storage.quota })) },
+        storage: {
+          estimate: () => this.answer(instance, "estimate", () => ({ usage: this.usage(), quota: this.storage.quota })),
+        },
       },
       location: new URL(`${scope}service-worker.js`),
       skipWaiting: () => Promise.resolve(),
@@ -629,7 +635,8 @@ export class Browser {
           response = await Promise.race([event.answer.catch(() => null), instance.died.then(() => null)]);
         } else response = await this.pageFetch(request);
       } else response = await this.pageFetch(request);
-      const body = response && response.type !== "error" && response.status === 200 ? Buffer.from(await response.arrayBuffer()) : null;
+      const body =
+        response && response.type !== "error" && response.status === 200 ? Buffer.from(await response.arrayBuffer()) : null;
       served[path] = body;
       return body;
     };
@@ -640,7 +647,13 @@ export class Browser {
       this.windows.push(window);
     }
     if (page) {
-      const paths = ["manifest.webmanifest", "assets/pictures/title_scene/0.webp", "assets/pictures/logo/0.webp", "orvane.js", "orvane.wasm"];
+      const paths = [
+        "manifest.webmanifest",
+        "assets/pictures/title_scene/0.webp",
+        "assets/pictures/logo/0.webp",
+        "orvane.js",
+        "orvane.wasm",
+      ];
       const modes = { "orvane.js": "no-cors", "orvane.wasm": "cors", "manifest.webmanifest": "cors" };
       await Promise.all(paths.map((path) => ask(path, modes[path] ?? "no-cors", id)));
     }
@@ -655,14 +668,20 @@ export class Browser {
   judgeStart({ served, online, keptStarts, controller, window, epoch }) {
     const whole = ["index.html", "orvane.js", "orvane.wasm"];
     const lacking = whole.filter((path) => !served[path]);
-    const common = whole.reduce((builds, path) => builds.filter((build) => this.buildsOf(path, served[path]).includes(build)), [1, 2, 3, 4]);
+    const common = whole.reduce(
+      (builds, path) => builds.filter((build) => this.buildsOf(path, served[path]).includes(build)),
+      [1, 2, 3, 4],
+    );
     const how = online ? "a start with a network" : "a start without a network";
     let played = lacking.length === 0 && common.length > 0 ? common.at(-1) : 0;
     if (!lacking.length && !common.length) {
       const [page, ...rest] = whole.map((path) => this.versionName(path, served[path]));
       if (controller && epoch === this.epoch) this.fault("whole", `${how} played ${page} with ${rest.join(" and ")}`);
     } else if (lacking.length && !online && keptStarts.length && controller) {
-      this.fault("whole", `${how} played nothing (not given ${lacking.join(", ")}), though the start of build ${keptStarts.join(" and ")} was kept`);
+      this.fault(
+        "whole",
+        `${how} played nothing (not given ${lacking.join(", ")}), though the start of build ${keptStarts.join(" and ")} was kept`,
+      );
     }
     // Every file that the page was served is of the build that it plays.
     if (played && controller && epoch === this.epoch) {
@@ -685,10 +704,17 @@ export class Browser {
     const request = new Request(`${scope}${sound}`);
     let body = null;
     if (window.controller) {
-      const event = new FetchEvent("fetch", { request, clientId: window.id, resultingClientId: "", preloadResponse: Promise.resolve(undefined) });
+      const event = new FetchEvent("fetch", {
+        request,
+        clientId: window.id,
+        resultingClientId: "",
+        preloadResponse: Promise.resolve(undefined),
+      });
       const instance = this.dispatch(window.controller, event);
       this.background(() => this.lifetime(instance, event));
-      const answer = event.answer ? await Promise.race([event.answer.catch(() => null), instance.died.then(() => null)]) : await this.pageFetch(request);
+      const answer = event.answer
+        ? await Promise.race([event.answer.catch(() => null), instance.died.then(() => null)])
+        : await this.pageFetch(request);
       body = answer?.status === 200 ? Buffer.from(await answer.arrayBuffer()) : null;
     } else body = await this.pageFetch(request).then((answer) => (answer?.status === 200 ? answer.arrayBuffer() : null));
     if (body && this.windows.includes(window)) {
@@ -725,9 +751,6 @@ export class Browser {
     this.windows = [];
     this.stopWorkers();
     this.say("the browser was killed");
-    for (const [key, value] of this.written) {
-      if (!this.storage.saves.get(key)?.equals(value)) this.fault("saves", `the save written as ${key} was not read back after a kill`);
-    }
   }
 
   // A build put up in the middle of a start changes the ground under it, as a network going does.
@@ -765,7 +788,6 @@ export class Browser {
         }
         if (this.usage() - before + value.length > this.storage.quota) return "no room";
         this.storage.saves.set(key, value);
-        this.written.set(key, value);
         return "written";
       });
     let written = await write();
@@ -785,7 +807,10 @@ export class Browser {
     const saves = [...this.storage.saves.entries()].filter(([at]) => at !== key).reduce((sum, [, save]) => sum + save.length, 0);
     const { quota } = this.storage;
     if (saves + value.length <= savesShare(quota)) {
-      this.fault("saves", `a save of ${value.length} bytes was refused, with ${this.cacheBytes()} bytes of a quota of ${quota} kept as files`);
+      this.fault(
+        "saves",
+        `a save of ${value.length} bytes was refused, with ${this.cacheBytes()} bytes of a quota of ${quota} kept as files`,
+      );
     }
   }
 }

@@ -74,7 +74,5 @@ export async function makeSites() {
 }
 
 // The sizes of a build's files that a start needs, and of all of them but the sounds of one kind.
-export const startBytes = files
-  .filter(([path]) => !/camp|rock|sounds/.test(path))
-  .reduce((sum, [, size]) => sum + size, 0);
+export const startBytes = files.filter(([path]) => !/camp|rock|sounds/.test(path)).reduce((sum, [, size]) => sum + size, 0);
 export const buildBytes = files.filter(([path]) => !path.endsWith(".mp3")).reduce((sum, [, size]) => sum + size, 0);

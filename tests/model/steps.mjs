@@ -33,7 +33,8 @@ const step = (text, run) => ({
 export const steps = {
   putUp: (build) => step(`put up build ${build}`, (browser) => browser.putUp(build)),
   start: () => step("start", (browser) => browser.start()),
-  close: (at) => step(`close window ${at}`, (browser) => browser.close(browser.windows[at % Math.max(1, browser.windows.length)])),
+  close: (at) =>
+    step(`close window ${at}`, (browser) => browser.close(browser.windows[at % Math.max(1, browser.windows.length)])),
   stop: () => step("stop the worker", (browser) => browser.stopWorkers()),
   kill: () => step("kill the browser", (browser) => browser.kill()),
   network: (online) => step(online ? "go online" : "go offline", (browser) => browser.goOnline(online)),
@@ -42,7 +43,11 @@ export const steps = {
   refuse: () => step("refuse the next write", (browser) => void (browser.storage.refuseNext = true)),
   save: () => step("save", (browser) => browser.save()),
   // The player leaves the game alone until all that is under way has ended.
-  wait: () => ({ check: () => true, run: (_, browser) => browser.settle().then(() => noFaults(browser)), toString: () => "wait" }),
+  wait: () => ({
+    check: () => true,
+    run: (_, browser) => browser.settle().then(() => noFaults(browser)),
+    toString: () => "wait",
+  }),
 };
 
 export const quotas = [1024, 64, 40, 28, 20];
