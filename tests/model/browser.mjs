@@ -21,12 +21,12 @@ const startPaths = ["index.html", "orvane.js", "orvane.wasm", "manifest.webmanif
 const isStart = (path) => startPaths.includes(path) || /^assets\/pictures\/(title_scene|logo)\//.test(path);
 const name = (path) => path.replace(/^assets\/(pictures|sounds)\//, "");
 
-// The harness's order of answers when no test chooses it: each in turn, a timer after a few milliseconds.
+// The harness's order of answers when no test chooses it: each in turn.
 export const inTurn = {
   schedule: (promise) => promise,
-  timer: (ms) => new Promise((done) => setTimeout(done, Math.min(ms / 100, 50))),
 };
-// The order of answers that a fast-check scheduler chooses, a timer's as well.
+// The order of answers that a fast-check scheduler chooses, and when a worker's timer goes off among them: the
+// network may be slow.
 export const chosenBy = (s) => ({
   schedule: (promise, label) => s.schedule(promise, label),
   timer: (ms) => s.schedule(Promise.resolve(), `${ms} ms`),
@@ -80,6 +80,8 @@ export class Browser {
     this.trace = [];
     this.harness = [];
     this.busy = 0;
+    this.answering = 0;
+    this.timers = [];
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
@@ -114,19 +116,32 @@ export class Browser {
     return done;
   }
   // Waits until nothing is under way, the player leaving the game alone for a while.
-  // What the worker awaits of the platform itself (a body read, a digest) ends in a moment of its own.
+  // What the worker awaits of the platform itself (a body read, a digest) ends in a moment of its own. A page's timer,
+  // and a worker's where no scheduler places it, goes off only once nothing else is under way: the seconds that it
+  // counts are far longer than the storage takes to answer.
   async settle() {
-    for (let quiet = 0, turns = 0; quiet < 3; turns++) {
-      if (turns === 500) throw new Error(`still under way: ${[...this.under].join(", ")}`);
+    for (let quiet = 0, turns = 0; ; turns++) {
+      if (turns === 2000) throw new Error(`still under way: ${[...this.under].join(", ")}`);
       await this.order.waitAll?.();
       await new Promise((done) => setImmediate(done));
-      quiet = this.busy === 0 && !this.order.count?.() ? quiet + 1 : 0;
+      quiet = this.answering === 0 && !this.order.count?.() ? quiet + 1 : 0;
+      if (quiet < 3) continue;
+      if (this.busy === 0) return;
+      if (this.timers.length) {
+        this.timers.sort((a, b) => a.ms - b.ms);
+        this.timers.shift().done();
+        quiet = 0;
+      }
     }
+  }
+  // A promise that a timer of `ms` keeps.
+  timer(ms) {
+    return new Promise((done) => this.timers.push({ ms, done }));
   }
   // An answer of the fakes to a worker: given in the order chosen, computed then, and never given once the worker
   // has been stopped.
   answer(instance, label, work) {
-    this.busy++;
+    this.answering++;
     return new Promise((resolve, reject) => {
       this.order.schedule(Promise.resolve(), label).then(async () => {
         try {
@@ -137,7 +152,7 @@ export class Browser {
         } catch (failure) {
           if (!instance || instance.alive) reject(failure);
         } finally {
-          this.busy--;
+          this.answering--;
         }
       });
     });
@@ -224,10 +239,11 @@ export class Browser {
             const entry = request && find(request, options);
             return request ? (entry ? [responseOf(entry)] : []) : [...entries().values()].map(responseOf);
           }),
-        keys: () =>
+        keys: (request, options) =>
           this.answer(instance, "cache.keys", () => {
             if (this.engine === "firefox" && this.refusesLookups && this.atLimit()) throw this.quotaError(errors);
-            return [...entries().values()].map(({ url }) => new Request(url));
+            const found = request ? [find(request, options)].filter(Boolean) : [...entries().values()];
+            return found.map(({ url }) => new Request(url));
           }),
         put: (request, response) =>
           this.answer(instance, "cache.put", async () => {
@@ -401,11 +417,16 @@ export class Browser {
         },
       },
       location: new URL(`${scope}service-worker.js`),
-      skipWaiting: () => Promise.resolve(),
+      // A worker that skips waiting takes over once installed, whatever windows run on the one before.
+      skipWaiting: () =>
+        this.answer(instance, "skipWaiting", () => {
+          worker.skipsWaiting = true;
+          if (worker.state === "installed") return this.tryActivate();
+        }),
       setTimeout: (callback, ms = 0, ...rest) => {
         const id = timers.size + 1 + Math.random();
         timers.set(id, true);
-        this.order.timer(ms).then(() => instance.alive && timers.delete(id) && callback(...rest));
+        (this.order.timer ?? this.timer.bind(this))(ms).then(() => instance.alive && timers.delete(id) && callback(...rest));
         return id;
       },
       clearTimeout: (id) => timers.delete(id),
@@ -582,10 +603,12 @@ export class Browser {
   // A worker that waits takes over once no window runs on the active one.
   async tryActivate() {
     const { waiting, active } = this.registration;
-    if (!waiting || (active && this.windows.some((window) => window.controller === active))) return;
+    if (!waiting || (active && !waiting.skipsWaiting && this.windows.some((window) => window.controller === active))) return;
     if (active) this.redundant(active);
     this.registration.waiting = null;
     this.registration.active = waiting;
+    // The windows of the worker before, where it skipped waiting, are the new one's now.
+    for (const window of this.windows) if (active && window.controller === active) this.controllerChange(window, waiting);
     waiting.state = "activating";
     this.say(`${waiting.name} activates`);
     // A newer build that takes over leaves a start without a network its own start files.
@@ -798,7 +821,7 @@ export class Browser {
         const port = { postMessage: (data) => done(data), onmessage: null, start() {}, close() {} };
         this.post(worker, { roomForSaves: value.length }, window, [port]);
       });
-      const answer = await Promise.race([answered, this.order.timer(3000).then(() => null)]);
+      const answer = await Promise.race([answered, this.timer(3000).then(() => null)]);
       this.say(`the worker answered the saves' call for room with ${JSON.stringify(answer)}`);
       if (answer) written = await write();
       if (written === "written") return;

@@ -52,13 +52,15 @@ export const steps = {
 
 export const quotas = [1024, 64, 40, 28, 20];
 
+// The steps, the commonest in a player's life given more often: a player starts, updates and closes the game far more
+// often than the browser is killed or the caches cleared.
+const often = (times, arbitrary) => Array.from({ length: times }, () => arbitrary);
 export const commands = fc.commands(
   [
-    fc.integer({ min: 1, max: 4 }).map(steps.putUp),
-    fc.integer({ min: 1, max: 4 }).map(steps.putUp),
-    ...Array.from({ length: 4 }, () => fc.constant(steps.start())),
-    fc.nat(3).map(steps.close),
-    fc.nat(3).map(steps.close),
+    ...often(3, fc.integer({ min: 1, max: 4 }).map(steps.putUp)),
+    ...often(4, fc.constant(steps.start())),
+    ...often(3, fc.nat(3).map(steps.close)),
+    ...often(4, fc.constant(steps.wait())),
     fc.constant(steps.stop()),
     fc.constant(steps.kill()),
     fc.boolean().map(steps.network),
@@ -66,7 +68,6 @@ export const commands = fc.commands(
     fc.constant(steps.clear()),
     fc.constant(steps.refuse()),
     fc.constant(steps.save()),
-    ...Array.from({ length: 3 }, () => fc.constant(steps.wait())),
   ],
   { maxCommands: 30, size: "max" },
 );
