@@ -73,7 +73,7 @@ export class Browser {
   constructor({ sites, engine = "chromium", kind = "ogg", quota = 2 ** 20, order = inTurn, refusesLookups = false }) {
     Object.assign(this, { sites, engine, kind, order, refusesLookups, scheduled: order !== inTurn });
     this.storage = { quota, caches: new Map(), saves: new Map(), refuseNext: false };
-    this.network = { online: true, build: 0, remembered: new Map() };
+    this.network = { online: true, build: 1, remembered: new Map() };
     this.registration = { installing: null, waiting: null, active: null };
     this.windows = [];
     this.faults = [];

@@ -32,6 +32,9 @@ const step = (text, run) => ({
 // The steps, by name, for a row to list them as fast-check shows them.
 export const steps = {
   putUp: (build) => step(`put up build ${build}`, (browser) => browser.putUp(build)),
+  // The next build after the one on the network, the first after the last.
+  update: () => step("put up the next build", (browser) => browser.putUp((browser.network.build % 4) + 1)),
+  quit: () => step("close every window", (browser) => [...browser.windows].forEach((window) => browser.close(window))),
   start: () => step("start", (browser) => browser.start()),
   close: (at) =>
     step(`close window ${at}`, (browser) => browser.close(browser.windows[at % Math.max(1, browser.windows.length)])),
@@ -42,6 +45,17 @@ export const steps = {
   clear: () => step("clear the caches", (browser) => browser.clearCaches()),
   refuse: () => step("refuse the next write", (browser) => void (browser.storage.refuseNext = true)),
   save: () => step("save", (browser) => browser.save()),
+  // A start, and the player plays until all that it set going has ended.
+  play: () => ({
+    check: () => true,
+    async run(_, browser) {
+      noFaults(browser);
+      browser.background(() => browser.start());
+      await browser.settle();
+      noFaults(browser);
+    },
+    toString: () => "start and play a while",
+  }),
   // The player leaves the game alone until all that is under way has ended.
   wait: () => ({
     check: () => true,
@@ -57,13 +71,16 @@ export const quotas = [1024, 64, 40, 28, 20];
 const often = (times, arbitrary) => Array.from({ length: times }, () => arbitrary);
 export const commands = fc.commands(
   [
-    ...often(3, fc.integer({ min: 1, max: 4 }).map(steps.putUp)),
-    ...often(4, fc.constant(steps.start())),
-    ...often(3, fc.nat(3).map(steps.close)),
-    ...often(4, fc.constant(steps.wait())),
+    ...often(3, fc.constant(steps.update())),
+    fc.integer({ min: 1, max: 4 }).map(steps.putUp),
+    ...often(2, fc.constant(steps.start())),
+    ...often(3, fc.constant(steps.play())),
+    ...often(2, fc.constant(steps.quit())),
+    fc.nat(3).map(steps.close),
+    ...often(2, fc.constant(steps.wait())),
     fc.constant(steps.stop()),
     fc.constant(steps.kill()),
-    fc.boolean().map(steps.network),
+    ...often(3, fc.boolean().map(steps.network)),
     fc.constantFrom(...quotas).map(steps.quota),
     fc.constant(steps.clear()),
     fc.constant(steps.refuse()),
