@@ -2,7 +2,7 @@
 // and the page's saves; the network, which serves one build or another or nothing; the windows of the game; and the
 // registration, whose workers install, wait, activate, are stopped and are started again. Each worker runs the real
 // bundled script in a context of its own, which sees only what a browser gives a service worker. Where the fakes
-// answer, they answer through `scheduler`, so that a test may choose the order of their answers.
+// answer, they answer through `order`, so that a test may choose the order of their answers.
 //
 // What a player would meet that the game must never let happen is written down in `faults`, in words.
 import { createHash, webcrypto } from "node:crypto";
@@ -353,7 +353,9 @@ export class Browser {
       const path = pathOf(url.href);
       const body = path === "service-worker.js" ? Buffer.from(site.script) : site.files.get(path)?.bytes;
       entry = { url: url.href, body: body ?? Buffer.from("not found"), status: body ? 200 : 404, headers: [] };
-      if (who && body && this.kept(path, sha256(body))) {
+      // What was asked for is the version that the request's hash names, or without one what the network has.
+      const asked = request.integrity ? request.integrity.replace(/^sha256-/, "") : body && sha256(body);
+      if (who && body && asked === sha256(body) && this.kept(path, asked)) {
         this.fault("refetch", `${who} fetched ${this.versionName(path, body)} again, which was kept`);
       }
       if (mode !== "no-store") this.network.remembered.set(url.href, entry);
