@@ -8,7 +8,7 @@
 import { createHash, webcrypto } from "node:crypto";
 import vm from "node:vm";
 
-export const scope = "https://orvane.test/game/";
+const scope = "https://orvane.test/game/";
 const KiB = 1024;
 const pathOf = (url) => {
   const path = decodeURIComponent(new URL(url).pathname).slice(new URL(scope).pathname.length);
@@ -16,7 +16,7 @@ const pathOf = (url) => {
 };
 const sha256 = (bytes) => createHash("sha256").update(bytes).digest("base64");
 // The saves' share of the site's storage, as the game leaves it to them.
-export const savesShare = (quota) => Math.min(2 ** 20, quota / 16);
+const savesShare = (quota) => Math.min(2 ** 20, quota / 16);
 const startPaths = ["index.html", "orvane.js", "orvane.wasm", "manifest.webmanifest"];
 const isStart = (path) => startPaths.includes(path) || /^assets\/pictures\/(title_scene|logo)\//.test(path);
 const name = (path) => path.replace(/^assets\/(pictures|sounds)\//, "");

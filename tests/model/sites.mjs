@@ -27,8 +27,7 @@ const files = [
   ["assets/sounds/step.ogg", 2 * KiB, []],
   ["assets/sounds/step.mp3", 2 * KiB, []],
 ];
-export const builds = 4;
-export const program = ["index.html", "orvane.js", "orvane.wasm"];
+const builds = 4;
 
 // The version of `path` in `build`: the last build up to it that changed the file.
 const versionOf = (changes, build) => Math.max(1, ...changes.filter((at) => at <= build));
@@ -72,7 +71,3 @@ export async function makeSites() {
   );
   return { sites, remove: () => rmSync(folder, { recursive: true, force: true }) };
 }
-
-// The sizes of a build's files that a start needs, and of all of them but the sounds of one kind.
-export const startBytes = files.filter(([path]) => !/camp|rock|sounds/.test(path)).reduce((sum, [, size]) => sum + size, 0);
-export const buildBytes = files.filter(([path]) => !path.endsWith(".mp3")).reduce((sum, [, size]) => sum + size, 0);
