@@ -1,0 +1,859 @@
+// A browser as the game's service worker meets it, made of fakes: one site's storage under a quota, with its caches
+// and the page's saves; the network, which serves one build or another or nothing; the windows of the game; and the
+// registration, whose workers install, wait, activate, are stopped and are started again. Each worker runs the real
+// bundled script in a context of its own, which sees only what a browser gives a service worker. Where the fakes
+// answer, they answer through `order`, so that a test may choose the order of their answers.
+//
+// What a player would meet that the game must never let happen is written down in `faults`, in words.
+import { createHash, webcrypto } from "node:crypto";
+import vm from "node:vm";
+
+const scope = "https://orvane.test/game/";
+const KiB = 1024;
+const pathOf = (url) => {
+  const path = decodeURIComponent(new URL(url).pathname).slice(new URL(scope).pathname.length);
+  return path === "" ? "index.html" : path;
+};
+const sha256 = (bytes) => createHash("sha256").update(bytes).digest("base64");
+// The saves' share of the site's storage, as the game leaves it to them.
+const savesShare = (quota) => Math.min(2 ** 20, quota / 16);
+const startPaths = ["index.html", "orvane.js", "orvane.wasm", "manifest.webmanifest"];
+const isStart = (path) => startPaths.includes(path) || /^assets\/pictures\/(title_scene|logo)\//.test(path);
+const name = (path) => path.replace(/^assets\/(pictures|sounds)\//, "");
+
+// The harness's order of answers when no test chooses it: each in turn.
+export const inTurn = {
+  schedule: (promise) => promise,
+};
+// The order of answers that a fast-check scheduler chooses, and when a worker's timer goes off among them: the
+// network may be slow.
+export const chosenBy = (s) => ({
+  schedule: (promise, label) => s.schedule(promise, label),
+  timer: (ms) => s.schedule(Promise.resolve(), `${ms} ms`),
+  waitAll: () => s.waitAll(),
+  count: () => s.count(),
+});
+
+class ExtendableEvent {
+  constructor(type, init = {}) {
+    Object.assign(this, init);
+    this.type = type;
+    this.extended = [];
+  }
+  waitUntil(promise) {
+    this.extended.push(Promise.resolve(promise));
+  }
+  // Settles once every promise that it was extended with has, those added meanwhile too; says whether all kept.
+  async ended() {
+    for (let seen = -1; seen !== this.extended.length;) {
+      seen = this.extended.length;
+      const results = await Promise.allSettled(this.extended);
+      if (seen === this.extended.length) return results.every(({ status }) => status === "fulfilled");
+    }
+    return true;
+  }
+}
+class FetchEvent extends ExtendableEvent {
+  respondWith(answer) {
+    if (this.answer) throw new Error("respondWith called twice");
+    this.answer = Promise.resolve(answer);
+  }
+}
+class ExtendableMessageEvent extends ExtendableEvent {}
+
+// Defined inside each worker's context, so that what the fakes throw is an Error of the worker's own realm.
+const prelude = `globalThis.DOMException = class DOMException extends Error {
+  constructor(message = "", name = "Error") { super(message); Object.defineProperty(this, "name", { value: name }); }
+  get code() { return { QuotaExceededError: 22, InvalidStateError: 11, NotFoundError: 8 }[this.name] ?? 0; }
+};`;
+
+export class Browser {
+  // `sites` from makeSites(); `engine` "chromium" or "firefox", which say a full quota each their own way; `kind` the
+  // kind of sound that the pages play.
+  constructor({ sites, engine = "chromium", kind = "ogg", quota = 2 ** 20, order = inTurn, refusesLookups = false }) {
+    Object.assign(this, { sites, engine, kind, order, refusesLookups, scheduled: order !== inTurn });
+    this.storage = { quota, caches: new Map(), saves: new Map(), refuseNext: false };
+    this.network = { online: true, build: 1, remembered: new Map() };
+    this.registration = { installing: null, waiting: null, active: null };
+    this.windows = [];
+    this.faults = [];
+    this.trace = [];
+    this.harness = [];
+    this.busy = 0;
+    this.answering = 0;
+    this.timers = [];
+    this.under = new Set();
+    this.ids = 0;
+    this.epoch = 0;
+    // Which builds each version of each file belongs to, by its path and hash.
+    this.builds = new Map();
+    for (const { build, files } of sites) {
+      for (const [path, { hash }] of files)
+        this.builds.set(`${path} ${hash}`, [...(this.builds.get(`${path} ${hash}`) ?? []), build]);
+    }
+  }
+
+  // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "served".
+  fault(check, text) {
+    if (!this.faults.some((fault) => fault.text === text)) this.faults.push({ check, text });
+  }
+  say(text) {
+    this.trace.push(text);
+  }
+
+  // Runs `work` in the background, as the browser does an event; what fails in the harness itself is kept to be said.
+  background(work) {
+    this.busy++;
+    const what = { toString: () => String(work).slice(0, 80) };
+    this.under.add(what);
+    const done = Promise.resolve()
+      .then(work)
+      .catch((failure) => this.harness.push(failure))
+      .finally(() => {
+        this.busy--;
+        this.under.delete(what);
+      });
+    return done;
+  }
+  // Waits until nothing is under way, the player leaving the game alone for a while.
+  // What the worker awaits of the platform itself (a body read, a digest) ends in a moment of its own. A page's timer,
+  // and a worker's where no scheduler places it, goes off only once nothing else is under way: the seconds that it
+  // counts are far longer than the storage takes to answer.
+  async settle() {
+    for (let quiet = 0, turns = 0; ; turns++) {
+      if (turns === 2000) throw new Error(`still under way: ${[...this.under].join(", ")}`);
+      await this.order.waitAll?.();
+      await new Promise((done) => setImmediate(done));
+      quiet = this.answering === 0 && !this.order.count?.() ? quiet + 1 : 0;
+      if (quiet < 3) continue;
+      if (this.busy === 0) return;
+      if (this.timers.length) {
+        this.timers.sort((a, b) => a.ms - b.ms);
+        this.timers.shift().done();
+        quiet = 0;
+      }
+    }
+  }
+  // A promise that a timer of `ms` keeps.
+  timer(ms) {
+    return new Promise((done) => this.timers.push({ ms, done }));
+  }
+  // An answer of the fakes to a worker: given in the order chosen, computed then, and never given once the worker
+  // has been stopped.
+  answer(instance, label, work) {
+    this.answering++;
+    return new Promise((resolve, reject) => {
+      this.order.schedule(Promise.resolve(), label).then(async () => {
+        try {
+          if (!instance || instance.alive) {
+            const value = await work();
+            if (!instance || instance.alive) resolve(value);
+          }
+        } catch (failure) {
+          if (!instance || instance.alive) reject(failure);
+        } finally {
+          this.answering--;
+        }
+      });
+    });
+  }
+
+  // The builds whose version of `path` has these bytes.
+  buildsOf(path, bytes) {
+    return bytes ? (this.builds.get(`${path} ${sha256(bytes)}`) ?? []) : [];
+  }
+  versionName(path, bytes) {
+    const builds = this.buildsOf(path, bytes);
+    return builds.length ? `${name(path)} of build ${builds.join(" or ")}` : `${name(path)} that is of no build`;
+  }
+
+  // ---- The site's storage.
+
+  cacheBytes() {
+    let bytes = 0;
+    for (const cache of this.storage.caches.values()) for (const entry of cache.values()) bytes += entry.body.length;
+    return bytes;
+  }
+  usage() {
+    return this.cacheBytes() + [...this.storage.saves.values()].reduce((sum, save) => sum + save.length, 0);
+  }
+  atLimit() {
+    return this.usage() + KiB / 2 > this.storage.quota;
+  }
+  quotaError(errors) {
+    return this.engine === "firefox"
+      ? Object.assign(new errors.Error("NS_ERROR_FILE_NO_DEVICE_SPACE"), { name: "NS_ERROR_FILE_NO_DEVICE_SPACE" })
+      : new errors.DOMException("The quota has been exceeded.", "QuotaExceededError");
+  }
+  // Whether every start file of `build` is kept, as its build has it.
+  startKept(build) {
+    const site = this.sites[build - 1];
+    return [...site.files].every(([path, { hash }]) => !isStart(path) || this.kept(path, hash));
+  }
+  kept(path, hash) {
+    for (const cache of this.storage.caches.values()) {
+      for (const entry of cache.values()) if (pathOf(entry.url) === path && entry.hash === hash) return true;
+    }
+    return false;
+  }
+  keptStarts() {
+    return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));
+  }
+  // The builds whose start files no worker may let go of: the one that plays, and one that installs or waits.
+  guardedBuilds() {
+    const { active, waiting, installing } = this.registration;
+    return [
+      [active, "plays"],
+      [waiting, "waits"],
+      [installing, "installs"],
+    ].filter(([worker]) => worker);
+  }
+
+  cacheStorage(instance) {
+    const { storage } = this;
+    const errors = instance.errors;
+    const finder = (cacheName) => {
+      const entries = () => storage.caches.get(cacheName) ?? new Map();
+      return (request, { ignoreSearch = false } = {}) => {
+        const url = new URL(request.url ?? request, scope);
+        if (ignoreSearch) url.search = "";
+        for (const entry of entries().values()) {
+          const at = new URL(entry.url);
+          if (ignoreSearch) at.search = "";
+          if (at.href === url.href) return entry;
+        }
+        return undefined;
+      };
+    };
+    const cacheOf = (cacheName) => {
+      const entries = () => storage.caches.get(cacheName) ?? new Map();
+      const find = finder(cacheName);
+      return {
+        match: (request, options) =>
+          this.answer(instance, "cache.match", () => {
+            const entry = find(request, options);
+            return entry && responseOf(entry);
+          }),
+        matchAll: (request, options) =>
+          this.answer(instance, "cache.matchAll", () => {
+            const entry = request && find(request, options);
+            return request ? (entry ? [responseOf(entry)] : []) : [...entries().values()].map(responseOf);
+          }),
+        keys: (request, options) =>
+          this.answer(instance, "cache.keys", () => {
+            if (this.engine === "firefox" && this.refusesLookups && this.atLimit()) throw this.quotaError(errors);
+            const found = request ? [find(request, options)].filter(Boolean) : [...entries().values()];
+            return found.map(({ url }) => new Request(url));
+          }),
+        put: (request, response) =>
+          this.answer(instance, "cache.put", async () => {
+            const url = new URL(request.url ?? request, scope).href;
+            if (response.status === 206 || response.type === "error") throw new errors.TypeError("not a whole answer");
+            const body = Buffer.from(await response.arrayBuffer());
+            const cache = storage.caches.get(cacheName);
+            if (!cache) return;
+            const before = cache.get(url)?.body.length ?? 0;
+            if (storage.refuseNext || this.usage() - before + body.length > storage.quota) {
+              storage.refuseNext = false;
+              this.say(`refused to keep ${url} for ${instance.worker.name}`);
+              throw this.quotaError(errors);
+            }
+            const entry = { url, body, hash: sha256(body), status: response.status, headers: [...response.headers] };
+            cache.set(url, entry);
+            this.checkKeeping(instance, entry);
+          }),
+        delete: (request, options) =>
+          this.answer(instance, "cache.delete", () => {
+            if (this.engine === "firefox" && this.atLimit()) throw this.quotaError(errors);
+            const entry = find(request, options);
+            if (!entry) return false;
+            this.checkLettingGo(instance, entry);
+            storage.caches.get(cacheName)?.delete(entry.url);
+            return true;
+          }),
+        add: () => Promise.reject(new errors.Error("not used by the game")),
+        addAll: () => Promise.reject(new errors.Error("not used by the game")),
+      };
+    };
+    return {
+      open: (cacheName) =>
+        this.answer(instance, "caches.open", () => {
+          if (!storage.caches.has(cacheName)) storage.caches.set(cacheName, new Map());
+          return cacheOf(cacheName);
+        }),
+      has: (cacheName) => this.answer(instance, "caches.has", () => storage.caches.has(cacheName)),
+      delete: (cacheName) => this.answer(instance, "caches.delete", () => storage.caches.delete(cacheName)),
+      keys: () =>
+        this.answer(instance, "caches.keys", () => {
+          if (this.engine === "firefox" && this.refusesLookups && this.atLimit()) throw this.quotaError(errors);
+          return [...storage.caches.keys()];
+        }),
+      match: (request, { cacheName, ...options } = {}) =>
+        this.answer(instance, "caches.match", async () => {
+          const url = String(request.url ?? request);
+          if (this.engine === "firefox" && this.refusesLookups && this.atLimit() && !url.includes("__WB_REVISION__")) {
+            throw this.quotaError(errors);
+          }
+          const names = cacheName ? [cacheName] : [...storage.caches.keys()];
+          for (const each of names.filter((at) => storage.caches.has(at))) {
+            const found = finder(each)(request, options);
+            if (found) return responseOf(found);
+          }
+          return undefined;
+        }),
+    };
+  }
+
+  // What a worker keeps leaves the saves their share.
+  checkKeeping(instance, entry) {
+    const path = pathOf(entry.url);
+    if (!entry.url.includes("__WB_REVISION__")) return;
+    const { quota } = this.storage;
+    const kept = this.cacheBytes();
+    if (kept > quota - savesShare(quota) / 2) {
+      this.fault(
+        "room",
+        `${instance.worker.name} kept ${this.versionName(path, entry.body)}, which left the kept files ${kept} bytes of a quota of ${quota}: the saves have less than half their share of ${savesShare(quota)}`,
+      );
+    }
+    const revision = new URL(entry.url).searchParams.get("__WB_REVISION__");
+    if (path !== "index.html" && revision !== entry.hash) {
+      this.fault("served", `${instance.worker.name} kept ${this.versionName(path, entry.body)} under another version's hash`);
+    }
+  }
+  // No start file of a build that plays, waits or installs is let go of.
+  checkLettingGo(instance, entry) {
+    const path = pathOf(entry.url);
+    if (!isStart(path)) return;
+    for (const [worker, does] of this.guardedBuilds()) {
+      if (this.sites[worker.build - 1].files.get(path).hash !== entry.hash) continue;
+      // Kept twice, it is not lost.
+      const copies = [...this.storage.caches.values()].flatMap((cache) => [...cache.values()]);
+      if (copies.filter(({ hash, url }) => hash === entry.hash && pathOf(url) === path).length > 1) continue;
+      this.fault(
+        "guarded",
+        `${instance.worker.name} let go of ${name(path)} of build ${worker.build}, whose start it is and which ${does}`,
+      );
+    }
+  }
+
+  // ---- The network, and the browser's own cache in front of it, which keeps what it was last given for each address
+  // and serves it to a plain request, with or without a network.
+
+  async fromNetwork(request, who) {
+    const url = new URL(request.url);
+    url.search = "";
+    const remembered = this.network.remembered.get(url.href);
+    const mode = request.cache;
+    let entry;
+    if (remembered && ["default", "force-cache", "only-if-cached"].includes(mode)) entry = remembered;
+    else {
+      if (!this.network.online || !this.network.build) throw new TypeError("Failed to fetch");
+      const site = this.sites[this.network.build - 1];
+      const path = pathOf(url.href);
+      const body = path === "service-worker.js" ? Buffer.from(site.script) : site.files.get(path)?.bytes;
+      entry = { url: url.href, body: body ?? Buffer.from("not found"), status: body ? 200 : 404, headers: [] };
+      // What was asked for is the version that the request's hash names, or without one what the network has.
+      const asked = request.integrity ? request.integrity.replace(/^sha256-/, "") : body && sha256(body);
+      if (who && body && asked === sha256(body) && this.kept(path, asked)) {
+        this.fault("refetch", `${who} fetched ${this.versionName(path, body)} again, which was kept`);
+      }
+      if (mode !== "no-store") this.network.remembered.set(url.href, entry);
+    }
+    const integrity = request.integrity;
+    if (integrity && integrity !== `sha256-${sha256(entry.body)}`) throw new TypeError(`integrity check failed: ${url}`);
+    return responseOf(entry);
+  }
+  workerFetch(instance) {
+    return (input, init) => {
+      let request;
+      try {
+        request = new Request(input, init);
+      } catch (failure) {
+        return Promise.reject(new instance.errors.TypeError(failure.message));
+      }
+      return this.answer(instance, `fetch ${pathOf(request.url)}`, () =>
+        this.fromNetwork(request, instance.worker.name).catch((failure) => {
+          throw new instance.errors.TypeError(failure.message);
+        }),
+      );
+    };
+  }
+
+  // ---- The workers.
+
+  newWorker(build) {
+    const worker = { id: ++this.ids, build, name: `build ${build}'s worker`, script: this.sites[build - 1].script };
+    worker.state = "parsed";
+    worker.instance = null;
+    let activated;
+    worker.activated = new Promise((done) => (activated = done));
+    worker.markActivated = () => {
+      worker.state = "activated";
+      activated();
+    };
+    return worker;
+  }
+
+  // The worker's script running, started anew if the browser has stopped it.
+  running(worker) {
+    if (worker.instance?.alive) return worker.instance;
+    const instance = { worker, alive: true, listeners: new Map() };
+    let died;
+    instance.died = new Promise((done) => (died = done));
+    instance.stop = () => {
+      instance.alive = false;
+      died();
+    };
+    const timers = new Map();
+    const self = {
+      addEventListener: (type, listener) => instance.listeners.set(type, [...(instance.listeners.get(type) ?? []), listener]),
+      removeEventListener: () => {},
+      registration: this.registrationFor(instance),
+      clients: this.clientsFor(instance),
+      fetch: this.workerFetch(instance),
+      navigator: {
+        userAgent: this.engine,
+        storage: {
+          estimate: () => this.answer(instance, "estimate", () => ({ usage: this.usage(), quota: this.storage.quota })),
+        },
+      },
+      location: new URL(`${scope}service-worker.js`),
+      // A worker that skips waiting takes over once installed, whatever windows run on the one before.
+      skipWaiting: () =>
+        this.answer(instance, "skipWaiting", () => {
+          worker.skipsWaiting = true;
+          if (worker.state === "installed") return this.tryActivate();
+        }),
+      setTimeout: (callback, ms = 0, ...rest) => {
+        const id = timers.size + 1 + Math.random();
+        timers.set(id, true);
+        (this.order.timer ?? this.timer.bind(this))(ms).then(() => instance.alive && timers.delete(id) && callback(...rest));
+        return id;
+      },
+      clearTimeout: (id) => timers.delete(id),
+      setInterval: () => 0,
+      clearInterval: () => {},
+      queueMicrotask,
+      console: { log() {}, info() {}, debug() {}, warn() {}, error() {}, groupCollapsed() {}, groupEnd() {} },
+      crypto: webcrypto,
+      ...{ Request, Response, Headers, URL, URLSearchParams, Blob, ReadableStream, TextEncoder, TextDecoder },
+      ...{ atob, btoa, structuredClone, ExtendableEvent, FetchEvent, ExtendableMessageEvent },
+    };
+    const context = vm.createContext(self);
+    self.self = context;
+    vm.runInContext(prelude, context);
+    instance.errors = vm.runInContext("({ Error, TypeError, DOMException })", context);
+    self.caches = this.cacheStorage(instance);
+    compiled(worker.script, worker.name).runInContext(context);
+    worker.instance = instance;
+    return instance;
+  }
+
+  stop(worker) {
+    if (worker?.instance?.alive) {
+      worker.instance.stop();
+      this.say(`stopped ${worker.name}`);
+    }
+  }
+
+  // Dispatches `event` to the worker, started if it must be, and says the event and the worker's instance.
+  dispatch(worker, event) {
+    const instance = this.running(worker);
+    for (const listener of instance.listeners.get(event.type) ?? []) listener.call(instance, event);
+    return instance;
+  }
+  // Whether the event's lifetime ended well; a worker stopped meanwhile ends it badly.
+  lifetime(instance, event) {
+    return Promise.race([event.ended(), instance.died.then(() => false)]);
+  }
+
+  registrationFor(instance) {
+    const view = (worker) =>
+      worker && {
+        scriptURL: `${scope}service-worker.js`,
+        get state() {
+          return worker.state;
+        },
+        postMessage: () => {},
+        addEventListener: () => {},
+      };
+    const registration = this.registration;
+    return {
+      scope,
+      get installing() {
+        return view(registration.installing);
+      },
+      get waiting() {
+        return view(registration.waiting);
+      },
+      get active() {
+        return view(registration.active);
+      },
+      navigationPreload: { enable: async () => {}, disable: async () => {}, getState: async () => ({ enabled: false }) },
+      update: () => Promise.resolve(),
+      unregister: () => Promise.resolve(false),
+      addEventListener: () => {},
+    };
+  }
+
+  // A window as a worker sees it.
+  clientView(window, instance) {
+    return {
+      id: window.id,
+      url: window.url,
+      type: "window",
+      frameType: "top-level",
+      visibilityState: "visible",
+      focused: false,
+      postMessage: () => {},
+      focus: async () => this.clientView(window, instance),
+      navigate: () =>
+        this.answer(instance, "client.navigate", () => {
+          if (!this.windows.includes(window)) throw new instance.errors.TypeError("no such window");
+          this.say(`${instance.worker.name} had window ${window.id} start anew`);
+          this.close(window);
+          this.background(() => this.start());
+          return null;
+        }),
+    };
+  }
+
+  clientsFor(instance) {
+    const { worker, errors } = instance;
+    const client = (window) => this.clientView(window, instance);
+    return {
+      get: (id) =>
+        this.answer(instance, "clients.get", () => {
+          const window = this.windows.find((each) => each.id === id);
+          return window && client(window);
+        }),
+      matchAll: ({ includeUncontrolled = false } = {}) =>
+        this.answer(instance, "clients.matchAll", () =>
+          this.windows.filter((window) => includeUncontrolled || window.controller === worker).map(client),
+        ),
+      claim: () =>
+        this.answer(instance, "clients.claim", () => {
+          if (this.registration.active !== worker) throw new errors.DOMException("not active", "InvalidStateError");
+          for (const window of this.windows) if (window.controller !== worker) this.controllerChange(window, worker);
+        }),
+      openWindow: () => Promise.resolve(null),
+    };
+  }
+
+  // The page's side of a new controller: it tells the worker its build, if another served its start, and the kind of
+  // its sounds.
+  controllerChange(window, worker) {
+    window.controller = worker;
+    this.say(`${worker.name} took window ${window.id} over`);
+    const site = window.build && this.sites[window.build - 1];
+    if (site && worker !== window.startedWith) this.post(worker, { build: stampOf(site), restored: false }, window);
+    if (window.decoded) this.post(worker, { keepSounds: this.kind }, window);
+  }
+
+  // A message from a page to a worker; `ports` as a MessageChannel's far end would be given.
+  post(worker, data, window, ports = []) {
+    if (!worker || worker.state === "redundant") return;
+    this.background(async () => {
+      await this.answer(null, "message", () => {});
+      if (worker.state === "redundant") return;
+      const instance = this.running(worker);
+      const source = window && this.windows.includes(window) ? this.clientView(window, instance) : null;
+      const event = new ExtendableMessageEvent("message", { data, source, ports, origin: new URL(scope).origin });
+      this.dispatch(worker, event);
+      await this.lifetime(instance, event);
+    });
+  }
+  // Looks for a newer worker on the network, as a page's registration does, and installs it.
+  async update() {
+    if (!this.network.online || !this.network.build) return;
+    const script = this.sites[this.network.build - 1].script;
+    const { installing, waiting, active } = this.registration;
+    if ((installing ?? waiting ?? active)?.script === script) return;
+    await this.install(this.newWorker(this.network.build));
+  }
+
+  async install(worker) {
+    const replaced = this.registration.installing;
+    if (replaced) this.redundant(replaced);
+    this.registration.installing = worker;
+    worker.state = "installing";
+    this.say(`${worker.name} installs`);
+    const event = new ExtendableEvent("install");
+    const instance = this.dispatch(worker, event);
+    const installed = await this.lifetime(instance, event);
+    if (this.registration.installing !== worker) return;
+    this.registration.installing = null;
+    if (!installed) {
+      this.say(`${worker.name} failed to install`);
+      this.redundant(worker);
+      return;
+    }
+    worker.state = "installed";
+    if (this.registration.waiting) this.redundant(this.registration.waiting);
+    this.registration.waiting = worker;
+    this.say(`${worker.name} waits`);
+    await this.tryActivate();
+  }
+
+  redundant(worker) {
+    worker.state = "redundant";
+    this.stop(worker);
+    for (const at of ["installing", "waiting", "active"]) if (this.registration[at] === worker) this.registration[at] = null;
+  }
+
+  // A worker that waits takes over once no window runs on the active one.
+  async tryActivate() {
+    const { waiting, active } = this.registration;
+    if (!waiting || (active && !waiting.skipsWaiting && this.windows.some((window) => window.controller === active))) return;
+    if (active) this.redundant(active);
+    this.registration.waiting = null;
+    this.registration.active = waiting;
+    // The windows of the worker before, where it skipped waiting, are the new one's now.
+    for (const window of this.windows) if (active && window.controller === active) this.controllerChange(window, waiting);
+    waiting.state = "activating";
+    this.say(`${waiting.name} activates`);
+    // A newer build that takes over leaves a start without a network its own start files.
+    if (active && this.startKept(active.build) && !this.startKept(waiting.build)) {
+      this.fault("whole", `build ${waiting.build} took over from build ${active.build} without its start kept`);
+    }
+    const event = new ExtendableEvent("activate");
+    const instance = this.dispatch(waiting, event);
+    await this.lifetime(instance, event);
+    if (waiting.state !== "activating") return;
+    waiting.markActivated();
+    // A page that no worker serves asks the active one to take it over.
+    for (const window of this.windows) if (!window.controller) this.post(waiting, { takeOver: true }, window);
+  }
+
+  // ---- The player.
+
+  // A start of the game in a new window: says what it played.
+  async start() {
+    const online = this.network.online;
+    const epoch = this.epoch;
+    const keptStarts = this.keptStarts();
+    await this.tryActivate();
+    const id = `window-${++this.ids}`;
+    const active = this.registration.active;
+    const controller = active && active.state !== "redundant" ? active : null;
+    const window = { id, url: scope, controller, startedWith: controller, build: 0, decoded: false };
+    const served = {};
+    const ask = async (path, mode, clientId) => {
+      const url = `${scope}${path === "index.html" ? "" : path}`;
+      const request = new Request(url, { mode: mode === "navigate" ? "same-origin" : mode });
+      if (mode === "navigate") Object.defineProperty(request, "mode", { value: "navigate" });
+      let response = null;
+      const worker = window.controller;
+      if (worker) {
+        if (worker.state === "activating") await Promise.race([worker.activated, worker.instance?.died]);
+        const event = new FetchEvent("fetch", {
+          request,
+          clientId: mode === "navigate" ? "" : clientId,
+          resultingClientId: mode === "navigate" ? id : "",
+          preloadResponse: Promise.resolve(undefined),
+          handled: Promise.resolve(),
+        });
+        const instance = this.dispatch(worker, event);
+        this.background(() => this.lifetime(instance, event));
+        if (event.answer) {
+          response = await Promise.race([event.answer.catch(() => null), instance.died.then(() => null)]);
+        } else response = await this.pageFetch(request);
+      } else response = await this.pageFetch(request);
+      const body =
+        response && response.type !== "error" && response.status === 200 ? Buffer.from(await response.arrayBuffer()) : null;
+      served[path] = body;
+      return body;
+    };
+    const page = await ask("index.html", "navigate");
+    const builds = this.buildsOf("index.html", page);
+    if (page) {
+      window.build = builds[0] ?? 0;
+      this.windows.push(window);
+    }
+    if (page) {
+      const paths = [
+        "manifest.webmanifest",
+        "assets/pictures/title_scene/0.webp",
+        "assets/pictures/logo/0.webp",
+        "orvane.js",
+        "orvane.wasm",
+      ];
+      const modes = { "orvane.js": "no-cors", "orvane.wasm": "cors", "manifest.webmanifest": "cors" };
+      await Promise.all(paths.map((path) => ask(path, modes[path] ?? "no-cors", id)));
+    }
+    // A start that the network, the player or the browser changed the ground under is judged only on mixing builds.
+    const disturbed = epoch !== this.epoch;
+    const outcome = this.judgeStart({ served, online, keptStarts: disturbed ? [] : keptStarts, controller, window, epoch });
+    if (outcome.played) await this.play(window);
+    return outcome;
+  }
+
+  // What a start played: one build whole, or what it lacked or mixed.
+  judgeStart({ served, online, keptStarts, controller, window, epoch }) {
+    const whole = ["index.html", "orvane.js", "orvane.wasm"];
+    const lacking = whole.filter((path) => !served[path]);
+    const common = whole.reduce(
+      (builds, path) => builds.filter((build) => this.buildsOf(path, served[path]).includes(build)),
+      [1, 2, 3, 4],
+    );
+    const how = online ? "a start with a network" : "a start without a network";
+    let played = lacking.length === 0 && common.length > 0 ? common.at(-1) : 0;
+    if (!lacking.length && !common.length) {
+      const [page, ...rest] = whole.map((path) => this.versionName(path, served[path]));
+      if (controller && epoch === this.epoch) this.fault("whole", `${how} played ${page} with ${rest.join(" and ")}`);
+    } else if (lacking.length && !online && keptStarts.length && controller) {
+      this.fault(
+        "whole",
+        `${how} played nothing (not given ${lacking.join(", ")}), though the start of build ${keptStarts.join(" and ")} was kept`,
+      );
+    }
+    // Every file that the page was served is of the build that it plays.
+    if (played && controller && epoch === this.epoch) {
+      for (const [path, body] of Object.entries(served)) {
+        if (body && !this.buildsOf(path, body).includes(played)) {
+          this.fault("served", `${how} of build ${played} was served ${this.versionName(path, body)}`);
+        }
+      }
+    }
+    window.build = played || window.build;
+    this.say(`${how} in window ${window.id} played ${played ? `build ${played}` : "nothing"}`);
+    return { played, lacking };
+  }
+
+  // A page that plays: registers the worker, which looks for a newer one; decodes a sound and says its kind to every
+  // worker; asks an active worker that serves it not to take it over.
+  async play(window) {
+    this.background(() => this.update());
+    const sound = `assets/sounds/tune.${this.kind}`;
+    const request = new Request(`${scope}${sound}`);
+    let body = null;
+    if (window.controller) {
+      const event = new FetchEvent("fetch", {
+        request,
+        clientId: window.id,
+        resultingClientId: "",
+        preloadResponse: Promise.resolve(undefined),
+      });
+      const instance = this.dispatch(window.controller, event);
+      this.background(() => this.lifetime(instance, event));
+      const answer = event.answer
+        ? await Promise.race([event.answer.catch(() => null), instance.died.then(() => null)])
+        : await this.pageFetch(request);
+      body = answer?.status === 200 ? Buffer.from(await answer.arrayBuffer()) : null;
+    } else body = await this.pageFetch(request).then((answer) => (answer?.status === 200 ? answer.arrayBuffer() : null));
+    if (body && this.windows.includes(window)) {
+      window.decoded = true;
+      const { installing, waiting, active } = this.registration;
+      for (const worker of [installing, waiting, active]) this.post(worker, { keepSounds: this.kind }, window);
+    }
+    const { active } = this.registration;
+    if (active?.state === "activated" && !window.controller) this.post(active, { takeOver: true }, window);
+  }
+
+  pageFetch(request) {
+    return this.answer(null, `page fetch ${pathOf(request.url)}`, () => this.fromNetwork(request, null)).catch(() => null);
+  }
+
+  close(window = this.windows[0]) {
+    if (!window) return;
+    this.windows = this.windows.filter((each) => each !== window);
+    this.say(`window ${window.id} closed`);
+    this.background(() => this.tryActivate());
+  }
+
+  // The browser stops every worker, as it does one that has nothing to do; one that was installing has failed to.
+  stopWorkers() {
+    this.epoch++;
+    const { installing, waiting, active } = this.registration;
+    if (installing) this.redundant(installing);
+    for (const worker of [waiting, active]) this.stop(worker);
+  }
+
+  // The browser is killed: no window is left, no worker runs, and what the storage holds stays.
+  kill() {
+    this.epoch++;
+    this.windows = [];
+    this.stopWorkers();
+    this.say("the browser was killed");
+  }
+
+  // A build put up in the middle of a start changes the ground under it, as a network going does.
+  putUp(build) {
+    if (build !== this.network.build) this.epoch++;
+    this.network.build = build;
+  }
+
+  goOnline(online) {
+    if (online !== this.network.online) this.epoch++;
+    this.network.online = online;
+  }
+
+  clearCaches() {
+    this.storage.caches.clear();
+    this.network.remembered.clear();
+    this.epoch++;
+    this.say("the player cleared the caches");
+  }
+
+  // The game writes a save in a window that plays: where the quota refuses it, it asks the active worker for room and
+  // tries once more.
+  async save(bytes = KiB) {
+    const window = this.windows.find((each) => each.build);
+    if (!window) return;
+    const key = `save ${this.ids++ % 2}`;
+    const value = Buffer.alloc(bytes, this.ids & 0xff);
+    // Says "written", "no room", or "refused" where the storage failed for another reason.
+    const write = () =>
+      this.answer(null, "save", () => {
+        const before = this.storage.saves.get(key)?.length ?? 0;
+        if (this.storage.refuseNext) {
+          this.storage.refuseNext = false;
+          return "refused";
+        }
+        if (this.usage() - before + value.length > this.storage.quota) return "no room";
+        this.storage.saves.set(key, value);
+        return "written";
+      });
+    let written = await write();
+    if (written === "written") return;
+    const worker = this.registration.active;
+    if (worker) {
+      const answered = new Promise((done) => {
+        const port = { postMessage: (data) => done(data), onmessage: null, start() {}, close() {} };
+        this.post(worker, { roomForSaves: value.length }, window, [port]);
+      });
+      const answer = await Promise.race([answered, this.timer(3000).then(() => null)]);
+      this.say(`the worker answered the saves' call for room with ${JSON.stringify(answer)}`);
+      if (answer) written = await write();
+      if (written === "written") return;
+    }
+    if (written !== "no room") return;
+    const saves = [...this.storage.saves.entries()].filter(([at]) => at !== key).reduce((sum, [, save]) => sum + save.length, 0);
+    const { quota } = this.storage;
+    if (saves + value.length <= savesShare(quota)) {
+      this.fault(
+        "saves",
+        `a save of ${value.length} bytes was refused, with ${this.cacheBytes()} bytes of a quota of ${quota} kept as files`,
+      );
+    }
+  }
+}
+
+// Each build's script is compiled once, and run in each context anew, as a browser starts a worker.
+const scripts = new Map();
+function compiled(script, name) {
+  if (!scripts.has(script)) scripts.set(script, new vm.Script(script, { filename: `${name}.js` }));
+  return scripts.get(script);
+}
+
+function responseOf({ url, body, status, headers }) {
+  const response = new Response(status === 204 ? null : body, { status, headers });
+  Object.defineProperty(response, "url", { value: url });
+  return response;
+}
+
+// The name that a build's page says it is of.
+function stampOf(site) {
+  return /name="orvane-build" content="([^"]*)"/.exec(site.files.get("index.html").bytes.toString())?.[1] ?? "";
+}

@@ -1,0 +1,90 @@
+// The steps of a player's life with the game, as fast-check commands over the fake browser: each runs one step, then
+// says what the player met that they must not.
+import assert from "node:assert/strict";
+import fc from "fast-check";
+
+// Says the faults met so far, and what the harness itself failed at.
+export function noFaults(browser) {
+  if (browser.harness.length) throw browser.harness[0];
+  const faults = browser.faults.filter(({ check }) => !browser.checks || browser.checks.includes(check));
+  if (faults.length) {
+    const lines = faults.map(({ text }) => `- ${text}`).join("\n");
+    assert.fail(`${lines}\n\nwhat happened:\n${browser.trace.slice(-40).join("\n")}`);
+  }
+}
+
+// Under a scheduler a step only begins: what it sets going goes on beside the steps after it, in the order that the
+// scheduler picks. Otherwise each step runs until nothing is under way.
+const step = (text, run) => ({
+  check: () => true,
+  async run(_, browser) {
+    noFaults(browser);
+    if (browser.scheduled) browser.background(() => run(browser));
+    else {
+      await run(browser);
+      await browser.settle();
+    }
+    noFaults(browser);
+  },
+  toString: () => text,
+});
+
+// The steps, by name, for a row to list them as fast-check shows them.
+export const steps = {
+  putUp: (build) => step(`put up build ${build}`, (browser) => browser.putUp(build)),
+  // The next build after the one on the network, the first after the last.
+  update: () => step("put up the next build", (browser) => browser.putUp((browser.network.build % 4) + 1)),
+  quit: () => step("close every window", (browser) => [...browser.windows].forEach((window) => browser.close(window))),
+  start: () => step("start", (browser) => browser.start()),
+  close: (at) =>
+    step(`close window ${at}`, (browser) => browser.close(browser.windows[at % Math.max(1, browser.windows.length)])),
+  stop: () => step("stop the worker", (browser) => browser.stopWorkers()),
+  kill: () => step("kill the browser", (browser) => browser.kill()),
+  network: (online) => step(online ? "go online" : "go offline", (browser) => browser.goOnline(online)),
+  quota: (kib) => step(`quota ${kib} KiB`, (browser) => void (browser.storage.quota = kib * 1024)),
+  clear: () => step("clear the caches", (browser) => browser.clearCaches()),
+  refuse: () => step("refuse the next write", (browser) => void (browser.storage.refuseNext = true)),
+  save: () => step("save", (browser) => browser.save()),
+  // A start, and the player plays until all that it set going has ended.
+  play: () => ({
+    check: () => true,
+    async run(_, browser) {
+      noFaults(browser);
+      browser.background(() => browser.start());
+      await browser.settle();
+      noFaults(browser);
+    },
+    toString: () => "start and play a while",
+  }),
+  // The player leaves the game alone until all that is under way has ended.
+  wait: () => ({
+    check: () => true,
+    run: (_, browser) => browser.settle().then(() => noFaults(browser)),
+    toString: () => "wait",
+  }),
+};
+
+export const quotas = [1024, 64, 40, 28, 20];
+
+// The steps, the commonest in a player's life given more often: a player starts, updates and closes the game far more
+// often than the browser is killed or the caches cleared.
+const often = (times, arbitrary) => Array.from({ length: times }, () => arbitrary);
+export const commands = fc.commands(
+  [
+    ...often(3, fc.constant(steps.update())),
+    fc.integer({ min: 1, max: 4 }).map(steps.putUp),
+    ...often(2, fc.constant(steps.start())),
+    ...often(3, fc.constant(steps.play())),
+    ...often(2, fc.constant(steps.quit())),
+    fc.nat(3).map(steps.close),
+    ...often(2, fc.constant(steps.wait())),
+    fc.constant(steps.stop()),
+    fc.constant(steps.kill()),
+    ...often(3, fc.boolean().map(steps.network)),
+    fc.constantFrom(...quotas).map(steps.quota),
+    fc.constant(steps.clear()),
+    fc.constant(steps.refuse()),
+    fc.constant(steps.save()),
+  ],
+  { maxCommands: 30, size: "max" },
+);
