@@ -56,7 +56,8 @@ const Damage damages[] = {
     // No build writes anything but a number under a number's key.
     {"health that is no number", character,
      [](const std::string& whole) { return with_value(whole, "global.player_health", "\"x23\""); }},
-    {"day that is no number", character, [](const std::string& whole) { return with_value(whole, "global.day", "abc"); }},
+    {"day that is no number", character,
+     [](const std::string& whole) { return with_value(whole, "global.day", "abc"); }},
     {"day that is empty", character, [](const std::string& whole) { return with_value(whole, "global.day", "\"\""); }},
     {"day in hexadecimal", character,
      [](const std::string& whole) { return with_value(whole, "global.day", "\"0x17\""); }},

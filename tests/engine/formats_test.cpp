@@ -68,11 +68,11 @@ TEST(KeyValues, NumbersReadBackExactlyAndOnlyWhenFinite) {
 // Everything write_number has written, in every build, and what a player types; "nan" and "inf" read as no value.
 TEST(KeyValues, ANumberIsInDecimals) {
   const std::pair<const char*, bool> cases[] = {
-      {"0", true},    {"-0", true},       {"12", true},     {"0.07", true},  {"-4.25", true}, {"1e+15", true},
-      {"1.5e-07", true}, {"2E3", true},    {"+3", true},     {".5", true},    {"5.", true},    {" 7 ", true},
-      {"\t7", true},  {"nan", true},      {"-inf", true},   {"", false},     {" ", false},    {"-", false},
-      {".", false},   {"x23", false},     {"abc", false},   {"0x17", false}, {"1,5", false},  {"1e", false},
-      {"1e+", false}, {"3 4", false},     {"infinity", false}, {"--1", false}, {"12\n", false},
+      {"0", true},       {"-0", true},   {"12", true},        {"0.07", true},  {"-4.25", true}, {"1e+15", true},
+      {"1.5e-07", true}, {"2E3", true},  {"+3", true},        {".5", true},    {"5.", true},    {" 7 ", true},
+      {"\t7", true},     {"nan", true},  {"-inf", true},      {"", false},     {" ", false},    {"-", false},
+      {".", false},      {"x23", false}, {"abc", false},      {"0x17", false}, {"1,5", false},  {"1e", false},
+      {"1e+", false},    {"3 4", false}, {"infinity", false}, {"--1", false},  {"12\n", false},
   };
   for (const auto& [text, number] : cases) EXPECT_EQ(is_number(text), number) << text;
   EXPECT_EQ(read_number(" 7 "), 7);
