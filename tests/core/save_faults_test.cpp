@@ -257,7 +257,11 @@ TEST_F(SaveFolder, ASecondCopyIsRefusedInAFolderThatCannotBeWritten) {
   if (child == 0) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
     std::error_code failed;
-    if (fs::create_directory(folder + "/probe", failed) || failed != std::errc::permission_denied) _exit(2);
+    // A folder that this user can read, but not write.
+    if (access(folder.c_str(), R_OK | X_OK) != 0 || fs::create_directory(folder + "/probe", failed) ||
+        failed != std::errc::permission_denied) {
+      _exit(2);
+    }
     const DirectoryFiles first(folder);
     const DirectoryFiles second(folder);
     _exit(second.held_elsewhere() && !first.held_elsewhere() ? 0 : 1);
