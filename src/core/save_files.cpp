@@ -41,9 +41,18 @@ bool store(const Field& field, const std::string& value) {
   return true;
 }
 
+// No build has written anything else under these keys: a file that holds something else there was garbled.
+NumberKeys number_keys(const SaveFile& file) {
+  NumberKeys numbers;
+  for (const SaveKey& entry : file.keys) {
+    if (entry.field.text() == nullptr) numbers.insert(entry.key());
+  }
+  return numbers;
+}
+
 // Returns what the file held. A file that is not whole is read as missing: never half.
 KeyValues read_keys(Game& game, const SaveFile& file) {
-  KeyValues stored = game.storage.read(file.name, file.section, file.last_key);
+  KeyValues stored = game.storage.read(file.name, file.section, number_keys(file));
   for (const SaveKey& entry : file.keys) {
     const auto found = stored.find(entry.key());
     if (found != stored.end() && store(entry.field, found->second)) continue;
@@ -108,7 +117,7 @@ void load_state(Game& game) {
   // CONTINUE is offered only where it can go on with the game: never for a character file that is missing or damaged.
   const SaveFile character = character_file(state);
   if (state.player_dead == Life::in_progress &&
-      !game.storage.read_whole(character.name, character.section, character.last_key)) {
+      !game.storage.read_whole(character.name, character.section, number_keys(character))) {
     state.player_dead = Life::no_game;
   }
   state.bunker_credit = std::max(state.bunker_credit, 0.0);

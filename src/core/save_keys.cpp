@@ -270,7 +270,7 @@ bool Field::can_hold(double number) const {
 }
 
 SaveFile character_file(GameState& state) {
-  SaveFile file{"save_character_new_system.ini", "new_system", {}, "global.mission_completed_tribe"};
+  SaveFile file{"save_character_new_system.ini", "new_system", {}};
   for (const auto group : {card_keys, mission_keys, fight_keys, person_keys, travel_keys, character_keys,
                            equipment_keys, backpack_keys, goods_keys, skill_keys, mission_count_keys}) {
     SaveKeys keys = group(state);

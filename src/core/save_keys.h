@@ -59,8 +59,6 @@ struct SaveFile {
   std::string_view name;
   std::string_view section;
   std::vector<SaveKey> keys;
-  // Where the game always writes every key, the one that every build has written last: a file without it was cut.
-  std::string_view last_key = "";
 };
 
 SaveFile character_file(GameState& state);

@@ -1,6 +1,7 @@
 #include "engine/key_values.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -90,10 +91,43 @@ std::string write_number(double number) {
   return digits;
 }
 
+bool is_number(std::string_view text) {
+  const auto blank = [&text](std::size_t at) { return at < text.size() && (text[at] == ' ' || text[at] == '\t'); };
+  const auto digits = [&text](std::size_t& at) {
+    const std::size_t from = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at > from;
+  };
+  std::size_t at = 0;
+  while (blank(at)) ++at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  const auto word = [&](std::string_view spelled) {
+    if (text.size() - at < spelled.size()) return false;
+    for (std::size_t i = 0; i < spelled.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(text[at + i])) != spelled[i]) return false;
+    }
+    at += spelled.size();
+    return true;
+  };
+  if (!word("inf") && !word("nan")) {
+    const bool whole_part = digits(at);
+    bool fraction = false;
+    if (at < text.size() && text[at] == '.') fraction = digits(++at);
+    if (!whole_part && !fraction) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+      ++at;
+      if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+      if (!digits(at)) return false;
+    }
+  }
+  while (blank(at)) ++at;
+  return at == text.size();
+}
+
 std::optional<double> read_number(const std::string& text) {
-  char* end = nullptr;
-  const double number = std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(number)) return std::nullopt;
+  if (!is_number(text)) return std::nullopt;
+  const double number = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(number)) return std::nullopt;
   return number;
 }
 

@@ -25,6 +25,10 @@ void append_entry(std::string& content, std::string_view key, std::string_view v
 // A number in the shortest form that reads back exactly, and the way back. Only finite numbers are read.
 std::string write_number(double number);
 std::optional<double> read_number(const std::string& text);
+// Whether the text is a number in decimals, perhaps with an exponent, as write_number writes it or a player types it:
+// blanks around it are allowed, hexadecimal and a bare sign are not. "inf" and "nan", which a number written from a
+// failed computation would print as, are numbers here, though read_number gives none for them.
+bool is_number(std::string_view text);
 
 // Takes the first line off a text and returns it without its line end.
 std::string_view take_line(std::string_view& text);

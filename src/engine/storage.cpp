@@ -1,18 +1,30 @@
 #include "engine/storage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 namespace orvane {
 
+namespace {
+
+bool holds_numbers(const KeyValues& entries, const NumberKeys& numbers) {
+  return std::all_of(numbers.begin(), numbers.end(), [&entries](const std::string& key) {
+    const auto found = entries.find(key);
+    return found == entries.end() || is_number(found->second);
+  });
+}
+
+}  // namespace
+
 std::optional<KeyValues> Storage::read_whole(std::string_view file, std::string_view section,
-                                             std::string_view last_key) {
+                                             const NumberKeys& numbers) {
   if (left_.contains(file)) return std::nullopt;
   const std::optional<std::string> content = files_.read(file);
   if (!content) return std::nullopt;
   if (is_whole(*content, section)) {
     KeyValues entries = parse_key_values(*content, section);
-    if (last_key.empty() || entries.contains(last_key)) return entries;
+    if (holds_numbers(entries, numbers)) return entries;
   }
   const std::string name(file);
   if (held_elsewhere()) return std::nullopt;
@@ -27,8 +39,8 @@ std::optional<KeyValues> Storage::read_whole(std::string_view file, std::string_
   return std::nullopt;
 }
 
-KeyValues Storage::read(std::string_view file, std::string_view section, std::string_view last_key) {
-  return read_whole(file, section, last_key).value_or(KeyValues{});
+KeyValues Storage::read(std::string_view file, std::string_view section, const NumberKeys& numbers) {
+  return read_whole(file, section, numbers).value_or(KeyValues{});
 }
 
 void Storage::write(std::string_view file, std::string_view content) {

@@ -19,6 +19,9 @@ enum class StorageNews {
   damaged_left,  // the same, but the file could not be moved, and is left where it is, unread and unwritten
 };
 
+// The keys of a file that always hold a number.
+using NumberKeys = std::set<std::string, std::less<>>;
+
 struct StorageEvent {
   StorageNews news;
   std::string file;
@@ -30,11 +33,11 @@ class Storage {
  public:
   explicit Storage(Files& files) : files_(files) {}
 
-  // The entries of the file's section; none for a missing file, or for one that is not whole (see is_whole) or lacks
-  // `last_key`, the key that every build has written last.
-  KeyValues read(std::string_view file, std::string_view section, std::string_view last_key = "");
+  // The entries of the file's section; none for a missing file, or for one that is not whole (see is_whole) or holds
+  // anything but a number (see is_number) under one of `numbers`. A key that is missing is no damage.
+  KeyValues read(std::string_view file, std::string_view section, const NumberKeys& numbers = {});
   // The same, but nothing where the file is missing or damaged.
-  std::optional<KeyValues> read_whole(std::string_view file, std::string_view section, std::string_view last_key = "");
+  std::optional<KeyValues> read_whole(std::string_view file, std::string_view section, const NumberKeys& numbers = {});
   // Each change between saving and not saving is also reported on standard error.
   void write(std::string_view file, std::string_view content);
 

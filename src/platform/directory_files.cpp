@@ -22,7 +22,7 @@ bool write_and_sync(const std::string& path, std::string_view content) {
   return std::fclose(file) == 0 && written;
 }
 
-// The file that the lock is taken on. It holds nothing, and stays when the game ends.
+// A file that holds nothing, and stays when the game ends. Earlier builds lock only this.
 constexpr const char* lock_name = "orvane.lock";
 
 }  // namespace
@@ -30,20 +30,32 @@ constexpr const char* lock_name = "orvane.lock";
 DirectoryFiles::DirectoryFiles(std::string directory) : directory_(std::move(directory)) {
   std::error_code ignored;  // without a directory, there is nothing to lock, and every write fails
   std::filesystem::create_directories(directory_, ignored);
+  // The folder itself is locked, as nothing can take it away from under a running copy, and it can be locked where
+  // it cannot be written. The lock file is locked as well, for a copy of an earlier build to find taken.
+  locks_[0] = open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const std::string lock_path = path_of(lock_name);
-  lock_ = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  // A folder that cannot be written can still be locked, once the lock file is there.
-  if (lock_ < 0) lock_ = open(lock_path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (lock_ < 0 || flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
-  held_elsewhere_ = errno == EWOULDBLOCK;
-  if (held_elsewhere_) {
-    std::fprintf(stderr, "orvane: another copy of the game is playing on the saves in %s; this one leaves them alone\n",
-                 directory_.c_str());
+  locks_[1] = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (locks_[1] < 0) locks_[1] = open(lock_path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Where the file system has no locks, there is nothing to hold, and the game plays on.
+  for (const int lock : locks_) {
+    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) held_elsewhere_ = true;
   }
+  if (!held_elsewhere_) return;
+  // A copy that is refused holds nothing, so that it never refuses the next one.
+  release();
+  std::fprintf(stderr, "orvane: another copy of the game is playing on the saves in %s; this one leaves them alone\n",
+               directory_.c_str());
 }
 
 DirectoryFiles::~DirectoryFiles() {
-  if (lock_ >= 0) close(lock_);
+  release();
+}
+
+void DirectoryFiles::release() {
+  for (int& lock : locks_) {
+    if (lock >= 0) close(lock);
+    lock = -1;
+  }
 }
 
 std::optional<std::string> DirectoryFiles::read(std::string_view name) {

@@ -10,7 +10,8 @@ namespace orvane {
 class DirectoryFiles : public Files {
  public:
   // Makes the directory and locks it. A copy of the game that finds the lock taken reports it on standard error and
-  // writes nothing. The lock is the kernel's, on an open file: it ends with the process, however that ends.
+  // writes nothing. The lock is the kernel's, on the open folder and its lock file: it ends with the process, however
+  // that ends.
   explicit DirectoryFiles(std::string directory);
   ~DirectoryFiles() override;
   DirectoryFiles(const DirectoryFiles&) = delete;
@@ -24,8 +25,10 @@ class DirectoryFiles : public Files {
  private:
   std::string path_of(std::string_view name) const { return directory_ + "/" + std::string(name); }
 
+  void release();
+
   std::string directory_;
-  int lock_ = -1;
+  int locks_[2] = {-1, -1};  // the folder, and its lock file
   bool held_elsewhere_ = false;
 };
 

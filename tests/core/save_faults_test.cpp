@@ -29,6 +29,12 @@ MemoryFiles game_in_progress() {
   return run.files;
 }
 
+// The file with one key's value replaced.
+std::string with_value(const std::string& whole, std::string_view key, std::string_view value) {
+  const std::size_t from = whole.find(cat("\n", key, "=")) + key.size() + 2;
+  return cat(whole.substr(0, from), value, whole.substr(whole.find('\n', from)));
+}
+
 struct Damage {
   const char* case_name;
   const char* file;
@@ -38,8 +44,6 @@ struct Damage {
 
 const Damage damages[] = {
     {"character file cut in a line", character, [](const std::string& whole) { return whole.substr(0, 3000); }},
-    {"character file cut at a line end", character,
-     [](const std::string& whole) { return whole.substr(0, whole.find('\n', whole.size() / 2) + 1); }},
     {"character file empty", character, [](const std::string&) { return std::string(); }},
     {"character file garbled", character,
      [](const std::string& whole) {
@@ -49,6 +53,20 @@ const Damage damages[] = {
      }},
     {"game-over file garbled", "save_dead.ini", [](const std::string&) { return std::string("\x8f\x01[g\n"); }},
     {"score file cut", "saved_score.ini", [](const std::string& whole) { return whole.substr(0, 100); }, true},
+    // No build writes anything but a number under a number's key.
+    {"health that is no number", character,
+     [](const std::string& whole) { return with_value(whole, "global.player_health", "\"x23\""); }},
+    {"day that is no number", character,
+     [](const std::string& whole) { return with_value(whole, "global.day", "abc"); }},
+    {"day that is empty", character, [](const std::string& whole) { return with_value(whole, "global.day", "\"\""); }},
+    {"day in hexadecimal", character,
+     [](const std::string& whole) { return with_value(whole, "global.day", "\"0x17\""); }},
+    {"vault money that is no number", "saved_score.ini",
+     [](const std::string& whole) { return with_value(whole, "global.bunker_credits", "\"1,5\""); }, true},
+    {"game-over flag that is no number", "save_dead.ini",
+     [](const std::string& whole) { return with_value(whole, "global.player_dead", "\"two\""); }},
+    {"volume that is no number", "sound.ini",
+     [](const std::string& whole) { return with_value(whole, "global.music_volume", "\"loud\""); }, true},
 };
 
 TEST(SaveFaults, ADamagedSaveIsToldKeptAsideAndNeverHalfRead) {
@@ -108,21 +126,47 @@ TEST(SaveFaults, ADamagedFileThatCannotBeMovedIsLeftAsItIsAndNeverWritten) {
   EXPECT_EQ(run.files.contents.size(), files.contents.size());
 }
 
-// Every build so far has written every key; one that a build never wrote would be missing from its files.
-TEST(SaveFaults, AWholeSaveWithoutSomeKeysStillContinues) {
-  MemoryFiles files = game_in_progress();
-  std::string& content = files.contents[character];
-  for (const char* key : {"global.perk_title1=", "global.grenade_max=", "global.card_go_to_1="}) {
-    const std::size_t from = content.find(key);
-    content.erase(from, content.find('\n', from) - from + 1);
+// Whatever a later build adds is missing from the files of this one, and a player may take keys out. The game's own
+// writes are never cut: a file cut at a line end was cut by something else, and reads as one that lacks those keys.
+TEST(SaveFaults, AWholeSaveWithoutSomeKeysStillContinuesWithTheirDefaults) {
+  MemoryFiles whole = game_in_progress();
+  const std::string saved = with_value(whole.contents.at(character), "global.mission_completed_tribe", "\"3\"");
+  struct Case {
+    const char* name;
+    std::string content;
+    int grenade_max;
+    int tribe_missions;
+  };
+  const Case cases[] = {
+      {"a few keys taken out",
+       [&saved] {
+         std::string content = saved;
+         for (const char* key : {"global.perk_title1=", "global.grenade_max=", "global.card_go_to_1="}) {
+           const std::size_t from = content.find(key);
+           content.erase(from, content.find('\n', from) - from + 1);
+         }
+         return content;
+       }(),
+       5, 3},
+      {"the last keys taken off", saved.substr(0, saved.find("global.mission_completed_hashins=")), 8, 0},
+      {"blanks around a typed number", with_value(saved, "global.player_health", " 20 "), 8, 3},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    whole.contents[character] = test.content;
+    testing::internal::CaptureStderr();
+    TestGame run({}, whole);
+    run.wait();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(run.shows("- DAMAGED SAVE -"));
+    run.press({200, 448});
+    EXPECT_EQ(run.screen(), ScreenId::explore);
+    EXPECT_EQ(run.state.player_name, "TESS");
+    EXPECT_EQ(run.state.player_health, 20);
+    EXPECT_EQ(run.state.grenade_max, test.grenade_max);
+    EXPECT_EQ(run.state.mission[Giver::tribe].completed, test.tribe_missions);
+    EXPECT_FALSE(run.files.contents.contains(cat(character, ".damaged")));
   }
-  TestGame run({}, files);
-  run.wait();
-  EXPECT_FALSE(run.shows("- DAMAGED SAVE -"));
-  run.press({200, 448});
-  EXPECT_EQ(run.screen(), ScreenId::explore);
-  EXPECT_EQ(run.state.player_name, "TESS");
-  EXPECT_EQ(run.state.grenade_max, 5);
 }
 
 TEST(SaveFaults, ASaveThatFailsIsShownAndSoIsSavingAgain) {
@@ -190,6 +234,44 @@ TEST_F(SaveFolder, ASecondCopyOnTheSameSavesIsRefusedAndTouchesNothing) {
   second.key(Key::escape);
   second.frames(10);
   EXPECT_TRUE(second.platform.has_quit);
+}
+
+// Deleting the lock file under a running copy, or a folder where it cannot be made, still leaves the folder locked.
+TEST_F(SaveFolder, ASecondCopyIsRefusedWithoutTheLockFile) {
+  const DirectoryFiles first(folder);
+  ASSERT_TRUE(std::filesystem::remove(folder + "/orvane.lock"));
+  testing::internal::CaptureStderr();
+  DirectoryFiles second(folder);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(second.held_elsewhere());
+  EXPECT_FALSE(second.write(character, "[new_system]\n"));
+}
+
+TEST_F(SaveFolder, ASecondCopyIsRefusedInAFolderThatCannotBeWritten) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  // Root writes any folder: the two copies run as nobody.
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    std::error_code failed;
+    // A folder that this user can read, but not write.
+    if (access(folder.c_str(), R_OK | X_OK) != 0 || fs::create_directory(folder + "/probe", failed) ||
+        failed != std::errc::permission_denied) {
+      _exit(2);
+    }
+    const DirectoryFiles first(folder);
+    const DirectoryFiles second(folder);
+    _exit(second.held_elsewhere() && !first.held_elsewhere() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no user here that the folder refuses";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(fs::exists(folder + "/orvane.lock"));
 }
 
 TEST_F(SaveFolder, TheLockEndsWithAKilledProcess) {

@@ -49,7 +49,7 @@ TEST(SaveFiles, EveryOneOfThe210CharacterKeysSurvivesOnItsOwn) {
 TEST(SaveFiles, MissingAndSenselessValuesTakeTheirDefaults) {
   TestGame run;
   run.files.contents[character] =
-      "[new_system]\nglobal.player_melee_hit=\"3\"\nglobal.days_arrival=\"1e300\"\nglobal.tools=\"many\"\n"
+      "[new_system]\nglobal.player_melee_hit=\"3\"\nglobal.days_arrival=\"1e300\"\nglobal.tools=\"-1e12\"\n"
       "global.mission_completed_tribe=\"0\"\n";
   run.state.tools = 4;
   read_character_file(run.game);

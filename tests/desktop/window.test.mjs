@@ -246,7 +246,8 @@ test("any size that a window is given leaves the game playing", async (t) => {
 });
 
 // The game puts the pointer back only after its own fullscreen button. A window manager's fullscreen, made or undone
-// by its own key or wmctrl, leaves the player's pointer where it is on the screen.
+// by its own key or wmctrl, leaves the player's pointer where it is on the screen, even while the game still waits
+// for the button's change to settle.
 test("the window manager's fullscreen leaves the pointer where it is", async (t) => {
   for (const manager of ["openbox", "fluxbox", "icewm"]) {
     await t.test(manager, async (t) => {
@@ -255,6 +256,7 @@ test("the window manager's fullscreen leaves the pointer where it is", async (t)
       t.after(display.close);
       await display.manageWindows(manager);
       const xdotool = (...words) => spawnSync("xdotool", words.map(String), { env: display.env, encoding: "utf8" }).stdout;
+      const pointer = () => xdotool("getmouselocation").match(/x:\d+ y:\d+/)[0];
       const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
       t.after(() => game.kill("SIGKILL"));
       const window = await gameWindow(display);
@@ -267,7 +269,16 @@ test("the window manager's fullscreen leaves the pointer where it is", async (t)
       for (const change of ["add", "remove", "add", "remove"]) {
         spawnSync("wmctrl", ["-i", "-r", window.id, "-b", `${change},fullscreen`], { env: display.env });
         await sleep(1500); // for the window manager and the game to settle
-        assert.equal(xdotool("getmouselocation").match(/x:\d+ y:\d+/)[0], "x:684 y:404", `after ${change}`);
+        assert.equal(pointer(), "x:684 y:404", `after ${change}`);
+      }
+      for (const delay of [300, 500, 800]) {
+        window.click(365, 35);
+        await sleep(delay);
+        const before = pointer();
+        spawnSync("wmctrl", ["-i", "-r", window.id, "-b", "remove,fullscreen"], { env: display.env });
+        await sleep(1500);
+        assert.equal(window.state(), "windowed", `off ${delay} ms after the button`);
+        assert.equal(pointer(), before, `off ${delay} ms after the button`);
       }
       assert.equal(game.exitCode, null);
     });

@@ -65,6 +65,20 @@ TEST(KeyValues, NumbersReadBackExactlyAndOnlyWhenFinite) {
   for (const char* text : {"", "nan", "inf", "1e999", "9mm"}) EXPECT_FALSE(read_number(text)) << text;
 }
 
+// Everything write_number has written, in every build, and what a player types; "nan" and "inf" read as no value.
+TEST(KeyValues, ANumberIsInDecimals) {
+  const std::pair<const char*, bool> cases[] = {
+      {"0", true},       {"-0", true},   {"12", true},        {"0.07", true},  {"-4.25", true}, {"1e+15", true},
+      {"1.5e-07", true}, {"2E3", true},  {"+3", true},        {".5", true},    {"5.", true},    {" 7 ", true},
+      {"\t7", true},     {"nan", true},  {"-inf", true},      {"", false},     {" ", false},    {"-", false},
+      {".", false},      {"x23", false}, {"abc", false},      {"0x17", false}, {"1,5", false},  {"1e", false},
+      {"1e+", false},    {"3 4", false}, {"infinity", false}, {"--1", false},  {"12\n", false},
+  };
+  for (const auto& [text, number] : cases) EXPECT_EQ(is_number(text), number) << text;
+  EXPECT_EQ(read_number(" 7 "), 7);
+  EXPECT_FALSE(read_number("0x17"));
+}
+
 TEST(TextLayout, BreaksAtBlanksAndLineEndsAndKeepsALongWordWhole) {
   const MeasureText ten_a_letter = [](const Font&, std::string_view line) { return 10.0 * std::ssize(line); };
   std::string joined;

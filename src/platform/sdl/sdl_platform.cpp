@@ -19,6 +19,9 @@ using Seconds = std::chrono::duration<double>;
 
 // Long enough for a slow window manager to have done what the fullscreen button asked.
 constexpr int toggling_for = 60;
+// Long enough for a window manager to have said what it did, not long enough for a player to see the pointer off the
+// button.
+constexpr int settling_for = 4;
 
 // The tallest window at the screen's shape, a multiple of 3 pixels high, that leaves `room`.
 int height_within(SDL_Point room) {
@@ -153,19 +156,25 @@ void SdlPlatform::run(const std::function<const DrawList&(const Input&)>& frame)
 }
 
 // The window's new size moves the screen under a pointer that stands still, and X tells nothing of it. A pointer
-// that rested on the fullscreen button is put back on it, so that a second click leaves as the first entered. Then,
-// and otherwise, the pointer is looked for anew, so that the drawn pointer and a click land where the real one is:
-// where the pointer cannot be moved for real, it stays where the player left it.
+// that rested on the fullscreen button is put back on it, so that a second click leaves as the first entered, once
+// the window has stood still for a moment: a window manager may move it for a change of its own before it says that
+// the window is no longer what the button asked. Then, and otherwise, the pointer is looked for anew, so that the
+// drawn pointer and a click land where the real one is: where the pointer cannot be moved for real, it stays where
+// the player left it.
 void SdlPlatform::follow_pointer() {
   if (toggling_frames_ > 0 && --toggling_frames_ == 0) kept_pointer_.reset();
+  watch_toggling();
   const SDL_Rect& area = painter_.screen_area();
-  if (SDL_RectEquals(&area, &screen_area_) && !moved_) return;
+  const bool changed = !SDL_RectEquals(&area, &screen_area_) || moved_;
   screen_area_ = area;
   moved_ = false;
-  if (kept_pointer_ && x_window_.moves_pointer()) {
+  if (changed && kept_pointer_) settling_frames_ = settling_for;
+  const bool settled = settling_frames_ > 0 && --settling_frames_ == 0 && kept_pointer_;
+  if (settled && x_window_.moves_pointer()) {
     const Vec at = to_points(*kept_pointer_);
     SDL_WarpMouseInWindow(window_.get(), static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
   }
+  if (!changed && !settled) return;
   SDL_Point at{};
   if (const std::optional<SDL_Point> on_x = x_window_.pointer()) {
     at = *on_x;
@@ -181,6 +190,20 @@ void SdlPlatform::follow_pointer() {
   size = x_window_.size().value_or(size);
   input_.move(to_units(at.x, at.y));
   if (input_.hovering()) input_.hover(at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y);
+}
+
+// Once the window manager has made the window what the button asked, the button's change is done. Should the window
+// then become anything else, the manager changed it by a key of its own, which leaves the pointer where it is.
+void SdlPlatform::watch_toggling() {
+  if (toggling_frames_ == 0) return;
+  const std::optional<bool> shown = x_window_.fullscreen();
+  if (!shown) return;
+  if (*shown == asked_fullscreen_) {
+    toggled_ = true;
+  } else if (toggled_) {
+    toggling_frames_ = 0;
+    kept_pointer_.reset();
+  }
 }
 
 Vec SdlPlatform::to_units(int x, int y) const {
@@ -291,6 +314,7 @@ void SdlPlatform::toggle_fullscreen() {
   }
   window_may_change();
   toggling_frames_ = toggling_for;
+  toggled_ = false;
   kept_pointer_.reset();
   if (input_.hovering()) kept_pointer_ = input_.latest_pointer();
 }

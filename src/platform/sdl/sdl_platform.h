@@ -40,6 +40,7 @@ class SdlPlatform : public Platform {
   void window_may_change();
   bool fullscreen() const;
   void follow_pointer();
+  void watch_toggling();
 
   std::vector<std::string> player_environment_;
   std::string assets_;
@@ -55,11 +56,14 @@ class SdlPlatform : public Platform {
   Speakers speakers_;
   DirectoryFiles files_;
   InputCollector input_;
-  // Frames left since the fullscreen button, in which the window may not yet be what the player asked; and where
-  // the pointer was on the button, so that it stays on it.
+  // Frames left since the fullscreen button, in which the window may not yet be what the player asked; whether it
+  // has been; where the pointer was on the button, so that it stays on it; and frames left until the window, still
+  // since its last change, has the pointer put back.
   int toggling_frames_ = 0;
   bool asked_fullscreen_ = false;
+  bool toggled_ = false;
   std::optional<Vec> kept_pointer_;
+  int settling_frames_ = 0;
   SDL_Rect screen_area_{};  // as the last frame painted it
   bool moved_ = false;      // or the window may have moved since
   bool running_ = true;
