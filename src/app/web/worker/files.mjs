@@ -3,8 +3,8 @@ import { copyResponse } from "workbox-core";
 import { PrecacheController, PrecacheRoute } from "workbox-precaching";
 import { Router } from "workbox-routing";
 import site from "site-listing";
-import { addressOf, bare, cacheName, sizes } from "./cache.mjs";
-import { kindKept } from "./notes.mjs";
+import { addressOf, bare, cacheName, openCache, sizes } from "./cache.mjs";
+import { forget, kindKept } from "./notes.mjs";
 import { estimate, forTheSaves, quotaRefused } from "./room.mjs";
 import { state } from "./state.mjs";
 
@@ -31,9 +31,12 @@ const ownBuildOnly = {
   async requestWillFetch({ request }) {
     return request.mode === "no-cors" ? checked(request.url) : request;
   },
-  // A file that was fetched but that the quota would not keep is answered from the worker's hand.
+  // A file that was fetched but that the quota would not keep is answered from the worker's hand. The kept program
+  // and wasm are answered only as this build has them: a copy cut short or changed is let go of, and fetched again.
   async cachedResponseWillBeUsed({ request, cachedResponse }) {
-    const body = cachedResponse ? null : state.inHand.get(bare(request.url));
+    const url = bare(request.url);
+    if (cachedResponse && program.has(url)) return asBuilt(url, cachedResponse);
+    const body = cachedResponse ? null : state.inHand.get(url);
     return body ? new Response(body.bytes.slice(0), body.init) : cachedResponse;
   },
   async fetchDidSucceed({ response, state: fetching }) {
@@ -87,6 +90,24 @@ export const lists = [files, ...Object.values(sounds)];
 // The cache keys of every file of this build, sounds of both kinds.
 export const ownKeys = new Set(lists.flatMap((list) => [...list.getURLsToCacheKeys().values()]));
 export const program = new Set(site.program.map(addressOf));
+const hashes = new Map(site.files.map(([path, hash]) => [addressOf(path), hash]));
+
+// A kept file as this build has it, checked against its hash, or nothing: a copy that differs, which a browser quit
+// while it wrote it may leave, is let go of.
+async function asBuilt(url, response) {
+  const bytes = await response.arrayBuffer();
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  if (btoa(String.fromCharCode(...digest)) === hashes.get(url)) {
+    return new Response(bytes, { status: response.status, statusText: response.statusText, headers: response.headers });
+  }
+  await forget(await openCache(), files.getCacheKeyForURL(url));
+  return null;
+}
+// The kept copy of one of this build's files, as this build has it, or nothing.
+export async function keptAsBuilt(cache, url) {
+  const kept = await cache.match(files.getCacheKeyForURL(url)).catch(() => null);
+  return kept ? asBuilt(url, kept) : null;
+}
 
 // A file at `url`, asked of the network as this build has it: checked against its hash where the listing has one.
 export function checked(url) {

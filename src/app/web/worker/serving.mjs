@@ -3,21 +3,22 @@
 import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
 import { addressOf, bare, lookUp, openCache, scope } from "./cache.mjs";
-import { files, program, router, sounds } from "./files.mjs";
-import { keepInTurn } from "./keep.mjs";
+import { files, keptAsBuilt, program, router, sounds } from "./files.mjs";
+import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
-import { kindKept, newerKey, readNote, writeNote } from "./notes.mjs";
+import { kindKept, newerKey, readNote } from "./notes.mjs";
 import { state } from "./state.mjs";
 
 // Pages that run on the build that the network has, since this worker could no longer have its own build's program.
 // Their requests go to the network, past the browser's own cache, which may hold an older build's file.
 const networkPages = async () => (state.onTheNetwork ??= new Set((await readNote("network")) ?? []));
-// Adds `page` to a set of pages written down as the note `name`, less the pages that have closed since.
+// Adds `page` to a set of pages written down as the note `name`, less the pages that have closed since. Says whether
+// the note was kept; the set holds the page either way, for as long as the worker runs.
 async function notePage(name, pages, page) {
   const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map(({ id }) => id));
   for (const id of pages) if (!open.has(id)) pages.delete(id);
   pages.add(page);
-  await writeNote(name, [...pages]);
+  return keepNote(name, [...pages]);
 }
 const playsOnTheNetwork = async (page) => notePage("network", await networkPages(), page);
 // Pages of another build: the browser's data was cleared under a running page, and a first visit's worker takes over
@@ -27,8 +28,11 @@ const otherBuildPages = async () => (state.ofOtherBuilds ??= new Set((await read
 export async function sayBuild({ data, source }) {
   // A page that plays the network's build whole is of another build too, and is given it.
   if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return;
-  await notePage("others", await otherBuildPages(), source.id);
-  if (data.restored) await source.navigate(source.url).catch(() => {});
+  // A page whose note the quota refused would be answered with this build's files once the worker had stopped: it
+  // starts anew now, on this build, from its last save.
+  state.ofThisBuild.delete(source.id);
+  const kept = await notePage("others", await otherBuildPages(), source.id);
+  if (data.restored || !kept) await source.navigate(source.url).catch(() => {});
 }
 const startsGame = (request) => request.mode === "navigate" && [scope, addressOf("index.html")].includes(bare(request.url));
 
@@ -36,6 +40,24 @@ const startsGame = (request) => request.mode === "navigate" && [scope, addressOf
 const network = new NetworkOnly({
   plugins: [{ requestWillFetch: async ({ request }) => new Request(request, { cache: "no-cache" }) }],
 });
+
+// A page on the network's build whose note the quota refused carries this in its address instead: a worker stopped and
+// started again knows it from that.
+const marker = "network";
+const marked = (url) => new URL(url).searchParams.has(marker);
+function withMarker(url, on) {
+  const address = new URL(url);
+  if (on) address.searchParams.set(marker, "");
+  else address.searchParams.delete(marker);
+  return address.href;
+}
+// Whether a page that this worker knows nothing of plays the network's build, by its address; the answer is kept.
+async function ofTheNetwork(clientId) {
+  const client = clientId ? await self.clients.get(clientId) : null;
+  const network = Boolean(client && marked(client.url));
+  (network ? state.onTheNetwork : state.ofThisBuild).add(clientId);
+  return network;
+}
 
 export function serve(event) {
   const { request, clientId } = event;
@@ -57,32 +79,40 @@ export function serve(event) {
   }
   // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
   const toNetwork = () => network.handle({ event, request });
-  const { onTheNetwork, ofOtherBuilds } = state;
-  if (onTheNetwork && ofOtherBuilds && !onTheNetwork.has(clientId) && !ofOtherBuilds.has(clientId)) {
+  if (state.ofThisBuild.has(clientId)) {
     const answer = router.handleRequest({ request, event });
     if (answer) event.respondWith(answer);
     return;
   }
   event.respondWith(
-    Promise.all([networkPages(), otherBuildPages()]).then(([pages, others]) => {
+    Promise.all([networkPages(), otherBuildPages()]).then(async ([pages, others]) => {
       if (pages.has(clientId)) return toNetwork();
-      return others.has(clientId) ? Response.error() : (router.handleRequest({ request, event }) ?? fetch(request));
+      if (others.has(clientId)) return Response.error();
+      if (await ofTheNetwork(clientId)) return toNetwork();
+      return router.handleRequest({ request, event }) ?? fetch(request);
     }),
   );
 }
 
 // A start on this build, if it can have its program; otherwise on the network's build, whole, which no page of this
 // build has started yet, so nothing is lost. Without a network, the page comes from the cache and says what to do.
+//
+// The page on the network's build is written down; where the quota refuses that, the start is sent to its own address
+// marked as the network's, which the worker reads back from the page whatever it has lost. A marked address that
+// starts on this build is sent back to its own.
 async function start(event) {
-  const elsewhere = async () => !(await programAtHand()) || (await newerUnkept(event.resultingClientId));
+  const { request, resultingClientId: page } = event;
+  const elsewhere = async () => !(await programAtHand()) || (await newerUnkept(page));
   if (await elsewhere().catch(() => false)) {
-    const page = await fetch(new Request(event.request, { cache: "no-cache" })).catch(() => null);
-    if (page) {
-      if (event.resultingClientId) await playsOnTheNetwork(event.resultingClientId);
-      return { page, ours: false };
+    const answer = await fetch(new Request(withMarker(request.url, false), { cache: "no-cache" })).catch(() => null);
+    if (answer) {
+      const noted = !page || (await playsOnTheNetwork(page));
+      if (noted || marked(request.url)) return { page: answer, ours: false };
+      return { page: Response.redirect(withMarker(request.url, true), 303), ours: false };
     }
   }
-  return { page: await router.handleRequest({ request: event.request, event }), ours: true };
+  if (marked(request.url)) return { page: Response.redirect(withMarker(request.url, false), 303), ours: false };
+  return { page: await router.handleRequest({ request, event }), ours: true };
 }
 
 // Whether a newer build is on the network whose start the quota cannot hold beside this one's, and no window runs this
@@ -96,16 +126,14 @@ async function newerUnkept(starting) {
   return !windows.some(({ id }) => id !== starting && !pages.has(id));
 }
 
-// Whether this build's program is kept, or the network still has it; it is kept now if the rule of keeping has room.
-// A start waits on no other keeping: where the program is kept it goes on at once, and where it is not, it waits for
-// the keeping of the program a few seconds at most, then plays what the network gives.
+// Whether this build's program is kept as this build has it, or the network still has it; it is kept now if the rule of
+// keeping has room. A start waits on no other keeping: where the program is kept it goes on at once, and where it is
+// not, it waits for the keeping of the program a few seconds at most, then plays what the network gives.
 async function programAtHand() {
   const cache = await openCache();
   const missing = async () => {
-    const kept = await Promise.all(
-      [...program].map(async (url) => state.inHand.has(url) || (await cache.match(files.getCacheKeyForURL(url)))),
-    );
-    return new Set([...program].filter((url, at) => !kept[at]));
+    const kept = await Promise.all([...program].map(async (url) => state.inHand.has(url) || (await keptAsBuilt(cache, url))));
+    return new Set([...program].filter((url, at) => !kept[at]).map((url) => files.getCacheKeyForURL(url)));
   };
   const lacking = await missing();
   if (!lacking.size) return true;
