@@ -133,6 +133,12 @@ test("in Firefox at its storage limit, a first visit keeps what fits, and withou
   const fox = await openFox(t, own.address().port, { context });
   await createCharacter(fox);
   const counts = [await doneKeeping(fox)];
+  // Firefox counts for a few seconds more than it keeps, while it finishes writing what it was given.
+  let usages = [];
+  await until("Firefox's count of the usage settled", async () => {
+    usages = [...usages, await fox.page.evaluate(async () => (await navigator.storage.estimate()).usage)].slice(-8);
+    return usages.length === 8 && usages.every((usage) => usage === usages[0]);
+  });
   const usage = await fox.page.evaluate(async () => navigator.storage.estimate());
   t.diagnostic(`kept ${counts[0]} files, ${usage.usage} of ${usage.quota} bytes`);
   assert.ok(usage.quota - usage.usage >= 2 ** 19, "the kept files leave the saves room");

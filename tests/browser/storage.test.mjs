@@ -795,6 +795,38 @@ offlineCases.push({
   },
 });
 
+// Runs in the page: asks the worker for `bytes` of room for the saves, as a page whose save the quota refused does, and
+// says what it answered within 3 s, or null.
+async function roomForSaves(bytes) {
+  const { active } = await navigator.serviceWorker.ready;
+  const channel = new MessageChannel();
+  const answer = new Promise((done) => (channel.port1.onmessage = ({ data }) => done(data)));
+  active.postMessage({ roomForSaves: bytes }, [channel.port2]);
+  return Promise.race([answer, new Promise((done) => setTimeout(() => done(null), 3000))]);
+}
+
+// The saves come before the kept files: a save that the quota refused is given room from pictures and sounds, which
+// are not fetched straight back, and the game still starts without a network.
+offlineCases.push({
+  name: "a quota of 8 MiB, full of kept files, then a save that the quota refused: the worker gives back the room asked for, a start fetches none of it again, and without a network the game goes on",
+  run: async (t, game) => {
+    const quota = 8 * 2 ** 20;
+    const first = await game.start({ quota });
+    await createCharacter(first);
+    await game.quiet();
+    const answer = await first.page.evaluate(roomForSaves, 3e5);
+    assert.ok(answer?.freed >= 3e5, `answered ${JSON.stringify(answer)}`);
+    await game.closeAll();
+    await game.stopWorkers();
+    const since = game.served.sent.length;
+    await game.start({ quota });
+    await game.quiet();
+    const keptAgain = game.served.sent.slice(since).filter(({ keeping }) => keeping).map(({ path }) => path);
+    assert.deepEqual(keptAgain, [], "fetched again to keep");
+    await goesOn(await game.startOffline({ quota }));
+  },
+});
+
 for (const { name, builds, backForward, run } of offlineCases) {
   test(`offline: ${name}`, async (t) => run(t, await siteOfTwoBuilds(t, builds, { backForward })));
 }

@@ -54,9 +54,11 @@ const ownBuildOnly = {
 };
 
 // A file that a page asks for and the cache lacks is kept only within the same room as the keeping has, the saves'
-// share left: the browser would otherwise fill the site's storage up to its limit.
+// share left: the browser would otherwise fill the site's storage up to its limit. While a keeping is under way it is
+// left to that keeping, which counts what it keeps: the browser's estimate may not count it yet.
 const withinRoom = {
   async cacheWillUpdate({ request, response }) {
+    if (state.keepings > 0) return null;
     const size = sizes.get(bare(request.url)) ?? 0;
     const { quota = Infinity, usage = 0 } = await estimate();
     const limit = Math.min(quota, await quotaRefused());

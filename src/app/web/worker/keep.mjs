@@ -97,7 +97,8 @@ async function keep({ kind = "", only } = {}) {
 
 // One keeping at a time, so that two never fetch the same file.
 export function keepInTurn(options) {
-  const turn = state.keeping.then(() => keep(options));
+  state.keepings++;
+  const turn = state.keeping.then(() => keep(options)).finally(() => state.keepings--);
   state.keeping = turn.catch(() => {});
   return turn;
 }
@@ -105,9 +106,8 @@ export function keepInTurn(options) {
 // Gives back room from the kept files that a start needs least, when the quota has refused a write that the game
 // needs: a save, or one of the worker's notes. Files of no build go first, then the other builds' files from the last
 // in their order, then this build's from the last in its order; never a start file of this build or of one that a
-// start may still play. At least `bytes` go, and at least 64 KiB, or every such file. The usage at which the write
-// was refused is written down as for a refused file, so that the keeping does not fetch them straight back. Says how
-// many bytes went.
+// start may still play. At least `bytes` go, and at least 64 KiB, or every such file. The lowered limit is written
+// down as for a refused file, so that the keeping does not fetch them straight back. Says how many bytes went.
 export async function giveRoom(bytes) {
   const cache = await openCache();
   const guarded = await guardedBuilds(cache);
@@ -129,7 +129,8 @@ export async function giveRoom(bytes) {
     if (starts.has(key)) continue;
     if (await forget(cache, key)) freed += sizeOf.get(key);
   }
-  await noteRefusal(usage);
+  // Once the save has its room, the kept files are at the limit less the saves' share again.
+  await noteRefusal(usage - freed + bytes + forTheSaves(usage));
   await writeRefusal();
   return freed;
 }

@@ -14,8 +14,9 @@ export const state = {
   // written down.
   refused: undefined,
   refusalToWrite: false,
-  // The keeping under way: one at a time.
+  // The keeping under way: one at a time, and how many are under way or waiting for their turn.
   keeping: Promise.resolve(),
+  keepings: 0,
   // Whether this build came on a first visit.
   firstBuild: false,
   // The letting go of the build before, once begun.
