@@ -56,7 +56,13 @@ export function install(event) {
     if (!answer.beside) await keepEntry(newerKey, new Response(site.build));
     throw new Error("The files that a start needs could not be kept beside those of the build that plays");
   })();
-  event.waitUntil(installed);
+  // A build whose install failed is guarded by no keeping until it installs again, and writes its record anew then:
+  // the record goes, so that builds that failed one after another leave no records behind.
+  const forgotten = installed.catch(async (failure) => {
+    await forgetOwnRecord(await openCache());
+    throw failure;
+  });
+  event.waitUntil(forgotten);
 }
 
 // On a first visit, the page that started before there was a worker runs on this build, which it was just fetched with:
