@@ -21,15 +21,17 @@ const program = filesIn(site)
   .filter((file) => /^[^/]+\.wasm$/.test(file))
   .flatMap((wasm) => [wasm.replace(/\.wasm$/, ".js"), wasm]);
 
-// What a start needs to show the title and go on from it: the page, the program, the manifest, the type and the
-// pictures that the title draws, as start-pictures.txt names them (a test plays the title to hold it to that). A
-// browser whose quota is short keeps these first, then the other pictures and files, and the sounds last.
+// What a start needs to show the title and go on from it: the page, the program, the manifest and the icons that the
+// page and the manifest name first, which the browser asks for at a start, the type and the pictures that the title
+// draws, as start-pictures.txt names them (a test plays the title to hold it to that). A browser whose quota is short
+// keeps these first, then the other pictures and files, and the sounds last.
 const startPictures = readFileSync(new URL("../src/app/web/start-pictures.txt", import.meta.url), "utf8")
   .split("\n")
   .filter((line) => line && !line.startsWith("#"));
 const forTheStart = [
   /^index\.html$/,
   /^manifest\.webmanifest$/,
+  /^assets\/icons\/(180|192)\.png$/,
   /^assets\/fonts\/.*\.woff$/,
   ...startPictures.map((sheet) => new RegExp(`^assets/pictures/${sheet}/`)),
 ];

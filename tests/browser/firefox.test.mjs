@@ -4,9 +4,9 @@ import assert from "node:assert/strict";
 import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { lookForUpdate, oggSounds, twoBuilds } from "../support/builds.mjs";
+import { hold, lookForUpdate, oggSounds, twoBuilds } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
-import { continueGame, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
+import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
 import { scratchFolder, until } from "../support/waiting.mjs";
 
 const skip = withoutFirefox;
@@ -133,6 +133,12 @@ test("in Firefox at its storage limit, a first visit keeps what fits, and withou
   const fox = await openFox(t, own.address().port, { context });
   await createCharacter(fox);
   const counts = [await doneKeeping(fox)];
+  // Firefox counts for a few seconds more than it keeps, while it finishes writing what it was given.
+  let usages = [];
+  await until("Firefox's count of the usage settled", async () => {
+    usages = [...usages, await fox.page.evaluate(async () => (await navigator.storage.estimate()).usage)].slice(-8);
+    return usages.length === 8 && usages.every((usage) => usage === usages[0]);
+  });
   const usage = await fox.page.evaluate(async () => navigator.storage.estimate());
   t.diagnostic(`kept ${counts[0]} files, ${usage.usage} of ${usage.quota} bytes`);
   assert.ok(usage.quota - usage.usage >= 2 ** 19, "the kept files leave the saves room");
@@ -249,6 +255,33 @@ test("in Firefox, a first visit and a new game, then Firefox quit at once and st
     await servedByWorker(fox);
   };
   await acrossAQuit(t, await ownServer(t), {}, online, async (start) => goesOn(await start()));
+});
+
+// A site limit a little above what a start needs: the quota refuses even a delete once the site is full, and the
+// first install must still end with a worker that has the start kept.
+test("in Firefox with a site limit of 1400 KiB, a first visit and a new game, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on", { skip }, async (t) => {
+  const prefs = { "dom.quotaManager.temporaryStorage.fixedLimit": 1400 };
+  const online = async (start) => {
+    const fox = await start();
+    await createCharacter(fox);
+    await servedByWorker(fox);
+    await doneKeeping(fox);
+  };
+  await acrossAQuit(t, await ownServer(t), prefs, online, async (start) => goesOn(await start()));
+});
+
+// A first visit on a busy machine or a slow network, whose install cannot keep every file in time: its worker takes
+// the page over once the start is kept, and a player who quits within seconds of a new game has the game offline.
+test("in Firefox, a first visit quit within seconds of a new game, while the rest of the build is still being kept, then started again without a network: the title offers CONTINUE, and it goes on", { skip }, async (t) => {
+  const own = await ownServer(t);
+  hold(t, own, "/CREDITS.md");
+  const online = async (start) => {
+    const fox = await start();
+    await createCharacter(fox);
+    const titled = Date.now();
+    await until("the page served by its worker, or 10 s", async () => (await controlled(fox)) || Date.now() - titled > 10_000);
+  };
+  await acrossAQuit(t, own, {}, online, async (start) => goesOn(await start()));
 });
 
 // Closing the last window quits Firefox, and it is then that the newer build that waited takes over; Firefox has by then

@@ -292,13 +292,6 @@ test("rows where the rule went wrong", () => {
   }
 });
 
-test("the build that plays may still be given as `playing`", () => {
-  const older = build();
-  const newer = build(["orvane.wasm"]);
-  const ask = { files: newer, kept: older.slice(0, 20), room: 0 };
-  assert.deepEqual(plan({ ...ask, playing: older }), plan({ ...ask, guarded: [older] }));
-});
-
 // Random listings: a pool of files, this build and up to three guarded builds made of some of them in an order of their
 // own, with some of their start files shared, what is kept (some of it of no build, some of its sizes unknown), the
 // room, and at times `only`.

@@ -1,7 +1,7 @@
 // How the kept files of the browser version hold up when the cache, the quota, the network or an update misbehave, in
 // Chromium at a phone's size: one table, each row played on a site of two builds.
 import assert from "node:assert/strict";
-import { mkdtempSync, readdirSync, rmSync, statSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
@@ -31,17 +31,18 @@ import { until } from "../support/waiting.mjs";
 async function siteOfTwoBuilds(t, kind, { backForward = false } = {}) {
   const builds = twoBuilds(t, kind);
   const folders = { "/": builds.first.folder };
-  const own = await serveFolders(folders, 0);
-  t.after(() => own.close());
-  const served = record(t, own);
+  const first = await serveFolders(folders, 0);
+  t.after(() => first.close());
+  const served = record(t, first);
   const profile = mkdtempSync(join(tmpdir(), "orvane-profile-"));
   const cached = backForward ? { ignoreDefaultArgs: ["--disable-back-forward-cache"] } : {};
-  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize, ...cached });
+  const launch = () => chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize, ...cached });
+  let context = await launch();
   t.after(async () => {
     await context.close();
     rmSync(profile, { recursive: true, force: true });
   });
-  const { port } = own.address();
+  const { port } = first.address();
   // A start in a window of its own, where the site's quota is `quota` bytes if given.
   const start = async ({ quota, prepare = () => {} } = {}) => {
     const failed = [];
@@ -87,11 +88,24 @@ async function siteOfTwoBuilds(t, kind, { backForward = false } = {}) {
     assert.notEqual(await phone.page.evaluate(lookForUpdate), "redundant");
   };
   // Once the server has sent nothing for two seconds: the workers have kept all they will.
-  const quiet = () => until("the server quiet", () => Date.now() - (served.sent.at(-1)?.at ?? 0) > 2000);
+  const quiet = () => until("the server quiet", () => Date.now() - (game.served.sent.at(-1)?.at ?? 0) > 2000);
   const closeAll = async () => Promise.all(context.pages().map((page) => page.close()));
+  let own = first;
   const offline = () => {
     own.closeAllConnections();
     own.close();
+  };
+  // The server back on the same address, recording what it sends from then on.
+  const online = async () => {
+    own = await serveFolders(folders, port);
+    t.after(() => own.close());
+    game.served = record(t, own);
+  };
+  // The browser quit as a player quits it, and started again on the same profile.
+  const restart = async () => {
+    await context.close();
+    context = await launch();
+    game.context = context;
   };
   // Once the workers have kept what they will, every window closed and the server stopped: a start without a network.
   const startOffline = async (options) => {
@@ -138,8 +152,8 @@ async function siteOfTwoBuilds(t, kind, { backForward = false } = {}) {
   function put(build) {
     folders["/"] = build.folder;
   }
-  const game = { ...builds, own, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline };
-  return { ...game, startOffline, stopWorkers, stopAt, takenOver, reload, put };
+  const game = { ...builds, own: first, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline };
+  return Object.assign(game, { startOffline, stopWorkers, stopAt, takenOver, reload, put, online, restart });
 }
 
 // Runs in the page: starts the game again at the moment that a newer build's worker has kept its files.
@@ -531,6 +545,15 @@ for (const { what, host } of [
   });
 }
 
+// A game begun under `quota`, then a newer build found by a second start: that start, and what became of the newer build.
+async function newerFound(game, quota) {
+  await createCharacter(await game.start({ quota }));
+  await game.quiet();
+  game.put(game.second);
+  const finding = await game.start({ quota });
+  return { finding, found: await finding.page.evaluate(lookForUpdate) };
+}
+
 // An update under a short quota, found by one start, then every window closed and straight away a start without a
 // network: the offline game is still there, on whichever build has its start kept.
 for (const megabytes of [3, 8]) {
@@ -539,11 +562,7 @@ for (const megabytes of [3, 8]) {
     builds: { relinked: true, page: true },
     run: async (t, game) => {
       const quota = megabytes * 2 ** 20;
-      await createCharacter(await game.start({ quota }));
-      await game.quiet();
-      game.put(game.second);
-      const finding = await game.start({ quota });
-      await finding.page.evaluate(lookForUpdate);
+      const { finding } = await newerFound(game, quota);
       const offline = await game.startOffline({ quota });
       assert.deepEqual(offline.failedForTitle, []);
       const newer = await game.newerPlays(offline);
@@ -652,6 +671,162 @@ for (const { what, quota, sounds } of quotas) {
     },
   });
 }
+// A start that shows the title with every file that it asked for, and goes on with the game.
+async function goesOn(phone) {
+  assert.deepEqual(phone.failedForTitle, []);
+  await continueGame(phone);
+  assert.ok(await phone.shows("Day.1"));
+}
+
+// The pictures that the title draws, which a start needs.
+const titlePictures = readFileSync(new URL("../../src/app/web/start-pictures.txt", import.meta.url), "utf8")
+  .split("\n")
+  .filter((line) => line && !line.startsWith("#"));
+// Runs in the page: deletes kept pictures that the title does not draw, about `bytes` of them, as a cache cleared in
+// part would.
+async function forgetPictures({ bytes, title }) {
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    for (const request of await cache.keys()) {
+      if (bytes <= 0) return;
+      const picture = /\/assets\/pictures\/([^/]+)\//.exec(request.url)?.[1];
+      if (!picture || title.includes(picture)) continue;
+      bytes -= (await (await cache.match(request)).arrayBuffer()).byteLength;
+      await cache.delete(request);
+    }
+  }
+}
+
+// A newer build found by a start that stays open, so that it waits, while a second window plays the older build, as
+// two windows or an installed app beside a tab do: the older build's keeping at that start must leave the newer
+// build's start alone, or the newer build takes over with no start to play offline.
+for (const megabytes of [8, 14.2]) {
+  offlineCases.push({
+    name: `a quota of ${megabytes} MiB, then a newer page and program that wait while a second window plays the older build under an eighth less room, some of its pictures gone: once every window has closed and the newer build has taken over, a start without a network shows the title, and CONTINUE goes on`,
+    builds: { relinked: true, page: true },
+    run: async (t, game) => {
+      const quota = megabytes * 2 ** 20;
+      const { finding, found } = await newerFound(game, quota);
+      assert.equal(found, "installed");
+      // The site's room shrinks, as a browser's does when its disk fills, and the older build's worker learns it when
+      // it keeps again the pictures that went.
+      await finding.page.evaluate(forgetPictures, { bytes: 6e5, title: titlePictures });
+      const smaller = (quota * 7) / 8;
+      const beside = await game.start({ quota: smaller });
+      await game.playsProgramOf(beside, game.first);
+      await game.quiet();
+      await game.closeAll();
+      await game.takenOver();
+      const offline = await game.startOffline({ quota: smaller });
+      await game.playsProgramOf(offline, game.second);
+      await goesOn(offline);
+      assert.deepEqual([finding, beside, offline].flatMap((phone) => phone.crashes), []);
+    },
+  });
+}
+
+// The quota refuses the note of the pages that play the network's build: a worker stopped since must still give such
+// a page the network's build, and never this build's tune.
+offlineCases.push({
+  name: "a page on the network's build whose note the quota refuses, and whose worker the browser stops: it is given the newer build's files still",
+  builds: { relinked: true, refusedNote: "network" },
+  run: async (t, game) => {
+    const phone = await wasmGoneThenNewer(game);
+    await game.playsProgramOf(phone, game.second);
+    await game.stopWorkers();
+    assert.equal(await phone.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed));
+    assert.deepEqual(phone.crashes, []);
+  },
+});
+
+// Runs in the page: cuts the kept copy of `file` to half its length, as a browser quit while it wrote it may.
+async function cutShort(file) {
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    for (const request of await cache.keys()) {
+      if (!new URL(request.url).pathname.endsWith(`/${file}`)) continue;
+      const kept = await cache.match(request);
+      const bytes = await kept.arrayBuffer();
+      await cache.put(request, new Response(bytes.slice(0, bytes.byteLength >> 1), { headers: kept.headers }));
+    }
+  }
+}
+
+// A kept wasm cut short: a start without a network can only say that the game stopped, but the next start with one
+// plays, and from then on the game plays offline again.
+offlineCases.push({
+  name: "a kept wasm cut short, then a start without a network, one with it and one without: the message, then the game goes on twice",
+  run: async (t, game) => {
+    const first = await game.start();
+    await game.play(first);
+    await first.page.evaluate(cutShort, "orvane.wasm");
+    await game.quiet();
+    await game.closeAll();
+    game.offline();
+    const page = await game.context.newPage();
+    await page.goto(`http://127.0.0.1:${game.port}/index.html?seed=1`);
+    await until("the message", () => page.locator("#stopped").isVisible());
+    await page.close();
+    await game.online();
+    const online = await game.start();
+    await goesOn(online);
+    const offline = await game.startOffline();
+    await goesOn(offline);
+    assert.deepEqual([...online.crashes, ...offline.crashes], []);
+  },
+});
+
+// A first visit whose install cannot keep every file in time, a slow network's or a busy machine's: its worker takes
+// the page over once the start is kept, so that a player who quits within seconds of a new game still has the game
+// without a network.
+offlineCases.push({
+  name: "a first visit quit within seconds of its title and a new game, while the rest of the build is still being kept: without a network the title shows, and CONTINUE goes on",
+  run: async (t, game) => {
+    hold(t, game.own, "/CREDITS.md");
+    const first = await game.start();
+    await createCharacter(first);
+    const titled = Date.now();
+    await until("the page served by its worker, or 10 s", async () => (await controlled(first)) || Date.now() - titled > 10_000);
+    await game.restart();
+    game.offline();
+    const offline = await game.start();
+    await goesOn(offline);
+    assert.deepEqual([...first.crashes, ...offline.crashes], []);
+  },
+});
+
+// Runs in the page: asks the worker for `bytes` of room for the saves, as a page whose save the quota refused does, and
+// says what it answered within 3 s, or null.
+async function roomForSaves(bytes) {
+  const { active } = await navigator.serviceWorker.ready;
+  const channel = new MessageChannel();
+  const answer = new Promise((done) => (channel.port1.onmessage = ({ data }) => done(data)));
+  active.postMessage({ roomForSaves: bytes }, [channel.port2]);
+  return Promise.race([answer, new Promise((done) => setTimeout(() => done(null), 3000))]);
+}
+
+// The saves come before the kept files: a save that the quota refused is given room from pictures and sounds, which
+// are not fetched straight back, and the game still starts without a network.
+offlineCases.push({
+  name: "a quota of 8 MiB, full of kept files, then a save that the quota refused: the worker gives back the room asked for, a start fetches none of it again, and without a network the game goes on",
+  run: async (t, game) => {
+    const quota = 8 * 2 ** 20;
+    const first = await game.start({ quota });
+    await createCharacter(first);
+    await game.quiet();
+    const answer = await first.page.evaluate(roomForSaves, 3e5);
+    assert.ok(answer?.freed >= 3e5, `answered ${JSON.stringify(answer)}`);
+    await game.closeAll();
+    await game.stopWorkers();
+    const since = game.served.sent.length;
+    await game.start({ quota });
+    await game.quiet();
+    const keptAgain = game.served.sent.slice(since).filter(({ keeping }) => keeping).map(({ path }) => path);
+    assert.deepEqual(keptAgain, [], "fetched again to keep");
+    await goesOn(await game.startOffline({ quota }));
+  },
+});
+
 for (const { name, builds, backForward, run } of offlineCases) {
   test(`offline: ${name}`, async (t) => run(t, await siteOfTwoBuilds(t, builds, { backForward })));
 }

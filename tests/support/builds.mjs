@@ -19,12 +19,14 @@ export const changed = "assets/sounds/m_setelment.ogg";
 // The built site, and a second build made from it: the title's track changed, and the service worker written anew.
 // `relinked`, its program and wasm no longer fit the first build's, as a real rebuild's do; `page`, its page differs;
 // `refusing`, the first build's worker finds the browser refusing every look-up in the caches by name but for the files,
-// as Firefox may once the site is at its storage limit.
-export function twoBuilds(t, { relinked = false, page = false, refusing = false } = {}) {
+// as Firefox may once the site is at its storage limit; `refusedNote`, the quota refuses to keep the note of that name.
+export function twoBuilds(t, { relinked = false, page = false, refusing = false, refusedNote = "" } = {}) {
   const folder = scratchFolder(t);
   const [first, second] = [join(folder, "first"), join(folder, "second")];
   for (const copy of [first, second]) cpSync(site, copy, { recursive: true });
-  if (refusing) writeFileSync(join(first, "service-worker.js"), `${refusal}\n${readFileSync(join(first, "service-worker.js"))}`);
+  const before = (script) => writeFileSync(join(first, "service-worker.js"), `${script}\n${readFileSync(join(first, "service-worker.js"))}`);
+  if (refusing) before(refusal);
+  if (refusedNote) before(refusalOf(refusedNote));
   copyFileSync(join(site, "assets/sounds/m_alert.ogg"), join(second, changed));
   const renamed = relinked && relink(second);
   if (page) writeFileSync(join(second, "index.html"), `${readFileSync(join(second, "index.html"))}<!-- newer -->\n`);
@@ -58,6 +60,16 @@ const refusal = `{
   CacheStorage.prototype.keys = refuse;
   CacheStorage.prototype.match = function (request, options) {
     return String(request.url ?? request).includes("__WB_REVISION__") ? match.call(this, request, options) : refuse();
+  };
+}`;
+
+// Put before a worker: the quota refuses to keep its note `name`, however much room there is.
+const refusalOf = (name) => `{
+  const { put } = Cache.prototype;
+  Cache.prototype.put = function (request, response) {
+    return String(request.url ?? request).endsWith("?${name}")
+      ? Promise.reject(new DOMException("The quota has been exceeded.", "QuotaExceededError"))
+      : put.call(this, request, response);
   };
 }`;
 

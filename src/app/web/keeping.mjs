@@ -12,8 +12,7 @@
 // - `room`: the bytes that the quota has room for now, as far as the worker knows, less than none where the kept files
 //   have taken what is left to the saves: files are then let go of, those needed least first, to give it back.
 // - `guarded`: every other build that a start may still play, each as its files in its own order: the build that plays
-//   first, then any that installs or waits; [] on a first visit, or when no build but this one plays. (`playing`, the
-//   build that plays alone, is still taken where `guarded` is not given.)
+//   first, then any that installs or waits; [] on a first visit, or when no build but this one plays.
 // - `only`: if given, a Set of keys: only those are fetched, and only what they need is let go of.
 //
 // It says:
@@ -31,8 +30,8 @@
 // a start file that cannot be given room even so. A file that is not a start file takes only the room that is free: it
 // never costs another file its place. Nothing is let go of that a fetch, or room below none, does not need; so that,
 // asked again once its answer has been done, the rule has nothing more to do.
-export function plan({ files, kept, room, guarded, playing = [], only }) {
-  const builds = (guarded ?? [playing]).filter((build) => build.length > 0);
+export function plan({ files, kept, room, guarded = [], only }) {
+  const builds = guarded.filter((build) => build.length > 0);
   const keptSizes = new Map(kept.map(({ key, size }) => [key, size || 0]));
   const ours = new Set(files.map(({ key }) => key));
   const starts = new Set([...files, ...builds.flat()].filter(({ start }) => start).map(({ key }) => key));

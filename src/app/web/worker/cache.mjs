@@ -1,0 +1,25 @@
+import site from "site-listing";
+
+// The worker's scope and its one cache.
+export const scope = self.registration.scope;
+export const cacheName = `orvane ${scope}`;
+export const addressOf = (path) => new URL(path, scope).href;
+// An address without its query.
+export const bare = (url) => url.split("?")[0];
+export const openCache = () => caches.open(cacheName);
+
+// One of the worker's own entries in the cache, or nothing where the browser refuses to look: Firefox, at the site's
+// storage limit, may refuse even that, and what the worker knows is then as on a first visit, but no start fails.
+export const lookUp = (key) => caches.match(key, { cacheName }).catch(() => undefined);
+
+// Each file of the build by its address, with its size.
+export const sizes = new Map(
+  [site.files, ...Object.values(site.sounds)].flat().map(([path, , size]) => [addressOf(path), size]),
+);
+
+// The cache key of a file, as Workbox names it.
+export function keyOf(path, hash) {
+  const url = new URL(addressOf(path));
+  url.searchParams.set("__WB_REVISION__", hash);
+  return url.href;
+}

@@ -1,0 +1,135 @@
+// This build's files as Workbox lists them, each checked against its hash, and the routes that answer a page from them.
+import { copyResponse } from "workbox-core";
+import { PrecacheController, PrecacheRoute } from "workbox-precaching";
+import { Router } from "workbox-routing";
+import site from "site-listing";
+import { addressOf, bare, cacheName, openCache, sizes } from "./cache.mjs";
+import { forget, kindKept } from "./notes.mjs";
+import { estimate, forTheSaves, quotaRefused } from "./room.mjs";
+import { state } from "./state.mjs";
+
+// A stored answer carries the headers of the body it stores: the browser has already undone a host's compression.
+export const plainHeaders = {
+  async cacheWillUpdate({ response }) {
+    if (response.status !== 200) return null;
+    if (!response.headers.has("content-encoding")) return response;
+    return copyResponse(response, ({ headers, ...rest }) => {
+      const plain = new Headers(headers);
+      plain.delete("content-encoding");
+      plain.delete("content-length");
+      return { ...rest, headers: plain };
+    });
+  },
+};
+
+// What a page is answered with when the cache lacks a file. A file fetched and checked against its hash is the answer
+// even when it could not be kept, the quota being full. One that the network could not give as this build has it is
+// answered with nothing rather than with another build's: the game goes on without a picture or a sound. One that was
+// never fetched, since something else failed in here first, is fetched now, checked as well.
+const ownBuildOnly = {
+  // A picture is asked for without CORS, which the browser checks against no hash: it is fetched as a script would be.
+  async requestWillFetch({ request }) {
+    return request.mode === "no-cors" ? checked(request.url) : request;
+  },
+  // A file that was fetched but that the quota would not keep is answered from the worker's hand. The kept program
+  // and wasm are answered only as this build has them: a copy cut short or changed is let go of, and fetched again.
+  async cachedResponseWillBeUsed({ request, cachedResponse }) {
+    const url = bare(request.url);
+    if (cachedResponse && program.has(url)) return asBuilt(url, cachedResponse);
+    const body = cachedResponse ? null : state.inHand.get(url);
+    return body ? new Response(body.bytes.slice(0), body.init) : cachedResponse;
+  },
+  async fetchDidSucceed({ response, state: fetching }) {
+    fetching.fetched = response.clone();
+    return response;
+  },
+  async fetchDidFail({ state: fetching }) {
+    fetching.unfetched = true;
+  },
+  async handlerDidError({ request, state: fetching }) {
+    if (fetching.fetched) return fetching.fetched;
+    if (fetching.unfetched) return Response.error();
+    return fetch(request.mode === "navigate" ? request : checked(request.url)).catch(() => Response.error());
+  },
+};
+
+// A file that a page asks for and the cache lacks is kept only within the same room as the keeping has, the saves'
+// share left: the browser would otherwise fill the site's storage up to its limit. While a keeping is under way it is
+// left to that keeping, which counts what it keeps: the browser's estimate may not count it yet.
+const withinRoom = {
+  async cacheWillUpdate({ request, response }) {
+    if (state.keepings > 0) return null;
+    const size = sizes.get(bare(request.url)) ?? 0;
+    const { quota = Infinity, usage = 0 } = await estimate();
+    const limit = Math.min(quota, await quotaRefused());
+    return usage + size <= limit - forTheSaves(limit) ? response : null;
+  },
+};
+
+const onlyKind = (kind) => ({
+  async cacheWillUpdate({ response }) {
+    return (await kindKept()) === kind ? response : null;
+  },
+});
+
+// The page itself is kept whatever its hash: a host may write into it, and it names no file of a build.
+const listOf = (entries, plugins) => {
+  const list = new PrecacheController({ cacheName, plugins: [plainHeaders, ownBuildOnly, withinRoom, ...plugins] });
+  list.addToCacheList(
+    entries.map(([path, hash]) => ({
+      url: addressOf(path),
+      revision: hash,
+      integrity: path === "index.html" ? undefined : `sha256-${hash}`,
+    })),
+  );
+  return list;
+};
+export const files = listOf(site.files, []);
+export const sounds = Object.fromEntries(
+  Object.entries(site.sounds).map(([kind, list]) => [kind, listOf(list, [onlyKind(kind)])]),
+);
+export const lists = [files, ...Object.values(sounds)];
+// The cache keys of every file of this build, sounds of both kinds.
+export const ownKeys = new Set(lists.flatMap((list) => [...list.getURLsToCacheKeys().values()]));
+export const program = new Set(site.program.map(addressOf));
+const hashes = new Map(site.files.map(([path, hash]) => [addressOf(path), hash]));
+
+// A kept file as this build has it, checked against its hash, or nothing: a copy that differs, which a browser quit
+// while it wrote it may leave, is let go of.
+async function asBuilt(url, response) {
+  const bytes = await response.arrayBuffer();
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  if (btoa(String.fromCharCode(...digest)) === hashes.get(url)) {
+    return new Response(bytes, { status: response.status, statusText: response.statusText, headers: response.headers });
+  }
+  await forget(await openCache(), files.getCacheKeyForURL(url));
+  return null;
+}
+// The kept copy of one of this build's files, as this build has it, or nothing.
+export async function keptAsBuilt(cache, url) {
+  const kept = await cache.match(files.getCacheKeyForURL(url)).catch(() => null);
+  return kept ? asBuilt(url, kept) : null;
+}
+
+// A file at `url`, asked of the network as this build has it: checked against its hash where the listing has one.
+export function checked(url) {
+  const address = new URL(url);
+  address.search = "";
+  for (const list of lists) {
+    const key = list.getCacheKeyForURL(address.href);
+    if (key) return new Request(url, { integrity: list.getIntegrityForCacheKey(key) });
+  }
+  return new Request(url);
+}
+
+export const router = new Router();
+for (const list of lists) router.registerRoute(new PrecacheRoute(list, { ignoreURLParametersMatching: [/.*/] }));
+
+// This build's files as the rule of keeping has them, the sounds of `kind` after the files.
+export const ownFiles = (kind) =>
+  [[files, site.files], ...(sounds[kind] ? [[sounds[kind], site.sounds[kind]]] : [])].flatMap(([list, entries]) =>
+    entries.map(([path, , size], at) => {
+      const url = addressOf(path);
+      return { key: list.getCacheKeyForURL(url), url, list, size, start: list === files && at < site.start };
+    }),
+  );

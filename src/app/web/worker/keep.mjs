@@ -1,0 +1,138 @@
+// The keeping: fetches this build's files and keeps them, as the rule of keeping says, within the room.
+import { plan } from "../keeping.mjs";
+import { bare, openCache, sizes } from "./cache.mjs";
+import { checked, files, ownFiles, plainHeaders } from "./files.mjs";
+import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
+import { estimate, forTheSaves, fullQuota, noteRefusal, quotaRefused, writeRefusal } from "./room.mjs";
+import { state } from "./state.mjs";
+
+// Fetches one file of a list, checked against its hash, and keeps it.
+async function keepOne(list, url) {
+  const key = list.getCacheKeyForURL(url);
+  const cache = await openCache();
+  let body = state.inHand.get(url);
+  if (!body) {
+    const response = await fetch(new Request(checked(url), { cache: "reload" }));
+    // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
+    if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
+    const stored = await plainHeaders.cacheWillUpdate({ response });
+    body = { bytes: await stored.arrayBuffer(), init: { status: 200, statusText: stored.statusText, headers: stored.headers } };
+  }
+  try {
+    await cache.put(key, new Response(body.bytes, body.init));
+    state.inHand.delete(url);
+  } catch (failure) {
+    if (fullQuota(failure)) state.inHand.set(url, body);
+    throw failure;
+  }
+}
+
+// What the cache holds of the game's files, with their sizes as far as they are known.
+async function keptFiles(cache, guarded) {
+  const known = new Map([...guarded.flat(), ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
+  return (await cache.keys())
+    .map(({ url }) => url)
+    .filter((url) => url.includes("__WB_REVISION__"))
+    .map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 }));
+}
+
+// Keeps what the rule of keeping says, and asks it again each time the quota refuses a file, until it has nothing more
+// to fetch. With `only`, fetches no file but those. The room is the quota that the browser estimates, or less once the
+// quota has refused a file, less the saves' share. The usage is counted here from the outset: the browser's estimate,
+// or the kept files' sizes where they are more, since the estimate may not count yet what a keeping just before this
+// one kept. A file let go of, or refused and not a start's, is not fetched again in the same keeping. A failure other
+// than room is thrown once the rest has been kept, so that one file the network cannot give keeps nothing else from
+// being kept; a sound's is not. Says the rule's last answer.
+async function keep({ kind = "", only } = {}) {
+  const cache = await openCache();
+  const guarded = await guardedBuilds(cache);
+  const own = ownFiles(kind);
+  const byKey = new Map(own.map((file) => [file.key, file]));
+  const { quota = Infinity, usage = 0 } = await estimate();
+  let used = usage;
+  // Within half the saves' share of its mark, nothing is fetched and nothing let go: the browser's count of the usage
+  // is not exact, and each start would otherwise let go of a file and fetch another.
+  const room = async () => {
+    const limit = Math.min(quota, await quotaRefused());
+    const left = limit - forTheSaves(limit) - used;
+    return Math.abs(left) < forTheSaves(limit) / 2 ? 0 : left;
+  };
+  let failed = null;
+  const tried = new Set();
+  for (let round = 0; ; round++) {
+    const kept = await keptFiles(cache, guarded);
+    if (round === 0) used = Math.max(used, kept.reduce((total, { size }) => total + size, 0));
+    const answer = plan({ files: own, kept, room: await room(), guarded, only });
+    const fetch = answer.fetch.filter((key) => !tried.has(key));
+    if (round === 20 || (!fetch.length && !answer.letGo.length)) {
+      await writeRefusal();
+      if (failed) throw failed;
+      return answer;
+    }
+    const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
+    for (const key of answer.letGo) {
+      if (await forget(cache, key)) used -= sizeOf.get(key);
+      tried.add(key);
+    }
+    for (const key of fetch) {
+      const { list, url, start, size } = byKey.get(key);
+      try {
+        await keepOne(list, url);
+        used += size;
+      } catch (failure) {
+        if (!fullQuota(failure)) {
+          tried.add(key);
+          if (list === files || start) failed ??= failure;
+          continue;
+        }
+        await noteRefusal(used);
+        if (!start) tried.add(key);
+        break;
+      }
+    }
+  }
+}
+
+// One keeping at a time, so that two never fetch the same file.
+export function keepInTurn(options) {
+  state.keepings++;
+  const turn = state.keeping.then(() => keep(options)).finally(() => state.keepings--);
+  state.keeping = turn.catch(() => {});
+  return turn;
+}
+
+// Gives back room from the kept files that a start needs least, when the quota has refused a write that the game
+// needs: a save, or one of the worker's notes. Files of no build go first, then the other builds' files from the last
+// in their order, then this build's from the last in its order; never a start file of this build or of one that a
+// start may still play. At least `bytes` go, and at least 64 KiB, or every such file. The lowered limit is written
+// down as for a refused file, so that the keeping does not fetch them straight back. Says how many bytes went.
+export async function giveRoom(bytes) {
+  const cache = await openCache();
+  const guarded = await guardedBuilds(cache);
+  const own = ownFiles(await kindKept());
+  const { usage = 0 } = await estimate();
+  const kept = await keptFiles(cache, guarded);
+  const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
+  const named = new Set([...own, ...guarded.flat()].map(({ key }) => key));
+  const starts = new Set([...own, ...guarded.flat()].filter(({ start }) => start).map(({ key }) => key));
+  const lastFirst = (list) => list.filter(({ key }) => sizeOf.has(key)).map(({ key }) => key).reverse();
+  const order = new Set([
+    ...kept.map(({ key }) => key).filter((key) => !named.has(key)),
+    ...guarded.flatMap(lastFirst).filter((key) => !own.some((file) => file.key === key)),
+    ...lastFirst(own),
+  ]);
+  let freed = 0;
+  for (const key of order) {
+    if (freed >= Math.max(bytes, 2 ** 16)) break;
+    if (starts.has(key)) continue;
+    if (await forget(cache, key)) freed += sizeOf.get(key);
+  }
+  // Once the save has its room, the kept files are at the limit less the saves' share again.
+  await noteRefusal(usage - freed + bytes + forTheSaves(usage));
+  await writeRefusal();
+  return freed;
+}
+
+// Writes down a note that the worker needs, giving it room should the quota refuse it. Says whether it was kept.
+export const keepNote = async (name, value) =>
+  (await writeNote(name, value)) || ((await giveRoom(0)) > 0 && (await writeNote(name, value)));

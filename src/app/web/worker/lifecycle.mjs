@@ -1,0 +1,172 @@
+// The worker's lifecycle: its install, its activation, the page's messages, and the letting go of the build before.
+import site from "site-listing";
+import { keyOf, openCache } from "./cache.mjs";
+import { adoptOlderFiles, olderCaches } from "./adopting.mjs";
+import { files, ownFiles, ownKeys, program, sounds } from "./files.mjs";
+import { giveRoom, keepInTurn } from "./keep.mjs";
+import {
+  forget,
+  forgetOwnRecord,
+  forgetRecordsBefore,
+  keepEntry,
+  keptKindKey,
+  kindKept,
+  newerKey,
+  noteKey,
+  playingBuild,
+  playingKey,
+  readNote,
+  writeNote,
+  writeOwnRecord,
+  writePlaying,
+} from "./notes.mjs";
+import { state } from "./state.mjs";
+
+// An install keeps what the rule of keeping says, and its build takes over only if the rule says so: once the files
+// that a start needs are kept, and at the cost of none that the build that plays needs to start. Otherwise the install
+// fails, the build that plays goes on starting offline, and the next start's install goes on from what this one kept.
+// Any failure of the build's files but for room fails it too. A newer build keeps its sounds before it takes over, so
+// that offline play after an update has every sound. On a first visit the sounds come after the install, once the page
+// says which kind it plays: a player who loses the network meanwhile still has the game offline. A sound fails no
+// install; the pages have what is missing kept when they next say the kind.
+//
+// A first visit keeps only what a start needs before its worker takes the page over: a player who quits within
+// seconds of the title then has the game without a network. The rest is kept after, within the page's messages and
+// the starts' fetch events, which the browser lets finish, as it does not an activate event that outlasts its page's
+// takeover.
+//
+// Where the quota cannot hold the newer build's start beside that of the build that plays, that is written down, and
+// the worker of the build that plays lets each start that has a network play the newer build whole from the network.
+//
+// Before it keeps anything, the build writes down the record of its files, so that the keeping of every other build
+// guards them; an install whose record the quota refuses fails, since another build's keeping could let its files go.
+export function install(event) {
+  state.firstBuild = !self.registration.active;
+  const installed = (async () => {
+    // A first visit's record is the note of the build that plays, written once it has taken the page over: no other
+    // build's keeping runs before that, and a site whose room is little more than a start's has none for two copies.
+    const recorded = state.firstBuild || (await writeOwnRecord());
+    if (!recorded) throw new Error("The record of this build's files could not be kept");
+    // Should the quota refuse this note, a start that finds no build written down as the one that plays still knows.
+    await writeNote("first", state.firstBuild && site.build);
+    await adoptOlderFiles().catch(() => {});
+    const only = state.firstBuild ? new Set(ownFiles("").filter(({ start }) => start).map(({ key }) => key)) : undefined;
+    const answer = await keepInTurn({ kind: state.firstBuild ? "" : await kindKept(), only });
+    if (answer.takeOver) return;
+    if (!answer.beside) await keepEntry(newerKey, new Response(site.build));
+    throw new Error("The files that a start needs could not be kept beside those of the build that plays");
+  })();
+  // A build whose install failed is guarded by no keeping until it installs again, and writes its record anew then:
+  // the record goes, so that builds that failed one after another leave no records behind.
+  const forgotten = installed.catch(async (failure) => {
+    await forgetOwnRecord(await openCache());
+    throw failure;
+  });
+  event.waitUntil(forgotten);
+}
+
+// On a first visit, the page that started before there was a worker runs on this build, which it was just fetched with:
+// the worker takes it over once active. The browser may stop the worker before it has, as early as while it installs,
+// or while it activates, and then makes it active without its activate event: the page, finding itself served by no
+// worker once one is active, asks it to. Says whether it took the page over.
+const firstVisit = async () =>
+  state.firstBuild || (await readNote("first")) === site.build || !(await playingBuild(await openCache()));
+async function claimOnFirstVisit() {
+  if (!(await firstVisit())) return false;
+  // A worker that is not active yet is refused the page: it takes it over once it is.
+  await self.clients.claim();
+  state.firstBuild = false;
+  const cache = await openCache();
+  if (!(await playingBuild(cache))) await writePlaying();
+  await forget(cache, noteKey("first"));
+  return true;
+}
+// The rest of the build, and the sounds of the kind that the page may have said before the browser stopped the worker.
+const keepTheRest = async () => keepInTurn({ kind: await kindKept() });
+
+// No page runs on an older build by now: what only that build used goes, and with it the caches of workers before.
+// This build is written down as the one that plays.
+//
+// Firefox writes a newly active worker down only once its activate event has ended, and until then a player who quits
+// it has no game without a network at the next start. A player's last window closing both activates a build that
+// waited and quits the browser: had the event waited on the cache, which may take long or, in Firefox, never answer a
+// listing just then, the next start would find a registration whose worker's script had gone with the older worker.
+// So the event of an update waits on nothing, and the older build's files go after it. A first visit's event waits
+// only until its page is taken over, and not on its sounds: the page, once taken over, says their kind again, and the
+// sounds are kept within that message's event.
+export function activate(event) {
+  void letOlderGo();
+  const taking = (async () => {
+    if (!(await firstVisit())) return;
+    await letUnusedGo().catch(() => {});
+    if (await claimOnFirstVisit()) void keepTheRest().catch(() => {});
+  })().catch(() => {});
+  // A worker stopped since it installed knows a first visit only from its note, which is not waited on here.
+  if (state.firstBuild) event.waitUntil(taking);
+}
+
+// On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one.
+async function letUnusedGo() {
+  const cache = await openCache();
+  const notes = ["first", "refused", "network", "others", `record=${site.build}`].map(noteKey);
+  const used = new Set([...ownKeys, keptKindKey, playingKey, ...notes]);
+  for (const request of await cache.keys()) if (!used.has(request.url)) await forget(cache, request);
+  for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
+  await writePlaying();
+}
+
+// After an update, the files that only the build before used go by that build's record, with no listing of the cache,
+// which Firefox may not answer just then, and so do the records of builds that no start can play any more. This
+// build is written down as the one that plays last, so that a worker stopped before that is done does all of it again
+// at the next start. Files of no build that are left are the first that the rule of keeping lets go.
+export function letOlderGo() {
+  state.lettingGo ??= (async () => {
+    const cache = await openCache();
+    const before = await playingBuild(cache);
+    // A first visit has no record yet, and neither had a build that played before there were records.
+    if (!before || before.build === site.build) return;
+    const older = before.files.map(([path, hash]) => keyOf(path, hash)).filter((key) => !ownKeys.has(key));
+    for (const key of [...older, newerKey]) await forget(cache, key);
+    for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
+    await forgetRecordsBefore(cache, before.build).catch(() => {});
+    if (!(await writePlaying())) throw new Error("This build could not be written down as the one that plays");
+    // The note of the build that plays is its record from now on.
+    await forgetOwnRecord(cache);
+  })().catch(() => {
+    state.lettingGo = null;
+  });
+  return state.lettingGo;
+}
+
+// The first visit's page asks its worker to take it over, should the browser have stopped the worker before it did.
+export const takeOverPage = () => (async () => (await claimOnFirstVisit()) && (await keepTheRest()))().catch(() => {});
+
+// A page whose program failed to compile or to link has the kept program and wasm let go of, so that its reload fetches
+// them anew: the worker checks them against their hashes, but a copy may still differ from what the page was given.
+export async function dropProgram() {
+  const cache = await openCache();
+  for (const url of program) {
+    state.inHand.delete(url);
+    await forget(cache, files.getCacheKeyForURL(url));
+  }
+}
+
+// A save that the quota refused: the page asks for room, and is told how much was given back.
+export async function roomForSaves({ data, ports }) {
+  const freed = await giveRoom(Math.max(0, Number(data.roomForSaves) || 0)).catch(() => 0);
+  ports[0]?.postMessage({ freed });
+}
+
+// A page that has decoded a sound of one kind has the worker keep that kind for offline play, and not the other. Every
+// worker of the scope is told, a newer build's that waits too, and the kind is written down again if the cache lost it.
+export async function keepSounds(kind) {
+  if ((await kindKept()) !== kind) {
+    const cache = await openCache();
+    for (const [other, list] of Object.entries(sounds)) {
+      for (const key of other === kind ? [] : list.getURLsToCacheKeys().values()) await forget(cache, key);
+    }
+    // A full quota cannot even take this: the sounds are then kept when a page next says the kind.
+    await keepEntry(keptKindKey, new Response(kind));
+  }
+  await keepInTurn({ kind });
+}

@@ -1,0 +1,89 @@
+// What the worker must still know once the browser has stopped it and started it again is written down in the cache, a
+// few bytes under its own key, and read back when first needed. A full quota may refuse even that; the keeping leaves
+// room for it, as for the saves.
+import site from "site-listing";
+import { addressOf, bare, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
+
+export const noteKey = (name) => addressOf(`service-worker.js?${name}`);
+export async function readNote(name) {
+  const note = await lookUp(noteKey(name));
+  return note ? note.json().catch(() => undefined) : undefined;
+}
+// Says whether the note was kept.
+export const writeNote = (name, value) => keepEntry(noteKey(name), new Response(JSON.stringify(value)));
+export async function keepEntry(key, response) {
+  try {
+    await (await openCache()).put(key, response);
+    return true;
+  } catch {
+    return false;
+  }
+}
+// Deletes an entry of the cache; says whether it was there and has gone. A full quota may refuse even a delete.
+export const forget = (cache, key) => cache.delete(key).catch(() => false);
+
+// Which kind of sound the pages play, once one has said so. It is read from the cache each time it is needed: a player
+// may have cleared the cache under a running worker.
+export const keptKindKey = noteKey("sounds");
+export const kindKept = async () => (await (await lookUp(keptKindKey))?.text().catch(() => "")) ?? "";
+
+// That the quota cannot hold a newer build's start beside the start of the build that plays: the newer build's name.
+export const newerKey = noteKey("newer");
+
+// A record of a build's files: its name, how many of its files a start needs, and each file's path, hash and size, in
+// its order. Each build writes its own before it keeps anything, and the build that plays is written down as well
+// when it takes over: the rule of keeping guards the start files of every build that a start may still play.
+export const ownRecord = () => ({
+  build: site.build,
+  start: site.start,
+  files: [site.files, ...Object.values(site.sounds)].flat().map(([path, hash, size]) => [path, hash, size]),
+});
+export const playingKey = noteKey("playing");
+const recordKey = (build) => noteKey(`record=${build}`);
+const isRecord = (url) => url.startsWith(noteKey("record="));
+// Says whether this build's record was kept.
+export const writeOwnRecord = () => keepEntry(recordKey(site.build), Response.json(ownRecord()));
+export const writePlaying = () => keepEntry(playingKey, Response.json(ownRecord()));
+const readRecord = async (cache, key) => (await cache.match(key).catch(() => null))?.json().catch(() => null);
+// The build that plays, as it was written down, or nothing.
+export const playingBuild = (cache) => readRecord(cache, playingKey);
+
+// A record's files as the rule of keeping has them.
+const filesOf = (record) =>
+  record.files.map(([path, hash, size], at) => ({ key: keyOf(path, hash), size, start: at < record.start }));
+
+// Every other build that a start may still play, as the records know them, each as its files: the build that plays
+// first, then any that installs or waits. A build whose install failed, and that nothing installs again, plays no start.
+export async function guardedBuilds(cache) {
+  const playing = await playingBuild(cache);
+  const guarded = [];
+  if (playing && playing.build !== site.build) guarded.push(filesOf(playing));
+  if (!playing) guarded.push(await unrecordedStart(cache));
+  if (self.registration.installing || self.registration.waiting) {
+    for (const record of await otherRecords(cache)) {
+      if (record.build !== site.build && record.build !== playing?.build) guarded.push(filesOf(record));
+    }
+  }
+  return guarded.filter((files) => files.length);
+}
+// Written by no worker: the kept files at the paths of this build's start are taken to be the start of the build that
+// plays. On a first visit there are none.
+async function unrecordedStart(cache) {
+  const startPaths = new Set(site.files.slice(0, site.start).map(([path]) => addressOf(path)));
+  return (await cache.keys().catch(() => []))
+    .filter(({ url }) => startPaths.has(bare(url)))
+    .map(({ url }) => ({ key: url, size: sizes.get(bare(url)) ?? 0, start: true }));
+}
+async function otherRecords(cache) {
+  const keys = (await cache.keys().catch(() => [])).map(({ url }) => url).filter(isRecord);
+  return (await Promise.all(keys.map((key) => readRecord(cache, key)))).filter((record) => record?.files);
+}
+export const forgetOwnRecord = (cache) => forget(cache, recordKey(site.build));
+// At a takeover: the records of builds that no start can play any more go, the build before's and, unless another
+// build installs or waits, every other but this one's. Says whether all of them went.
+export async function forgetRecordsBefore(cache, before) {
+  const others = self.registration.installing || self.registration.waiting;
+  const keys = others ? [recordKey(before)] : (await cache.keys()).map(({ url }) => url).filter(isRecord);
+  const gone = await Promise.all(keys.filter((key) => key !== recordKey(site.build)).map((key) => forget(cache, key)));
+  return gone.every(Boolean);
+}

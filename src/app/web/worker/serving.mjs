@@ -1,0 +1,146 @@
+// Which build serves a page: this one, from the cache or from the network checked against its hashes, or the network's
+// build whole, and nothing of this build for a page of another.
+import { NetworkOnly } from "workbox-strategies";
+import site from "site-listing";
+import { addressOf, bare, lookUp, openCache, scope } from "./cache.mjs";
+import { files, keptAsBuilt, program, router, sounds } from "./files.mjs";
+import { keepInTurn, keepNote } from "./keep.mjs";
+import { letOlderGo } from "./lifecycle.mjs";
+import { kindKept, newerKey, readNote } from "./notes.mjs";
+import { state } from "./state.mjs";
+
+// Pages that run on the build that the network has, since this worker could no longer have its own build's program.
+// Their requests go to the network, past the browser's own cache, which may hold an older build's file.
+const networkPages = async () => (state.onTheNetwork ??= new Set((await readNote("network")) ?? []));
+// Adds `page` to a set of pages written down as the note `name`, less the pages that have closed since. Says whether
+// the note was kept; the set holds the page either way, for as long as the worker runs.
+async function notePage(name, pages, page) {
+  const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map(({ id }) => id));
+  for (const id of pages) if (!open.has(id)) pages.delete(id);
+  pages.add(page);
+  return keepNote(name, [...pages]);
+}
+const playsOnTheNetwork = async (page) => notePage("network", await networkPages(), page);
+// Pages of another build: the browser's data was cleared under a running page, and a first visit's worker takes over
+// every page of its scope; or a page restored from the back-forward cache. They are answered nothing of this build, so
+// that no page mixes two builds' files, and start anew once they are restored; each page says its build's stamp.
+const otherBuildPages = async () => (state.ofOtherBuilds ??= new Set((await readNote("others")) ?? []));
+export async function sayBuild({ data, source }) {
+  // A page that plays the network's build whole is of another build too, and is given it.
+  if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return;
+  // A page whose note the quota refused would be answered with this build's files once the worker had stopped: it
+  // starts anew now, on this build, from its last save.
+  state.ofThisBuild.delete(source.id);
+  const kept = await notePage("others", await otherBuildPages(), source.id);
+  if (data.restored || !kept) await source.navigate(source.url).catch(() => {});
+}
+const startsGame = (request) => request.mode === "navigate" && [scope, addressOf("index.html")].includes(bare(request.url));
+
+// What a page on the network's build asks for, from the network past the browser's own cache.
+const network = new NetworkOnly({
+  plugins: [{ requestWillFetch: async ({ request }) => new Request(request, { cache: "no-cache" }) }],
+});
+
+// A page on the network's build whose note the quota refused carries this in its address instead: a worker stopped and
+// started again knows it from that.
+const marker = "network";
+const marked = (url) => new URL(url).searchParams.has(marker);
+function withMarker(url, on) {
+  const address = new URL(url);
+  if (on) address.searchParams.set(marker, "");
+  else address.searchParams.delete(marker);
+  return address.href;
+}
+// Whether a page that this worker knows nothing of plays the network's build, by its address; the answer is kept.
+async function ofTheNetwork(clientId) {
+  const client = clientId ? await self.clients.get(clientId) : null;
+  const network = Boolean(client && marked(client.url));
+  (network ? state.onTheNetwork : state.ofThisBuild).add(clientId);
+  return network;
+}
+
+export function serve(event) {
+  const { request, clientId } = event;
+  if (startsGame(request)) {
+    const started = start(event);
+    event.respondWith(started.then(({ page }) => page));
+    // A start is the moment to fetch again what has gone from the cache: a player or another app of the site may have
+    // deleted it.
+    event.waitUntil(
+      started.then(async ({ ours }) => ours && (await letOlderGo(), keepInTurn({ kind: await kindKept() }))).catch(() => {}),
+    );
+    return;
+  }
+  // The first sound that a page asks of this worker has it keep the sounds of the kind written down, should a worker
+  // before it have been stopped while it kept them.
+  if (!state.soundsAsked && request.url.includes("/sounds/")) {
+    state.soundsAsked = true;
+    event.waitUntil(kindKept().then((kind) => sounds[kind] && keepInTurn({ kind })).catch(() => {}));
+  }
+  // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
+  const toNetwork = () => network.handle({ event, request });
+  if (state.ofThisBuild.has(clientId)) {
+    const answer = router.handleRequest({ request, event });
+    if (answer) event.respondWith(answer);
+    return;
+  }
+  event.respondWith(
+    Promise.all([networkPages(), otherBuildPages()]).then(async ([pages, others]) => {
+      if (pages.has(clientId)) return toNetwork();
+      if (others.has(clientId)) return Response.error();
+      if (await ofTheNetwork(clientId)) return toNetwork();
+      return router.handleRequest({ request, event }) ?? fetch(request);
+    }),
+  );
+}
+
+// A start on this build, if it can have its program; otherwise on the network's build, whole, which no page of this
+// build has started yet, so nothing is lost. Without a network, the page comes from the cache and says what to do.
+//
+// The page on the network's build is written down; where the quota refuses that, the start is sent to its own address
+// marked as the network's, which the worker reads back from the page whatever it has lost. A marked address that
+// starts on this build is sent back to its own.
+async function start(event) {
+  const { request, resultingClientId: page } = event;
+  const elsewhere = async () => !(await programAtHand()) || (await newerUnkept(page));
+  if (await elsewhere().catch(() => false)) {
+    const answer = await fetch(new Request(withMarker(request.url, false), { cache: "no-cache" })).catch(() => null);
+    if (answer) {
+      const noted = !page || (await playsOnTheNetwork(page));
+      if (noted || marked(request.url)) return { page: answer, ours: false };
+      return { page: Response.redirect(withMarker(request.url, true), 303), ours: false };
+    }
+  }
+  if (marked(request.url)) return { page: Response.redirect(withMarker(request.url, false), 303), ours: false };
+  return { page: await router.handleRequest({ request, event }), ours: true };
+}
+
+// Whether a newer build is on the network whose start the quota cannot hold beside this one's, and no window runs this
+// build but the one that starts: a window left open keeps every start on its build, as it keeps a newer worker waiting,
+// so that two builds never write the same saves at once.
+async function newerUnkept(starting) {
+  const newer = await lookUp(newerKey);
+  if (!newer || (await newer.text().catch(() => site.build)) === site.build) return false;
+  const pages = await networkPages();
+  const windows = await self.clients.matchAll({ type: "window" });
+  return !windows.some(({ id }) => id !== starting && !pages.has(id));
+}
+
+// Whether this build's program is kept as this build has it, or the network still has it; it is kept now if the rule of
+// keeping has room. A start waits on no other keeping: where the program is kept it goes on at once, and where it is
+// not, it waits for the keeping of the program a few seconds at most, then plays what the network gives.
+async function programAtHand() {
+  const cache = await openCache();
+  const missing = async () => {
+    const kept = await Promise.all([...program].map(async (url) => state.inHand.has(url) || (await keptAsBuilt(cache, url))));
+    return new Set([...program].filter((url, at) => !kept[at]).map((url) => files.getCacheKeyForURL(url)));
+  };
+  const lacking = await missing();
+  if (!lacking.size) return true;
+  const waited = new Promise((done) => setTimeout(() => done(false), 5000));
+  const kept = keepInTurn({ only: lacking }).then(
+    async () => !(await missing()).size,
+    () => false,
+  );
+  return Promise.race([kept, waited]);
+}

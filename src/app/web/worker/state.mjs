@@ -1,0 +1,24 @@
+// Everything that the worker changes while it runs, in one place. What must outlive the browser stopping the worker is
+// written down in the cache as well (notes.mjs); each of these is then read back from there when first needed.
+export const state = {
+  // Pages that play the network's build whole, and pages of other builds, by id; null until read back. Then the pages
+  // found to be neither, by id.
+  onTheNetwork: null,
+  ofOtherBuilds: null,
+  ofThisBuild: new Set(),
+  // Whether a page has asked this worker for a sound yet.
+  soundsAsked: false,
+  // Files fetched and checked whose keeping the quota refused, by address: { bytes, init }.
+  inHand: new Map(),
+  // The least usage at which the quota refused a file (undefined until read back), and whether that is still to be
+  // written down.
+  refused: undefined,
+  refusalToWrite: false,
+  // The keeping under way: one at a time, and how many are under way or waiting for their turn.
+  keeping: Promise.resolve(),
+  keepings: 0,
+  // Whether this build came on a first visit.
+  firstBuild: false,
+  // The letting go of the build before, once begun.
+  lettingGo: null,
+};
