@@ -114,7 +114,7 @@ async function olderGame(t) {
 // goes on from the old game, and a new game in one copy leaves the other's as it was.
 const leftByOlderBuilds = {
   "the bare names only": () => ({}),
-  "taken by /two/, which started anew there": (files) => ({
+  "taken by /two/, which copied them to its own names": (files) => ({
     "orvane taken by": "/two/",
     ...Object.fromEntries(Object.entries(files).map(([name, content]) => [`/two/${name}`, content])),
   }),
@@ -141,7 +141,7 @@ test("every copy on a site goes on from a game of the older builds, and nothing 
       assert.deepEqual(await two.texts(), older.card, "the second copy");
       await two.page.close();
       const anew = await site.open("/two/");
-      await createCharacter(anew);
+      await createCharacter(anew, null);
       await anew.page.close();
 
       const back = await site.open("/one/");
