@@ -110,6 +110,9 @@ async function olderGame(t) {
   return { card, files: Object.fromEntries(files.map(([name, content]) => [name.replace(/^\/one\//, ""), content])) };
 }
 
+// What local storage holds but for this build's notes that a copy's saves are in the database.
+const olderBuilds = (held) => Object.fromEntries(Object.entries(held).filter(([name]) => !name.endsWith(" in the database")));
+
 // What the older builds left: the files under the bare names, and what they marked. Each copy, wherever it plays,
 // goes on from the old game, and a new game in one copy leaves the other's as it was.
 const leftByOlderBuilds = {
@@ -147,59 +150,69 @@ test("every copy on a site goes on from a game of the older builds, and nothing 
       const back = await site.open("/one/");
       await continueGame(back);
       assert.deepEqual(await back.texts(), talked, "the first copy's own game");
-      assert.deepEqual(await site.storage(), left, "local storage changed");
+      assert.deepEqual(olderBuilds(await site.storage()), left, "local storage changed");
       assert.deepEqual([...one.crashes, ...two.crashes, ...anew.crashes, ...back.crashes], []);
     });
   }
 });
 
-// Where the database is refused or slow, the saves stay in local storage, and a later start that has the database
-// goes on from them.
+// The database refused, as some private windows do, or slow to answer; local storage refused too.
 const databaseFailures = {
-  refused: { prepare: refuseDatabase },
-  "never answering": {
-    prepare: () => {
-      IDBFactory.prototype.open = () => ({});
-    },
+  refused: refuseDatabase,
+  "never answering": () => {
+    IDBFactory.prototype.open = () => ({});
   },
-  "refused, and local storage too": {
-    prepare: () => {
-      Object.defineProperty(window, "indexedDB", { get: () => undefined });
-      Object.defineProperty(window, "localStorage", {
-        get() {
-          throw new DOMException("blocked", "SecurityError");
-        },
-      });
-    },
-    unsaved: true,
+  "refused, and local storage too": () => {
+    Object.defineProperty(window, "indexedDB", { get: () => undefined });
+    Object.defineProperty(window, "localStorage", {
+      get() {
+        throw new DOMException("blocked", "SecurityError");
+      },
+    });
   },
 };
 
-test("without the database the game saves in local storage, and goes on from there", async (t) => {
-  for (const [what, { prepare, unsaved }] of Object.entries(databaseFailures)) {
-    await t.test(what, async (t) => {
-      const site = await siteOfTwoCopies(t);
-      const phone = await site.open("/one/", (page) => page.addInitScript(prepare));
-      await createCharacter(phone);
-      await talk(phone);
-      const card = await phone.texts();
-      await openMenu(phone);
-      assert.ok(await phone.shows(saving[!unsaved]), (await phone.texts()).join("|"));
-      await phone.page.close();
+// Where a copy has never had the database, its saves stay in local storage, and the database's first start goes on from
+// them. Where it has, local storage holds an older game: a start without the database then neither reads nor writes
+// a game, and says so, and the database's game is there when the database is back.
+test("a start without the database saves in local storage, or says that it cannot save", async (t) => {
+  for (const [what, prepare] of Object.entries(databaseFailures)) {
+    for (const hadDatabase of [false, true]) {
+      const cannotSave = hadDatabase || what.endsWith("too");
+      await t.test(`${what}, ${hadDatabase ? "after" : "before"} the database held a game`, async (t) => {
+        const site = await siteOfTwoCopies(t);
+        let card = null;
+        if (hadDatabase) {
+          const before = await site.open("/one/");
+          await createCharacter(before);
+          await talk(before);
+          card = await before.texts();
+          await before.page.close();
+        }
+        const phone = await site.open("/one/", (page) => page.addInitScript(prepare));
+        assert.equal(await phone.shows("CONTINUE"), false);
+        await createCharacter(phone, null);
+        await talk(phone);
+        await openMenu(phone);
+        assert.ok(await phone.shows(saving[!cannotSave]), (await phone.texts()).join("|"));
+        await backToGame(phone);
+        if (!cannotSave) card = await phone.texts();
+        await phone.page.close();
 
-      const later = await site.open("/one/");
-      if (unsaved) return assert.equal(await later.shows("CONTINUE"), false);
-      await continueGame(later);
-      assert.deepEqual(await later.texts(), card);
-      await talk(later);
-      const talked = await later.texts();
-      await later.page.close();
-      // The database holds the game from now on, and local storage the game as it was before.
-      const last = await site.open("/one/");
-      await continueGame(last);
-      assert.deepEqual(await last.texts(), talked);
-      assert.deepEqual([...phone.crashes, ...later.crashes, ...last.crashes], []);
-    });
+        const later = await site.open("/one/");
+        if (!card) return assert.equal(await later.shows("CONTINUE"), false);
+        await continueGame(later);
+        assert.deepEqual(await later.texts(), card);
+        await talk(later);
+        const talked = await later.texts();
+        await later.page.close();
+        // The database holds the game from now on, and local storage what it held before.
+        const last = await site.open("/one/");
+        await continueGame(last);
+        assert.deepEqual(await last.texts(), talked);
+        assert.deepEqual([...phone.crashes, ...later.crashes, ...last.crashes], []);
+      });
+    }
   }
 });
 

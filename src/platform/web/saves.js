@@ -12,7 +12,9 @@ mergeInto(LibraryManager.library, {
   // still starts finds them as it left them, and every copy starts from the same old game.
   //
   // Where the database is refused (as some private windows do), or does not answer within a few seconds, the files
-  // stay in local storage, under the folder's names, and a mark says that they are newer than the database's.
+  // stay in local storage, under the folder's names, as before. Once this copy has written to the database, a note in
+  // local storage says so, and a start without the database then reads and writes nothing: local storage holds an
+  // older game, and what it saved there would be lost on the database's return, or the database's game for it.
   //
   // Local storage is the browser's to clear when it runs short of space, or after some days without a visit, unless it
   // has granted the page to keep it. It is asked once the player has a game, and only where it answers without asking
@@ -33,8 +35,11 @@ mergeInto(LibraryManager.library, {
     failing: null,
     // The database, or null where local storage keeps the files.
     database: null,
-    mark: function () {
-      return "orvane saved in local storage for " + saves.folder;
+    // Where the database holds this copy's game but did not answer: nothing is stored then.
+    unreachable: false,
+    noted: false,
+    note: function () {
+      return "orvane saves of " + saves.folder + " in the database";
     },
 
     load: function () {
@@ -47,7 +52,8 @@ mergeInto(LibraryManager.library, {
         started = true;
         saves.database = database;
         saves.held = files || new Map();
-        if (!files || saves.held.size === 0 || saves.local(saves.mark()) !== null) saves.inherit();
+        saves.unreachable = !database && saves.local(saves.note()) !== null;
+        if (saves.held.size === 0 && !saves.unreachable) saves.inherit();
         removeRunDependency("saves");
       };
       setTimeout(() => start(null), saves.patience);
@@ -88,7 +94,7 @@ mergeInto(LibraryManager.library, {
       }
     },
     // What local storage holds for this copy: its folder's files, else the bare names. They become this copy's own
-    // with its next write; those of its folder that the database holds too are the newer where the mark is set.
+    // with its next write.
     inherit: function () {
       let names = [];
       try {
@@ -106,8 +112,15 @@ mergeInto(LibraryManager.library, {
 
     // Says whether every write before this one was stored; in local storage, this one too.
     store: function () {
+      if (saves.unreachable) return false;
       if (!saves.database) return saves.storeLocally();
       const stored = saves.failing.size === 0;
+      if (!saves.noted) {
+        try {
+          localStorage.setItem(saves.note(), "1");
+          saves.noted = true;
+        } catch (blockedOrFull) {}
+      }
       saves.storeInDatabase(false);
       return stored;
     },
@@ -131,11 +144,6 @@ mergeInto(LibraryManager.library, {
           saves.failing.delete(name);
           if (saves.held.get(name) === content) saves.unstored.delete(name);
         });
-        if (saves.unstored.size === 0 && saves.local(saves.mark()) !== null) {
-          try {
-            localStorage.removeItem(saves.mark());
-          } catch (blocked) {}
-        }
       };
       transaction.onabort = () => {
         const full = transaction.error && transaction.error.name === "QuotaExceededError";
@@ -167,9 +175,9 @@ mergeInto(LibraryManager.library, {
     storeLocally: function () {
       const added = [];
       try {
-        for (const name of [...saves.unstored, saves.mark()]) {
-          const content = name === saves.mark() ? "1" : saves.held.get(name);
-          const key = name === saves.mark() ? name : saves.folder + name;
+        for (const name of saves.unstored) {
+          const content = saves.held.get(name);
+          const key = saves.folder + name;
           if (content === undefined) continue;
           if (localStorage.getItem(key) === null) added.push(key);
           localStorage.setItem(key, content);
