@@ -111,7 +111,8 @@ async function olderGame(t) {
 }
 
 // What local storage holds but for this build's notes that a copy's saves are in the database.
-const olderBuilds = (held) => Object.fromEntries(Object.entries(held).filter(([name]) => !name.endsWith(" in the database")));
+const olderBuilds = (held) =>
+  Object.fromEntries(Object.entries(held).filter(([name]) => !name.endsWith(" in the database")));
 
 // What the older builds left: the files under the bare names, and what they marked. Each copy, wherever it plays,
 // goes on from the old game, and a new game in one copy leaves the other's as it was.

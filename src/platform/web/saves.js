@@ -61,7 +61,7 @@ mergeInto(LibraryManager.library, {
         .open()
         .then((database) => saves.readAll(database).then((files) => start(database, files)))
         .catch((refused) => {
-          console.warn(`The game's saves stay in local storage: ${refused}`);
+          console.warn(`The game cannot keep its saves in the database: ${refused}`);
           start(null);
         });
     },
