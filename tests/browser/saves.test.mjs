@@ -5,7 +5,7 @@ import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import puppeteer from "puppeteer-core";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { intercept } from "../support/builds.mjs";
+import { intercept, savesOfPage } from "../support/builds.mjs";
 import { launchFirefox, openFox, withoutFirefox } from "../support/firefox.mjs";
 import { browser, chromiumPath, createCharacter, openPhone, phoneSize, server, site } from "../support/phone.mjs";
 import { continueGame } from "../support/playing.mjs";
@@ -215,6 +215,35 @@ test("a start without the database saves in local storage, or says that it canno
       });
     }
   }
+});
+
+// Runs in the page: cuts the last line off a file in the database, and says what it then holds.
+async function cutLastLine(key) {
+  const database = await new Promise((done) => (indexedDB.open("orvane").onsuccess = (event) => done(event.target.result)));
+  const store = () => database.transaction("files", "readwrite").objectStore("files");
+  const whole = await new Promise((done) => (store().get(key).onsuccess = (event) => done(event.target.result)));
+  const cut = whole.slice(0, whole.slice(0, -1).lastIndexOf("\n") + 1);
+  await new Promise((done) => (store().put(cut, key).onsuccess = done));
+  database.close();
+  return cut;
+}
+
+test("a damaged save in the database is kept aside under a name of its own, and never read", async (t) => {
+  const site = await siteOfTwoCopies(t);
+  const phone = await site.open("/one/");
+  await createCharacter(phone);
+  await phone.page.close();
+  const character = "/one/orvane/save_character_new_system.ini";
+  const cut = await site.inStorage(cutLastLine, character);
+
+  const damaged = await site.open("/one/");
+  await until("the news", () => damaged.shows("- DAMAGED SAVE -"));
+  assert.equal(await damaged.shows("CONTINUE"), false);
+  await damaged.page.close();
+  const held = Object.fromEntries(JSON.parse(await site.inStorage(savesOfPage)));
+  assert.equal(held[character], undefined);
+  assert.equal(held[`${character}.damaged`], cut);
+  assert.deepEqual([...phone.crashes, ...damaged.crashes], []);
 });
 
 // Runs in the page: while `window.refusals` counts down, each transaction that writes is aborted as a full quota
