@@ -1,11 +1,72 @@
-// The saves of the browser version: two copies of the game on one site, a save from before they were kept apart, and
-// a local storage that refuses to write.
+// The saves of the browser version: a browser killed soon after a save, two copies of the game on one site with a save
+// from before they were kept apart, a database that is refused or slow, and saves that the quota refuses.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { serveFolders } from "../../tools/serve.mjs";
-import { browser, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
+import { setTimeout as sleep } from "node:timers/promises";
+import puppeteer from "puppeteer-core";
+import { serve, serveFolders } from "../../tools/serve.mjs";
+import { intercept, savesOfPage } from "../support/builds.mjs";
+import { launchFirefox, openFox, withoutFirefox } from "../support/firefox.mjs";
+import { browser, chromiumPath, createCharacter, openPhone, phoneSize, server, site } from "../support/phone.mjs";
 import { continueGame } from "../support/playing.mjs";
-import { until } from "../support/waiting.mjs";
+import { scratchFolder, until } from "../support/waiting.mjs";
+
+const talk = (phone) => phone.press(200, 470); // which saves
+const openMenu = (phone) => phone.press(90, 17);
+const backToGame = (phone) => phone.press(50, 20);
+// In the menu: the effects' volume, which saves.
+const quieter = (phone) => phone.press(45, 360);
+const louder = (phone) => phone.press(355, 360);
+const saving = {
+  true: "Progress is automatically saved..",
+  false: "Progress is NOT being saved now..",
+};
+
+// A phone kills a browser in the background without a word: what it had not written down by then is gone.
+const kills = [
+  {
+    engine: "Chromium",
+    seconds: 8,
+    // Without the sandbox, as Playwright starts it: the tests may run as root.
+    launch: (profile) =>
+      puppeteer.launch({ executablePath: chromiumPath, headless: true, userDataDir: profile, args: ["--no-sandbox"] }),
+  },
+  { engine: "Firefox", seconds: 1, launch: (profile) => launchFirefox(undefined, {}, profile), skip: withoutFirefox },
+];
+for (const { engine, seconds, launch, skip } of kills) {
+  test(`${engine} killed ${seconds} s after a save goes on from that save`, { skip }, async (t) => {
+    const profile = scratchFolder(t);
+    const { port } = server.address();
+    const first = await launch(profile);
+    const phone = await openFox(t, port, { context: first.defaultBrowserContext() });
+    await createCharacter(phone);
+    // A while of play before the last save, as a player's: by then every browser has written the first ones down.
+    await sleep(10_000);
+    await phone.settle();
+    const savedAt = Date.now();
+    await phone.tap(200, 470); // talk, which saves
+    await phone.settle();
+    const card = await phone.texts();
+    await sleep(savedAt + seconds * 1000 - Date.now());
+    // Every process of the browser at once, as a phone ends an app: it was started as a group of its own.
+    const killed = first.process();
+    const gone = new Promise((done) => killed.once("exit", done));
+    process.kill(-killed.pid, "SIGKILL");
+    await gone;
+    await first.close().catch(() => {});
+
+    // Closed before its profile is removed.
+    const again = await launch(profile);
+    try {
+      const back = await openFox(t, port, { context: again.defaultBrowserContext() });
+      await continueGame(back);
+      assert.deepEqual(await back.texts(), card);
+      assert.deepEqual([...phone.crashes, ...back.crashes], []);
+    } finally {
+      await again.close();
+    }
+  });
+}
 
 async function siteOfTwoCopies(t) {
   const own = await serveFolders({ "/one/": site, "/two/": site }, 0);
@@ -13,90 +74,266 @@ async function siteOfTwoCopies(t) {
   const context = await browser.newContext(phoneSize);
   t.after(() => context.close());
   const { port } = own.address();
-  const open = (folder) => openPhone(t, () => {}, port, () => context.newPage(), folder);
-  const storage = async () => {
+  const open = (folder, prepare = () => {}) => openPhone(t, prepare, port, () => context.newPage(), folder);
+  // Reads or rewrites local storage from a page that plays no game.
+  const inStorage = async (change, argument) => {
     const page = await context.newPage();
-    const held = await page.goto(`http://127.0.0.1:${port}/one/CREDITS.md`).then(() => page.evaluate(() => ({ ...localStorage })));
+    await page.goto(`http://127.0.0.1:${port}/one/CREDITS.md`);
+    const held = await page.evaluate(change, argument);
     await page.close();
     return held;
   };
-  // Rewrites what the site holds, from a page that plays no game.
-  const rewrite = async (change) => {
-    const page = await context.newPage();
-    await page.goto(`http://127.0.0.1:${port}/one/CREDITS.md`);
-    await page.evaluate(change);
-    await page.close();
-  };
-  return { open, storage, rewrite };
+  return { open, storage: () => inStorage(() => ({ ...localStorage })), inStorage };
 }
 
-// Its own files, and the files of builds that kept one set for the whole site.
-const ownFiles = (held, folder) => Object.keys(held).filter((name) => name.startsWith(`${folder}orvane/`));
-const olderFiles = (held) => Object.fromEntries(Object.entries(held).filter(([name]) => name.startsWith("orvane/")));
-
-test("two copies in two folders keep their own games, and a game from before goes on where it was played", async (t) => {
-  const site = await siteOfTwoCopies(t);
-  const one = await site.open("/one/");
-  await createCharacter(one);
-  await one.page.close();
-  // As a build before this one left it: the same files under the bare names.
-  await site.rewrite(() => {
-    for (const name of Object.keys(localStorage)) {
-      const bare = name.replace(/^\/one\//, "");
-      if (bare !== name) localStorage.setItem(bare, localStorage.getItem(name));
-      if (bare !== name || name === "orvane taken by") localStorage.removeItem(name);
-    }
+// Runs in the page: the database is refused, as in some private windows.
+function refuseDatabase() {
+  Object.defineProperty(window, "indexedDB", {
+    get() {
+      throw new DOMException("The user denied permission to access the database.", "SecurityError");
+    },
   });
-  const older = olderFiles(await site.storage());
-  assert.ok(Object.keys(older).length >= 5, Object.keys(older).join(" "));
+}
 
-  const again = await site.open("/one/");
-  await continueGame(again);
-  await until("the game", () => again.shows("Day.1"));
-  // Reading takes nothing: the first write does.
-  assert.equal((await site.storage())["orvane taken by"], undefined);
-  await again.press(200, 470); // talk, which saves
-  const card = await again.texts();
-  await again.page.close();
-
-  const two = await site.open("/two/");
-  await two.settle();
-  assert.equal(await two.shows("CONTINUE"), false, "the second copy offers the first one's game");
-  const taken = await site.storage();
-  assert.equal(taken["orvane taken by"], "/one/");
-  assert.ok(ownFiles(taken, "/one/").length >= 5);
-  await createCharacter(two);
-  await two.page.close();
-
-  const back = await site.open("/one/");
-  await continueGame(back);
-  await until("the game", () => back.shows("Day.1"));
-  assert.deepEqual(await back.texts(), card);
+// A game from before the copies kept their own, with local storage as `older` left it, and the card that the game
+// was saved at.
+async function olderGame(t) {
+  const site = await siteOfTwoCopies(t);
+  const phone = await site.open("/one/", (page) => page.addInitScript(refuseDatabase));
+  await createCharacter(phone);
+  await talk(phone);
+  const card = await phone.texts();
+  await phone.page.close();
   const held = await site.storage();
-  assert.deepEqual(olderFiles(held), older, "an older build's files changed");
-  assert.ok(ownFiles(held, "/two/").length >= 5);
-  assert.deepEqual([...one.crashes, ...two.crashes, ...back.crashes], []);
+  const files = Object.entries(held).filter(([name]) => name.startsWith("/one/orvane/"));
+  assert.ok(files.length >= 5, Object.keys(held).join(" "));
+  return { card, files: Object.fromEntries(files.map(([name, content]) => [name.replace(/^\/one\//, ""), content])) };
+}
+
+// What local storage holds but for this build's notes that a copy's saves are in the database.
+const olderBuilds = (held) =>
+  Object.fromEntries(Object.entries(held).filter(([name]) => !name.endsWith(" in the database")));
+
+// What the older builds left: the files under the bare names, and what they marked. Each copy, wherever it plays,
+// goes on from the old game, and a new game in one copy leaves the other's as it was.
+const leftByOlderBuilds = {
+  "the bare names only": () => ({}),
+  "taken by /two/, which copied them to its own names": (files) => ({
+    "orvane taken by": "/two/",
+    ...Object.fromEntries(Object.entries(files).map(([name, content]) => [`/two/${name}`, content])),
+  }),
+  "marked as taken by /two/ by a start that ended before it copied them": () => ({ "orvane taken by": "/two/" }),
+};
+
+test("every copy on a site goes on from a game of the older builds, and nothing of theirs changes", async (t) => {
+  const older = await olderGame(t);
+  for (const [what, marks] of Object.entries(leftByOlderBuilds)) {
+    await t.test(what, async (t) => {
+      const site = await siteOfTwoCopies(t);
+      const left = { ...older.files, ...marks(older.files) };
+      await site.inStorage((held) => Object.assign(localStorage, held), left);
+
+      const one = await site.open("/one/");
+      await continueGame(one);
+      assert.deepEqual(await one.texts(), older.card, "the first copy");
+      await talk(one);
+      const talked = await one.texts();
+      await one.page.close();
+
+      const two = await site.open("/two/");
+      await continueGame(two);
+      assert.deepEqual(await two.texts(), older.card, "the second copy");
+      await two.page.close();
+      const anew = await site.open("/two/");
+      await createCharacter(anew, null);
+      await anew.page.close();
+
+      const back = await site.open("/one/");
+      await continueGame(back);
+      assert.deepEqual(await back.texts(), talked, "the first copy's own game");
+      assert.deepEqual(olderBuilds(await site.storage()), left, "local storage changed");
+      assert.deepEqual([...one.crashes, ...two.crashes, ...anew.crashes, ...back.crashes], []);
+    });
+  }
 });
 
-// Runs in the page: local storage refuses every write while `window.full` is set, as a full quota does.
+// The database refused, as some private windows do, or slow to answer; local storage refused too.
+const databaseFailures = {
+  refused: refuseDatabase,
+  "never answering": () => {
+    IDBFactory.prototype.open = () => ({});
+  },
+  "refused, and local storage too": () => {
+    Object.defineProperty(window, "indexedDB", { get: () => undefined });
+    Object.defineProperty(window, "localStorage", {
+      get() {
+        throw new DOMException("blocked", "SecurityError");
+      },
+    });
+  },
+};
+
+// Where a copy has never had the database, its saves stay in local storage, and the database's first start goes on from
+// them. Where it has, local storage holds an older game: a start without the database then neither reads nor writes
+// a game, and says so, and the database's game is there when the database is back.
+test("a start without the database saves in local storage, or says that it cannot save", async (t) => {
+  for (const [what, prepare] of Object.entries(databaseFailures)) {
+    for (const hadDatabase of [false, true]) {
+      const cannotSave = hadDatabase || what.endsWith("too");
+      await t.test(`${what}, ${hadDatabase ? "after" : "before"} the database held a game`, async (t) => {
+        const site = await siteOfTwoCopies(t);
+        let card = null;
+        if (hadDatabase) {
+          const before = await site.open("/one/");
+          await createCharacter(before);
+          await talk(before);
+          card = await before.texts();
+          await before.page.close();
+        }
+        const phone = await site.open("/one/", (page) => page.addInitScript(prepare));
+        assert.equal(await phone.shows("CONTINUE"), false);
+        await createCharacter(phone, null);
+        await talk(phone);
+        await openMenu(phone);
+        assert.ok(await phone.shows(saving[!cannotSave]), (await phone.texts()).join("|"));
+        await backToGame(phone);
+        if (!cannotSave) card = await phone.texts();
+        await phone.page.close();
+
+        const later = await site.open("/one/");
+        if (!card) return assert.equal(await later.shows("CONTINUE"), false);
+        await continueGame(later);
+        assert.deepEqual(await later.texts(), card);
+        await talk(later);
+        const talked = await later.texts();
+        await later.page.close();
+        // The database holds the game from now on, and local storage what it held before.
+        const last = await site.open("/one/");
+        await continueGame(last);
+        assert.deepEqual(await last.texts(), talked);
+        assert.deepEqual([...phone.crashes, ...later.crashes, ...last.crashes], []);
+      });
+    }
+  }
+});
+
+// Runs in the page: cuts the last line off a file in the database, and says what it then holds.
+async function cutLastLine(key) {
+  const database = await new Promise((done) => (indexedDB.open("orvane").onsuccess = (event) => done(event.target.result)));
+  const store = () => database.transaction("files", "readwrite").objectStore("files");
+  const whole = await new Promise((done) => (store().get(key).onsuccess = (event) => done(event.target.result)));
+  const cut = whole.slice(0, whole.slice(0, -1).lastIndexOf("\n") + 1);
+  await new Promise((done) => (store().put(cut, key).onsuccess = done));
+  database.close();
+  return cut;
+}
+
+test("a damaged save in the database is kept aside under a name of its own, and never read", async (t) => {
+  const site = await siteOfTwoCopies(t);
+  const phone = await site.open("/one/");
+  await createCharacter(phone);
+  await phone.page.close();
+  const character = "/one/orvane/save_character_new_system.ini";
+  const cut = await site.inStorage(cutLastLine, character);
+
+  const damaged = await site.open("/one/");
+  await until("the news", () => damaged.shows("- DAMAGED SAVE -"));
+  assert.equal(await damaged.shows("CONTINUE"), false);
+  await damaged.page.close();
+  const held = Object.fromEntries(JSON.parse(await site.inStorage(savesOfPage)));
+  assert.equal(held[character], undefined);
+  assert.equal(held[`${character}.damaged`], cut);
+  assert.deepEqual([...phone.crashes, ...damaged.crashes], []);
+});
+
+// Runs in the page: while `window.refusals` counts down, each transaction that writes is aborted as a full quota
+// aborts it. Every message to a service worker about room for the saves is kept in `window.asked`.
 function refuseWhenFull() {
-  const { setItem } = Storage.prototype;
-  Storage.prototype.setItem = function (...entry) {
-    if (window.full) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
-    setItem.apply(this, entry);
+  window.refusals = 0;
+  window.asked = [];
+  const { transaction } = IDBDatabase.prototype;
+  IDBDatabase.prototype.transaction = function (...how) {
+    const made = transaction.apply(this, how);
+    if (how[1] !== "readwrite" || window.refusals === 0) return made;
+    window.refusals--;
+    const full = new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    Object.defineProperty(made, "error", { get: () => full });
+    made.addEventListener("complete", () => {
+      throw new Error("a refused transaction was committed");
+    });
+    // Aborted once its first request is done, and so before anything is committed.
+    const { put, delete: remove } = IDBObjectStore.prototype;
+    const doomed = (request) => (request.addEventListener("success", () => made.abort(), { once: true }), request);
+    made.objectStore = (name) =>
+      Object.assign(IDBTransaction.prototype.objectStore.call(made, name), {
+        put(...entry) {
+          return doomed(put.apply(this, entry));
+        },
+        delete(...key) {
+          return doomed(remove.apply(this, key));
+        },
+      });
+    return made;
+  };
+  const { postMessage } = ServiceWorker.prototype;
+  ServiceWorker.prototype.postMessage = function (message, ...ports) {
+    if (message && "roomForSaves" in message) window.asked.push(message.roomForSaves);
+    return postMessage.call(this, message, ...ports);
   };
 }
 
-test("a save that the browser refuses is said on the screen, and so is saving again", async (t) => {
-  const phone = await openPhone(t, (page) => page.addInitScript(refuseWhenFull));
-  await createCharacter(phone);
-  await phone.page.evaluate(() => (window.full = true));
-  await phone.press(200, 470); // talk, which saves
-  await until("the news", () => phone.shows("- NOT SAVING -"));
-  await phone.press(90, 17); // the menu
-  assert.ok(await phone.shows("Progress is NOT being saved now.."), (await phone.texts()).join("|"));
-  await phone.page.evaluate(() => (window.full = false));
-  await phone.press(50, 20); // back to the game, which saves
-  await until("the news", () => phone.shows("- SAVING AGAIN -"));
-  assert.deepEqual(phone.crashes, []);
+// In place of the site's own worker: one that answers a question for room at once, having freed nothing, or never.
+const standInWorker = (answering) => `
+self.addEventListener("install", () => self.skipWaiting());
+self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
+self.addEventListener("message", (event) => {
+  if (${answering} && event.data && "roomForSaves" in event.data) event.ports[0].postMessage({ freed: 0 });
+});`;
+
+const quotaCases = {
+  "the worker makes room": { refusals: 1, answering: true, saved: true },
+  "the worker makes room, but not enough": { refusals: 2, answering: true, saved: false },
+  "the worker does not answer": { refusals: 1, answering: false, saved: false },
+};
+
+test("a save that the quota refuses is tried again once the worker has made room, and said where it still fails", async (t) => {
+  for (const [what, { refusals, answering, saved }] of Object.entries(quotaCases)) {
+    await t.test(what, async (t) => {
+      const own = await serve(site, 0);
+      t.after(() => own.close());
+      intercept(t, own, (request, response, answer) =>
+        request.url.startsWith("/service-worker.js")
+          ? response.writeHead(200, { "content-type": "text/javascript" }).end(standInWorker(answering))
+          : answer(request, response),
+      );
+      const phone = await openPhone(t, (page) => page.addInitScript(refuseWhenFull), own.address().port);
+      await phone.page.evaluate(() => navigator.serviceWorker.ready);
+      await createCharacter(phone);
+      await phone.page.evaluate((count) => (window.refusals = count), refusals);
+      await talk(phone);
+      const card = await phone.texts();
+      await until("the question for room", () => phone.page.evaluate(() => window.asked.length > 0));
+      const [asked] = await phone.page.evaluate(() => window.asked);
+      assert.ok(asked > 1000, `asked for ${asked} bytes`);
+      // The worker's answer, or the wait for it, and the one try after.
+      await sleep(answering ? 1000 : 4000);
+      assert.equal(await phone.page.evaluate(() => window.refusals), answering ? 0 : refusals - 1);
+      assert.deepEqual(await phone.page.evaluate(() => window.asked.length), 1);
+
+      // The next save says what became of the last, and stores it with its own.
+      await openMenu(phone);
+      await quieter(phone);
+      assert.equal(await phone.shows("- NOT SAVING -"), !saved, (await phone.texts()).join("|"));
+      assert.ok(await phone.shows(saving[saved]), (await phone.texts()).join("|"));
+      if (!saved) {
+        await louder(phone);
+        await until("the news", () => phone.shows("- SAVING AGAIN -"));
+      }
+      await backToGame(phone);
+      await phone.page.reload();
+      await continueGame(phone);
+      assert.deepEqual(await phone.texts(), card);
+      assert.deepEqual(phone.crashes, []);
+    });
+  }
 });

@@ -211,5 +211,22 @@ export async function cameBack(game, phone, saved) {
   return { showings: await phone.page.evaluate(() => sessionStorage.showings ?? ""), build: played.program };
 }
 
-// Runs in the page: what local storage holds, saves and settings, as one text.
-export const savesOfPage = () => JSON.stringify(Object.entries(localStorage).sort());
+// Runs in the page: what the site holds of the game's, saves and settings, as one text: the files in its database, and
+// local storage. Where there is no database yet, none is made.
+export async function savesOfPage() {
+  const files = await new Promise((done) => {
+    const request = indexedDB.open("orvane");
+    request.onupgradeneeded = () => request.transaction.abort();
+    request.onerror = () => done([]);
+    request.onsuccess = () => {
+      const database = request.result;
+      const store = database.transaction("files").objectStore("files");
+      const [keys, contents] = [store.getAllKeys(), store.getAll()];
+      contents.onsuccess = () => {
+        database.close();
+        done(keys.result.map((key, index) => [key, contents.result[index]]));
+      };
+    };
+  });
+  return JSON.stringify([...files, ...Object.entries(localStorage)].sort());
+}

@@ -60,13 +60,14 @@ export function playable(phone) {
   return phone;
 }
 
-export async function createCharacter(phone) {
+// The first character of a seed is named Al; `named` null takes whichever name the rolls give.
+export async function createCharacter(phone, named = " *  Al  * ") {
   await phone.press(200, 388);
   await phone.press(340, 580);
   await phone.press(340, 580);
   await phone.press(47, 410);
   await phone.press(158, 460);
-  assert.ok(await phone.shows(" *  Al  * "));
+  if (named) assert.ok(await phone.shows(named), (await phone.texts()).join("|"));
   await phone.press(340, 580);
   await phone.press(200, 528);
   assert.ok(await phone.shows("Day.1"));

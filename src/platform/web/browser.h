@@ -20,7 +20,10 @@ int browser_day_of_month();
 void browser_open_link(const char* address);
 
 // saves.js
+// The files are read before the program starts, and a read gives what was last written, stored or not.
 char* browser_read_file(const char* name);
+// Stores the file after the call returns. False where an earlier write has failed to be stored since the last
+// success, which this one tries again; where the files are in local storage, false where this one failed.
 bool browser_write_file(const char* name, const char* content, std::size_t length);
 // Moves a stored file to a name that no file has. Answers 0 where that could not be done, 2 where the name is taken.
 enum class KeptAside { no = 0, yes = 1, name_taken = 2 };

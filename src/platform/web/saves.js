@@ -1,55 +1,200 @@
-// The game's files in local storage, and the question of keeping them. See browser.h.
+// The game's files in IndexedDB, and the question of keeping them. See browser.h.
 mergeInto(LibraryManager.library, {
+  // The game reads its files as it needs them and cannot wait, so this copy's files are all read into memory before
+  // the program starts, and each write goes to memory at once and on to the database after. A committed transaction
+  // is on the disk, and local storage is not: a browser killed in the background keeps the last save that way.
+  //
+  // Each copy of the game on a site keeps its files under the path of its own folder ("/one/orvane/sound.ini"), so
+  // that two copies in two folders never share a game. Builds before this one kept them in local storage: under the
+  // folder's path, and before that under the bare name ("orvane/sound.ini"), whichever folder played them. A copy that
+  // has no files of its own in the database reads them from there, its folder's names if it has any, else the bare
+  // ones, and stores them with its first write. It never changes or removes them, so an older build that the browser
+  // still starts finds them as it left them, and every copy starts from the same old game.
+  //
+  // Where the database is refused (as some private windows do), or does not answer within a few seconds, the files
+  // stay in local storage, under the folder's names, as before. Once this copy has written to the database, a note in
+  // local storage says so, and a start without the database then reads and writes nothing: local storage holds an
+  // older game, and what it saved there would be lost on the database's return, or the database's game for it.
+  //
   // Local storage is the browser's to clear when it runs short of space, or after some days without a visit, unless it
   // has granted the page to keep it. It is asked once the player has a game, and only where it answers without asking
   // the player, which would stop the game: as an installed app, or where the permission's state says it is granted.
   // Refused, nothing changes.
-  //
-  // Each copy of the game on a site keeps its files under the path of its own folder ("/one/orvane/sound.ini"), so
-  // that two copies in two folders never share a game. Builds before that kept them under the bare name
-  // ("orvane/sound.ini"), whichever folder played them. A copy that has no files of its own reads those, as long as no
-  // copy has taken them; its first write takes them: it copies them all to its own names and marks them as taken by
-  // its folder. A start that only reads changes nothing, and the files stay as they were, for an older build still
-  // kept by the browser, and for nothing to be lost. Where a site had one copy, that copy is the one that played them.
+  $saves__postset: "saves.load();",
   $saves: {
     character: "save_character_new_system.ini",
     asked: false,
-    takenBy: "orvane taken by",
-    // Whether this folder has files of its own; asked once, and true from its first write on.
-    owning: null,
-    folder: function () {
-      return new URL(".", location.href).pathname;
+    // The longest a start waits for the database, and for a service worker to make room.
+    patience: 3000,
+    folder: "",
+    // This copy's files by name ("orvane/sound.ini"), as the game last wrote them; a removed file is undefined.
+    held: null,
+    // The names whose content the storage is not known to hold. Each write stores them all, in one transaction.
+    unstored: null,
+    // The names whose last storing failed, which the next write answers.
+    failing: null,
+    // The database, or null where local storage keeps the files.
+    database: null,
+    // Where the database holds this copy's game but did not answer: nothing is stored then.
+    unreachable: false,
+    noted: false,
+    note: function () {
+      return "orvane saves of " + saves.folder + " in the database";
     },
-    names: function () {
-      return Array.from({ length: localStorage.length }, (_, index) => localStorage.key(index));
+
+    load: function () {
+      saves.folder = new URL(".", location.href).pathname;
+      [saves.held, saves.unstored, saves.failing] = [new Map(), new Set(), new Set()];
+      addRunDependency("saves");
+      let started = false;
+      const start = (database, files) => {
+        if (started) return database && database.close();
+        started = true;
+        saves.database = database;
+        saves.held = files || new Map();
+        saves.unreachable = !database && saves.local(saves.note()) !== null;
+        if (saves.held.size === 0 && !saves.unreachable) saves.inherit();
+        removeRunDependency("saves");
+      };
+      setTimeout(() => start(null), saves.patience);
+      saves
+        .open()
+        .then((database) => saves.readAll(database).then((files) => start(database, files)))
+        .catch((refused) => {
+          console.warn(`The game cannot keep its saves in the database: ${refused}`);
+          start(null);
+        });
     },
-    inheriting: function () {
-      if (saves.owning === null) saves.owning = saves.names().some((name) => name.startsWith(saves.folder() + "orvane/"));
-      return !saves.owning && localStorage.getItem(saves.takenBy) === null;
+    open: function () {
+      return new Promise((done, fail) => {
+        const request = indexedDB.open("orvane", 1);
+        request.onupgradeneeded = () => request.result.createObjectStore("files");
+        request.onsuccess = () => done(request.result);
+        request.onerror = () => fail(request.error);
+        request.onblocked = () => fail(new Error("the database is held by another version"));
+      });
     },
-    read: function (file) {
-      const own = localStorage.getItem(saves.folder() + file);
-      return own === null && saves.inheriting() ? localStorage.getItem(file) : own;
+    readAll: function (database) {
+      return new Promise((done, fail) => {
+        const prefix = saves.folder + "orvane/";
+        const range = IDBKeyRange.bound(prefix, prefix + "\uffff");
+        const store = database.transaction("files").objectStore("files");
+        const keys = store.getAllKeys(range);
+        const contents = store.getAll(range);
+        contents.onsuccess = () =>
+          done(new Map(keys.result.map((key, index) => [key.slice(saves.folder.length), contents.result[index]])));
+        contents.onerror = () => fail(contents.error);
+      });
     },
-    // All or nothing: a copy that a full storage stops halfway is taken back, to be tried again at the next write.
-    take: function () {
-      if (!saves.inheriting()) return;
-      const older = saves.names().filter((name) => name.startsWith("orvane/"));
+    local: function (name) {
       try {
-        localStorage.setItem(saves.takenBy, saves.folder());
-        for (const name of older) localStorage.setItem(saves.folder() + name, localStorage.getItem(name));
-      } catch (full) {
-        for (const name of older) localStorage.removeItem(saves.folder() + name);
-        localStorage.removeItem(saves.takenBy);
-        throw full;
+        return localStorage.getItem(name);
+      } catch (blocked) {
+        return null;
       }
-      saves.owning = true;
     },
-    write: function (file, content) {
-      saves.take();
-      localStorage.setItem(saves.folder() + file, content);
-      saves.owning = true;
+    // What local storage holds for this copy: its folder's files, else the bare names. They become this copy's own
+    // with its next write.
+    inherit: function () {
+      let names = [];
+      try {
+        names = Array.from({ length: localStorage.length }, (_, index) => localStorage.key(index));
+      } catch (blocked) {}
+      const own = names.filter((name) => name.startsWith(saves.folder + "orvane/"));
+      const found = own.length > 0 ? own : names.filter((name) => name.startsWith("orvane/"));
+      for (const name of found) {
+        const file = own.length > 0 ? name.slice(saves.folder.length) : name;
+        saves.held.set(file, saves.local(name));
+        // In local storage a folder's own files are stored already.
+        if (saves.database || own.length === 0) saves.unstored.add(file);
+      }
     },
+
+    // Says whether every write before this one was stored; in local storage, this one too.
+    store: function () {
+      if (saves.unreachable) return false;
+      if (!saves.database) return saves.storeLocally();
+      const stored = saves.failing.size === 0;
+      if (!saves.noted) {
+        try {
+          localStorage.setItem(saves.note(), "1");
+          saves.noted = true;
+        } catch (blockedOrFull) {}
+      }
+      saves.storeInDatabase(false);
+      return stored;
+    },
+    // In creation order, a transaction that writes a name waits for every earlier one that writes it, and each
+    // writes what the game wrote last: a later write is never overtaken by an earlier one.
+    storeInDatabase: function (again) {
+      const batch = new Map(Array.from(saves.unstored, (name) => [name, saves.held.get(name)]));
+      const failed = () => batch.forEach((_, name) => saves.failing.add(name));
+      let transaction;
+      try {
+        transaction = saves.database.transaction("files", "readwrite", { durability: "strict" });
+        const store = transaction.objectStore("files");
+        batch.forEach((content, name) =>
+          content === undefined ? store.delete(saves.folder + name) : store.put(content, saves.folder + name),
+        );
+      } catch (closed) {
+        return failed();
+      }
+      transaction.oncomplete = () => {
+        batch.forEach((content, name) => {
+          saves.failing.delete(name);
+          if (saves.held.get(name) === content) saves.unstored.delete(name);
+        });
+      };
+      transaction.onabort = () => {
+        const full = transaction.error && transaction.error.name === "QuotaExceededError";
+        if (!full || again) return failed();
+        let bytes = 0;
+        batch.forEach((content, name) => (bytes += 2 * (name.length + (content ? content.length : 0))));
+        saves.askForRoom(bytes).then((answered) => (answered ? saves.storeInDatabase(true) : failed()));
+      };
+    },
+    // The saves come before any kept file: the service worker gives back room from the pictures and sounds it keeps.
+    // Says whether it answered in time.
+    askForRoom: function (bytes) {
+      const worker = navigator.serviceWorker;
+      if (!worker) return Promise.resolve(false);
+      return new Promise((done) => {
+        setTimeout(() => done(false), saves.patience);
+        worker
+          .getRegistration()
+          .then((registration) => {
+            if (!registration || !registration.active) return done(false);
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => done(true);
+            registration.active.postMessage({ roomForSaves: bytes }, [channel.port2]);
+          })
+          .catch(() => done(false));
+      });
+    },
+    // All or nothing: a file that no name of this folder held before is removed again when a later one fails.
+    storeLocally: function () {
+      const added = [];
+      try {
+        for (const name of saves.unstored) {
+          const content = saves.held.get(name);
+          const key = saves.folder + name;
+          if (content === undefined) continue;
+          if (localStorage.getItem(key) === null) added.push(key);
+          localStorage.setItem(key, content);
+        }
+        for (const name of saves.unstored) {
+          if (saves.held.get(name) === undefined) localStorage.removeItem(saves.folder + name);
+        }
+      } catch (blockedOrFull) {
+        try {
+          added.forEach((key) => localStorage.removeItem(key));
+        } catch (blocked) {}
+        return false;
+      }
+      saves.unstored.clear();
+      return true;
+    },
+
     keep: function () {
       if (saves.asked || !navigator.storage || !navigator.storage.persist) return;
       saves.asked = true;
@@ -73,39 +218,34 @@ mergeInto(LibraryManager.library, {
 
   browser_read_file__deps: ["$saves", "$page"],
   browser_read_file: function (name) {
-    try {
-      return page.toHeap(saves.read(UTF8ToString(name)));
-    } catch (blocked) {
-      return 0;
-    }
+    const content = saves.held.get(UTF8ToString(name));
+    return page.toHeap(content === undefined ? null : content);
   },
   browser_write_file__deps: ["$saves", "$game"],
   // Once the game has stopped, its state may be half changed: it is not written.
   browser_write_file: function (name, content, length) {
     if (game.stopped) return false;
-    try {
-      const file = UTF8ToString(name);
-      saves.write(file, UTF8ToString(content, length));
-      if (file.endsWith(saves.character)) saves.keep();
-      return true;
-    } catch (blockedOrFull) {
-      return false;
-    }
+    const file = UTF8ToString(name);
+    saves.held.set(file, UTF8ToString(content, length));
+    saves.unstored.add(file);
+    if (file.endsWith(saves.character)) saves.keep();
+    return saves.store();
   },
   browser_keep_aside__deps: ["$saves", "$game"],
   browser_keep_aside: function (name, aside) {
     if (game.stopped) return 0;
-    try {
-      saves.take();
-      const [from, to] = [UTF8ToString(name), UTF8ToString(aside)].map((file) => saves.folder() + file);
-      if (localStorage.getItem(to) !== null) return 2;
-      const content = localStorage.getItem(from);
-      if (content === null) return 0;
-      localStorage.setItem(to, content);
-      localStorage.removeItem(from);
-      return 1;
-    } catch (blockedOrFull) {
-      return 0;
-    }
+    const [from, to] = [UTF8ToString(name), UTF8ToString(aside)];
+    if (saves.held.get(to) !== undefined) return 2;
+    const content = saves.held.get(from);
+    if (content === undefined) return 0;
+    saves.held.set(to, content);
+    saves.held.delete(from);
+    saves.unstored.add(to).add(from);
+    if (saves.store() || saves.database) return 1;
+    // Local storage refused it: the file stays where it was.
+    saves.held.set(from, content);
+    saves.held.delete(to);
+    saves.unstored.delete(to);
+    return 0;
   },
 });

@@ -132,17 +132,11 @@ void WebPlatform::stop(Sound sound) {
 }
 
 std::optional<std::string> WebPlatform::read(std::string_view name) {
-  const std::string key = file_prefix_ + std::string(name);
-  const auto found = unstored_.find(key);
-  return found != unstored_.end() ? found->second : take(browser_read_file(key.c_str()));
+  return take(browser_read_file((file_prefix_ + std::string(name)).c_str()));
 }
 
 bool WebPlatform::write(std::string_view name, std::string_view content) {
-  const std::string key = file_prefix_ + std::string(name);
-  unstored_.erase(key);
-  if (browser_write_file(key.c_str(), content.data(), content.size())) return true;
-  unstored_[key] = content;
-  return false;
+  return browser_write_file((file_prefix_ + std::string(name)).c_str(), content.data(), content.size());
 }
 
 std::optional<std::string> WebPlatform::keep_aside(std::string_view name) {

@@ -1,7 +1,6 @@
-// The browser: a canvas with pointer, touch and keys, Web Audio, and localStorage for the save files.
+// The browser: a canvas with pointer, touch and keys, Web Audio, and IndexedDB for the save files.
 #pragma once
 
-#include <map>
 #include <span>
 #include <string>
 
@@ -40,8 +39,6 @@ class WebPlatform : public Platform, private SoundDevice, private Files {
   std::optional<std::string> keep_aside(std::string_view name) override;
 
   std::string file_prefix_;
-  // What the browser refused to store, so that CONTINUE still works for as long as the page is open.
-  std::map<std::string, std::string> unstored_;
   RepaintPlanner planner_;
 };
 
