@@ -57,13 +57,18 @@ mergeInto(LibraryManager.library, {
         removeRunDependency("saves");
       };
       setTimeout(() => start(null), saves.patience);
+      // The program starts in a task of its own, not in the database's promise: a failure of its start would
+      // otherwise be taken for the database's, and never reach the page's message.
       saves
         .open()
-        .then((database) => saves.readAll(database).then((files) => start(database, files)))
-        .catch((refused) => {
-          console.warn(`The game cannot keep its saves in the database: ${refused}`);
-          start(null);
-        });
+        .then((database) => saves.readAll(database).then((files) => [database, files]))
+        .then(
+          ([database, files]) => setTimeout(() => start(database, files)),
+          (refused) => {
+            console.warn(`The game cannot keep its saves in the database: ${refused}`);
+            setTimeout(() => start(null));
+          },
+        );
     },
     open: function () {
       return new Promise((done, fail) => {
