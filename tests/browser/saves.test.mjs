@@ -217,12 +217,13 @@ test("a start without the database saves in local storage, or says that it canno
   }
 });
 
-// Runs in the page: cuts the last line off a file in the database, and says what it then holds.
-async function cutLastLine(key) {
+// Runs in the page: cuts a file in the database in the middle of its last line, as a storage that failed halfway
+// would, and says what it then holds. (Cut at a line's end, it would read as a file that lacks its last keys.)
+async function cutMidLine(key) {
   const database = await new Promise((done) => (indexedDB.open("orvane").onsuccess = (event) => done(event.target.result)));
   const store = () => database.transaction("files", "readwrite").objectStore("files");
   const whole = await new Promise((done) => (store().get(key).onsuccess = (event) => done(event.target.result)));
-  const cut = whole.slice(0, whole.slice(0, -1).lastIndexOf("\n") + 1);
+  const cut = whole.slice(0, -4);
   await new Promise((done) => (store().put(cut, key).onsuccess = done));
   database.close();
   return cut;
@@ -234,7 +235,7 @@ test("a damaged save in the database is kept aside under a name of its own, and 
   await createCharacter(phone);
   await phone.page.close();
   const character = "/one/orvane/save_character_new_system.ini";
-  const cut = await site.inStorage(cutLastLine, character);
+  const cut = await site.inStorage(cutMidLine, character);
 
   const damaged = await site.open("/one/");
   await until("the news", () => damaged.shows("- DAMAGED SAVE -"));
