@@ -111,7 +111,6 @@ const rows = [
   {
     check: "whole",
     says: "two starts at once, once no window runs the build that plays and its quota cannot hold the newer one's start: each plays the newer build whole from the network",
-    options: { todo: "a start on the network's build forgets a page that started beside it and is not open yet" },
     setup: { quota: 20 * 1024 },
     sequence: [steps.play(), steps.play(), steps.putUp(2), steps.play(), steps.start(), steps.quit(), steps.play()],
   },
