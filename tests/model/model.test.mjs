@@ -41,12 +41,12 @@ const checks = [
   [
     "guarded",
     "no start file of the build that plays, waits or installs is let go of",
-    { todo: "the keeping guards the start of the build that plays only" },
+    {},
   ],
   [
     "room",
     "the kept files leave the saves their share of the quota",
-    { todo: "the keeping and a page's own requests judge the room each on its own" },
+    {},
   ],
   [
     "refetch",
@@ -104,7 +104,6 @@ const rows = [
   {
     check: "guarded",
     says: "a newer build waits while the build that plays keeps its files: the start of the one that waits stays kept",
-    options: { todo: "the keeping guards the start of the build that plays only" },
     setup: { quota: 28 * 1024 },
     sequence: [steps.play(), steps.start(), steps.update(), steps.network(true), steps.play()],
   },
@@ -117,7 +116,6 @@ const rows = [
   {
     check: "refetch",
     says: "after the player clears the caches, a start fetches each of its files once",
-    options: { todo: "a page's requests and the keeping each fetch what the cache lacks" },
     sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.start(), steps.clear(), steps.wait()],
   },
   {
@@ -134,19 +132,16 @@ const rows = [
   {
     check: "room",
     says: "the quota grows while a page's requests are kept beside the worker's keeping: the saves keep their share",
-    options: { todo: "the keeping and a page's own requests judge the room each on its own" },
     sequence: [steps.putUp(1), steps.quota(20), steps.start(), steps.wait(), steps.quota(28), steps.start(), steps.putUp(1)],
   },
   {
     check: "refetch",
     says: "a newer build installs while the build that plays keeps its sounds: each file is fetched once",
-    options: { todo: "two workers keep the same file at once" },
     sequence: [steps.putUp(2), steps.start(), steps.kill(), steps.wait(), steps.putUp(3), steps.start(), steps.wait()],
   },
   {
     check: "saves",
     says: "the quota falls below what is kept: a save asks the worker for room, and is written",
-    options: { todo: "the worker does not answer roomForSaves yet" },
     sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.quota(28), steps.save(), steps.wait()],
   },
 ];

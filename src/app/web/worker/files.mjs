@@ -33,11 +33,19 @@ const ownBuildOnly = {
   },
   // A file that was fetched but that the quota would not keep is answered from the worker's hand. The kept program
   // and wasm are answered only as this build has them: a copy cut short or changed is let go of, and fetched again.
-  async cachedResponseWillBeUsed({ request, cachedResponse }) {
+  //
+  // A file that the cache lacks is fetched once, whoever asks: a page and the keeping that runs beside it share the
+  // fetch, and what it gave is held until the keeping keeps it, within the room, rather than fetched again.
+  async cachedResponseWillBeUsed({ request, cachedResponse, event }) {
     const url = bare(request.url);
-    if (cachedResponse && program.has(url)) return asBuilt(url, cachedResponse);
-    const body = cachedResponse ? null : state.inHand.get(url);
-    return body ? new Response(body.bytes.slice(0), body.init) : cachedResponse;
+    const kept = cachedResponse && program.has(url) ? await asBuilt(url, cachedResponse) : cachedResponse;
+    if (kept) return kept;
+    const body = await fetchOnce(url).catch(() => null);
+    if (body) {
+      state.asked.add(lists.map((list) => list.getCacheKeyForURL(url)).find(Boolean));
+      return new Response(body.bytes.slice(0), body.init);
+    }
+    return event?.request?.mode === "navigate" ? null : Response.error();
   },
   async fetchDidSucceed({ response, state: fetching }) {
     fetching.fetched = response.clone();
@@ -109,6 +117,25 @@ async function asBuilt(url, response) {
 export async function keptAsBuilt(cache, url) {
   const kept = await cache.match(files.getCacheKeyForURL(url)).catch(() => null);
   return kept ? asBuilt(url, kept) : null;
+}
+
+// One of this build's files, fetched from the network checked against its hash, and held until it is kept. Two that ask
+// for the same file at once share one fetch.
+export function fetchOnce(url) {
+  if (state.inHand.has(url)) return Promise.resolve(state.inHand.get(url));
+  if (!state.fetching.has(url)) {
+    const fetching = (async () => {
+      const response = await fetch(new Request(checked(url), { cache: "reload" }));
+      // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
+      if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
+      const stored = await plainHeaders.cacheWillUpdate({ response });
+      const body = { bytes: await stored.arrayBuffer(), init: { status: 200, statusText: stored.statusText, headers: stored.headers } };
+      state.inHand.set(url, body);
+      return body;
+    })().finally(() => state.fetching.delete(url));
+    state.fetching.set(url, fetching);
+  }
+  return state.fetching.get(url);
 }
 
 // A file at `url`, asked of the network as this build has it: checked against its hash where the listing has one.

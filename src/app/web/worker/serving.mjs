@@ -4,7 +4,7 @@ import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
 import { addressOf, bare, lookUp, openCache, scope } from "./cache.mjs";
 import { files, keptAsBuilt, program, router, sounds } from "./files.mjs";
-import { keepInTurn, keepNote } from "./keep.mjs";
+import { keepAsked, keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
 import { kindKept, newerKey, readNote } from "./notes.mjs";
 import { state } from "./state.mjs";
@@ -84,9 +84,14 @@ export function serve(event) {
   }
   // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
   const toNetwork = () => network.handle({ event, request });
+  // A file of this build that the cache lacked is kept once the page has it.
+  const ours = (answer) => {
+    event.waitUntil(answer.then(keepAsked).catch(() => {}));
+    return answer;
+  };
   if (state.ofThisBuild.has(clientId)) {
     const answer = router.handleRequest({ request, event });
-    if (answer) event.respondWith(answer);
+    if (answer) event.respondWith(ours(answer));
     return;
   }
   event.respondWith(
@@ -94,7 +99,8 @@ export function serve(event) {
       if (pages.has(clientId)) return toNetwork();
       if (others.has(clientId)) return Response.error();
       if (await ofTheNetwork(clientId)) return toNetwork();
-      return router.handleRequest({ request, event }) ?? fetch(request);
+      const answer = router.handleRequest({ request, event });
+      return answer ? ours(answer) : fetch(request);
     }),
   );
 }
@@ -111,6 +117,9 @@ async function start(event) {
   if (await elsewhere().catch(() => false)) {
     const answer = await fetch(new Request(withMarker(request.url, false), { cache: "no-cache" })).catch(() => null);
     if (answer) {
+      // The network may have this very build still: its page then plays it as this build, from the cache and the
+      // network checked against its hashes, and nothing is fetched twice.
+      if (!marked(request.url) && (await stampOf(answer)) === site.stamp) return { page: answer, ours: true };
       const noted = !page || (await playsOnTheNetwork(page));
       if (noted || marked(request.url)) return { page: answer, ours: false };
       return { page: Response.redirect(withMarker(request.url, true), 303), ours: false };
@@ -119,6 +128,10 @@ async function start(event) {
   if (marked(request.url)) return { page: Response.redirect(withMarker(request.url, false), 303), ours: false };
   return { page: await router.handleRequest({ request, event }), ours: true };
 }
+
+// The build that a page says it is of.
+const stampOf = async (page) =>
+  /name="orvane-build" content="([^"]*)"/.exec(await page.clone().text().catch(() => ""))?.[1] ?? "";
 
 // Whether a newer build is on the network whose start the quota cannot hold beside this one's, and no window runs this
 // build but the one that starts: a window left open keeps every start on its build, as it keeps a newer worker waiting,
