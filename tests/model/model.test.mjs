@@ -34,9 +34,7 @@ const checks = [
   [
     "whole",
     "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds",
-    {
-      todo: "a start on the network's build forgets a page that started beside it; a start offline has no game while a newer build's start is kept",
-    },
+    {},
   ],
   [
     "guarded",
@@ -51,7 +49,7 @@ const checks = [
   [
     "refetch",
     "nothing kept is fetched again",
-    { todo: "two keepings fetch the same file: a page's request beside the keeping, or two workers' keepings" },
+    { todo: "a page on the network's build fetches whole files that the cache holds under the same hash" },
   ],
   ["saves", "a save within the saves' share is written", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
@@ -122,11 +120,19 @@ const rows = [
     check: "whole",
     says: "after a clear, a start plays the newer build from the network, which keeps its start and waits: a start without a network has a game",
     options: {
-      todo: "the active worker serves no build but its own, and the newer one waits on the window that plays from the network",
+      todo: "a window left open on the build that plays keeps the newer one waiting, and the worker that plays serves no start another build's kept files",
     },
     sequence: [
       ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.start(), steps.wait()],
       ...[steps.network(false), steps.start()],
+    ],
+  },
+  {
+    check: "whole",
+    says: "after a clear with no window open, the only window plays the newer build from the network, which keeps its start and takes over: a start without a network has a game",
+    sequence: [
+      ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.quit(), steps.start()],
+      ...[steps.wait(), steps.network(false), steps.start()],
     ],
   },
   {
