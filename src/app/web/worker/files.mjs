@@ -129,7 +129,8 @@ export function fetchOnce(url) {
       // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
       if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
       const stored = await plainHeaders.cacheWillUpdate({ response });
-      const body = { bytes: await stored.arrayBuffer(), init: { status: 200, statusText: stored.statusText, headers: stored.headers } };
+      const init = { status: 200, statusText: stored.statusText, headers: stored.headers };
+      const body = { bytes: await stored.arrayBuffer(), init };
       state.inHand.set(url, body);
       return body;
     })().finally(() => state.fetching.delete(url));
