@@ -49,7 +49,7 @@ const checks = [
   [
     "refetch",
     "nothing kept is fetched again",
-    { todo: "a page on the network's build fetches whole files that the cache holds under the same hash" },
+    { todo: "two workers' keepings: one keeps a file in the moments between the other's look at the cache and its fetch" },
   ],
   ["saves", "a save within the saves' share is written", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
@@ -134,6 +134,12 @@ const rows = [
       ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.quit(), steps.start()],
       ...[steps.wait(), steps.network(false), steps.start()],
     ],
+  },
+  {
+    check: "refetch",
+    says: "the browser is killed while a newer build installs, and a start plays it from the network: what its record names and the cache holds is not fetched again",
+    setup: { engine: "firefox", quota: 20 * 1024 },
+    sequence: [steps.play(), steps.update(), steps.play(), steps.kill(), steps.play()],
   },
   {
     check: "room",

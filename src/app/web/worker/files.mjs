@@ -102,12 +102,15 @@ export const ownKeys = new Set(lists.flatMap((list) => [...list.getURLsToCacheKe
 export const program = new Set(site.program.map(addressOf));
 const hashes = new Map(site.files.map(([path, hash]) => [addressOf(path), hash]));
 
+// The SHA-256 of some bytes, in base64, as the listing has each file's.
+export const digestOf = async (bytes) =>
+  btoa(String.fromCharCode(...new Uint8Array(await crypto.subtle.digest("SHA-256", bytes))));
+
 // A kept file as this build has it, checked against its hash, or nothing: a copy that differs, which a browser quit
 // while it wrote it may leave, is let go of.
 async function asBuilt(url, response) {
   const bytes = await response.arrayBuffer();
-  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
-  if (btoa(String.fromCharCode(...digest)) === hashes.get(url)) {
+  if ((await digestOf(bytes)) === hashes.get(url)) {
     return new Response(bytes, { status: response.status, statusText: response.statusText, headers: response.headers });
   }
   await forget(await openCache(), files.getCacheKeyForURL(url));
@@ -120,11 +123,18 @@ export async function keptAsBuilt(cache, url) {
 }
 
 // One of this build's files, fetched from the network checked against its hash, and held until it is kept. Two that ask
-// for the same file at once share one fetch.
+// for the same file at once share one fetch, and one that another worker of the scope has kept meanwhile is not
+// fetched: that copy is the answer, marked `kept`.
 export function fetchOnce(url) {
   if (state.inHand.has(url)) return Promise.resolve(state.inHand.get(url));
   if (!state.fetching.has(url)) {
     const fetching = (async () => {
+      const key = lists.map((list) => list.getCacheKeyForURL(url)).find(Boolean);
+      const copy = await (await openCache()).match(key).catch(() => null);
+      if (copy) {
+        const init = { status: copy.status, statusText: copy.statusText, headers: copy.headers };
+        return { bytes: await copy.arrayBuffer(), init, kept: true };
+      }
       const response = await fetch(new Request(checked(url), { cache: "reload" }));
       // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
       if (response.status !== 200) throw new Error(`${url}: ${response.status}`);

@@ -13,6 +13,7 @@ async function keepOne(list, url) {
   const cache = await openCache();
   if (!state.inHand.has(url) && (await cache.match(key).catch(() => null))) return false;
   const body = await fetchOnce(url);
+  if (body.kept) return false;
   await cache.put(key, new Response(body.bytes, body.init));
   state.inHand.delete(url);
   return true;

@@ -118,7 +118,7 @@ export function activate(event) {
 // On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one.
 async function letUnusedGo() {
   const cache = await openCache();
-  const notes = ["first", "refused", "network", "others", `record=${site.build}`].map(noteKey);
+  const notes = ["first", "refused", "network", "network-pages", "others", `record=${site.build}`].map(noteKey);
   const used = new Set([...ownKeys, keptKindKey, playingKey, ...notes]);
   for (const request of await cache.keys()) if (!used.has(request.url)) await forget(cache, request);
   for (const name of await olderCaches()) await caches.delete(name).catch(() => false);

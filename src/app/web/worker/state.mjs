@@ -6,6 +6,8 @@ export const state = {
   onTheNetwork: null,
   ofOtherBuilds: null,
   ofThisBuild: new Set(),
+  // The hash of the page that each page on the network's build was answered, by its id.
+  networkPageHashes: null,
   // Pages that this worker wrote down as they started, and that the browser has not listed as its clients yet.
   unlisted: new Set(),
   // Whether a page has asked this worker for a sound yet.
