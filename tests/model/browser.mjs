@@ -196,25 +196,6 @@ export class Browser {
     }
     return false;
   }
-  // Whether a record of `site`'s build that a worker wrote down names `path` at `hash`.
-  recorded(site, path, hash) {
-    const page = site.files.get("index.html").hash;
-    for (const cache of this.storage.caches.values()) {
-      for (const entry of cache.values()) {
-        if (!/service-worker\.js\?(record=|playing)/.test(entry.url)) continue;
-        const files = (() => {
-          try {
-            return JSON.parse(entry.body.toString()).files ?? [];
-          } catch {
-            return [];
-          }
-        })();
-        const names = (at, version) => files.some(([each, of]) => each === at && of === version);
-        if (names("index.html", page) && names(path, hash)) return true;
-      }
-    }
-    return false;
-  }
   keptStarts() {
     return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));
   }
@@ -359,8 +340,7 @@ export class Browser {
   // ---- The network, and the browser's own cache in front of it, which keeps what it was last given for each address
   // and serves it to a plain request, with or without a network.
 
-  // `keptThen`, the versions of the file that were kept when the worker asked.
-  async fromNetwork(request, who, keptThen = new Set()) {
+  async fromNetwork(request, who) {
     const url = new URL(request.url);
     url.search = "";
     const remembered = this.network.remembered.get(url.href);
@@ -375,13 +355,7 @@ export class Browser {
       entry = { url: url.href, body: body ?? Buffer.from("not found"), status: body ? 200 : 404, headers: [] };
       // What was asked for is the version that the request's hash names, or without one what the network has.
       const asked = request.integrity ? request.integrity.replace(/^sha256-/, "") : body && sha256(body);
-      // A worker can know only of a file that was kept when it asked: two workers of a scope may keep the same file at
-      // once. A request that names no hash is for the network's build whole: its worker can tell that a kept file is
-      // the one asked for only where a record of that build, kept beside the files, names the file at that hash. A
-      // start that goes to the network's build asks for whatever page the network has now, which no record can say.
-      const recorded = request.integrity || (path !== "index.html" && this.recorded(site, path, asked));
-      const knowable = keptThen.has(asked) && recorded;
-      if (who && body && knowable && asked === sha256(body) && this.kept(path, asked)) {
+      if (who && body && asked === sha256(body) && this.kept(path, asked)) {
         this.fault("refetch", `${who} fetched ${this.versionName(path, body)} again, which was kept`);
       }
       if (mode !== "no-store") this.network.remembered.set(url.href, entry);
@@ -398,12 +372,8 @@ export class Browser {
       } catch (failure) {
         return Promise.reject(new instance.errors.TypeError(failure.message));
       }
-      const keptThen = new Set();
-      for (const cache of this.storage.caches.values()) {
-        for (const entry of cache.values()) if (pathOf(entry.url) === pathOf(request.url)) keptThen.add(entry.hash);
-      }
       return this.answer(instance, `fetch ${pathOf(request.url)}`, () =>
-        this.fromNetwork(request, instance.worker.name, keptThen).catch((failure) => {
+        this.fromNetwork(request, instance.worker.name).catch((failure) => {
           throw new instance.errors.TypeError(failure.message);
         }),
       );

@@ -33,19 +33,11 @@ const ownBuildOnly = {
   },
   // A file that was fetched but that the quota would not keep is answered from the worker's hand. The kept program
   // and wasm are answered only as this build has them: a copy cut short or changed is let go of, and fetched again.
-  //
-  // A file that the cache lacks is fetched once, whoever asks: a page and the keeping that runs beside it share the
-  // fetch, and what it gave is held until the keeping keeps it, within the room, rather than fetched again.
-  async cachedResponseWillBeUsed({ request, cachedResponse, event }) {
+  async cachedResponseWillBeUsed({ request, cachedResponse }) {
     const url = bare(request.url);
-    const kept = cachedResponse && program.has(url) ? await asBuilt(url, cachedResponse) : cachedResponse;
-    if (kept) return kept;
-    const body = await fetchOnce(url).catch(() => null);
-    if (body) {
-      state.asked.add(lists.map((list) => list.getCacheKeyForURL(url)).find(Boolean));
-      return new Response(body.bytes.slice(0), body.init);
-    }
-    return event?.request?.mode === "navigate" ? null : Response.error();
+    if (cachedResponse && program.has(url)) return asBuilt(url, cachedResponse);
+    const body = cachedResponse ? null : state.inHand.get(url);
+    return body ? new Response(body.bytes.slice(0), body.init) : cachedResponse;
   },
   async fetchDidSucceed({ response, state: fetching }) {
     fetching.fetched = response.clone();
@@ -102,15 +94,12 @@ export const ownKeys = new Set(lists.flatMap((list) => [...list.getURLsToCacheKe
 export const program = new Set(site.program.map(addressOf));
 const hashes = new Map(site.files.map(([path, hash]) => [addressOf(path), hash]));
 
-// The SHA-256 of some bytes, in base64, as the listing has each file's.
-export const digestOf = async (bytes) =>
-  btoa(String.fromCharCode(...new Uint8Array(await crypto.subtle.digest("SHA-256", bytes))));
-
 // A kept file as this build has it, checked against its hash, or nothing: a copy that differs, which a browser quit
 // while it wrote it may leave, is let go of.
 async function asBuilt(url, response) {
   const bytes = await response.arrayBuffer();
-  if ((await digestOf(bytes)) === hashes.get(url)) {
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  if (btoa(String.fromCharCode(...digest)) === hashes.get(url)) {
     return new Response(bytes, { status: response.status, statusText: response.statusText, headers: response.headers });
   }
   await forget(await openCache(), files.getCacheKeyForURL(url));
@@ -120,33 +109,6 @@ async function asBuilt(url, response) {
 export async function keptAsBuilt(cache, url) {
   const kept = await cache.match(files.getCacheKeyForURL(url)).catch(() => null);
   return kept ? asBuilt(url, kept) : null;
-}
-
-// One of this build's files, fetched from the network checked against its hash, and held until it is kept. Two that ask
-// for the same file at once share one fetch, and one that another worker of the scope has kept meanwhile is not
-// fetched: that copy is the answer, marked `kept`.
-export function fetchOnce(url) {
-  if (state.inHand.has(url)) return Promise.resolve(state.inHand.get(url));
-  if (!state.fetching.has(url)) {
-    const fetching = (async () => {
-      const key = lists.map((list) => list.getCacheKeyForURL(url)).find(Boolean);
-      const copy = await (await openCache()).match(key).catch(() => null);
-      if (copy) {
-        const init = { status: copy.status, statusText: copy.statusText, headers: copy.headers };
-        return { bytes: await copy.arrayBuffer(), init, kept: true };
-      }
-      const response = await fetch(new Request(checked(url), { cache: "reload" }));
-      // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
-      if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
-      const stored = await plainHeaders.cacheWillUpdate({ response });
-      const init = { status: 200, statusText: stored.statusText, headers: stored.headers };
-      const body = { bytes: await stored.arrayBuffer(), init };
-      state.inHand.set(url, body);
-      return body;
-    })().finally(() => state.fetching.delete(url));
-    state.fetching.set(url, fetching);
-  }
-  return state.fetching.get(url);
 }
 
 // A file at `url`, asked of the network as this build has it: checked against its hash where the listing has one.

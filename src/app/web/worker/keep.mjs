@@ -1,22 +1,30 @@
 // The keeping: fetches this build's files and keeps them, as the rule of keeping says, within the room.
 import { plan } from "../keeping.mjs";
 import { bare, openCache, sizes } from "./cache.mjs";
-import { fetchOnce, files, ownFiles } from "./files.mjs";
+import { checked, files, ownFiles, plainHeaders } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
 import { estimate, forTheSaves, fullQuota, noteRefusal, quotaRefused, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
 
-// Keeps one file of a list, fetched checked against its hash, unless it is kept already: another worker of the scope
-// may have kept it meanwhile under the same hash. Says whether this added it.
+// Fetches one file of a list, checked against its hash, and keeps it.
 async function keepOne(list, url) {
   const key = list.getCacheKeyForURL(url);
   const cache = await openCache();
-  if (!state.inHand.has(url) && (await cache.match(key).catch(() => null))) return false;
-  const body = await fetchOnce(url);
-  if (body.kept) return false;
-  await cache.put(key, new Response(body.bytes, body.init));
-  state.inHand.delete(url);
-  return true;
+  let body = state.inHand.get(url);
+  if (!body) {
+    const response = await fetch(new Request(checked(url), { cache: "reload" }));
+    // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
+    if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
+    const stored = await plainHeaders.cacheWillUpdate({ response });
+    body = { bytes: await stored.arrayBuffer(), init: { status: 200, statusText: stored.statusText, headers: stored.headers } };
+  }
+  try {
+    await cache.put(key, new Response(body.bytes, body.init));
+    state.inHand.delete(url);
+  } catch (failure) {
+    if (fullQuota(failure)) state.inHand.set(url, body);
+    throw failure;
+  }
 }
 
 // What the cache holds of the game's files, with their sizes as far as they are known.
@@ -69,14 +77,8 @@ async function keep({ kind = "", only } = {}) {
     for (const key of fetch) {
       const { list, url, start, size } = byKey.get(key);
       try {
-        // Another worker of the scope may keep files meanwhile, which the count here does not see: once the browser
-        // counts more than this keeping did, the rule is asked again, with the room there is.
-        const { usage: now = 0 } = await estimate();
-        if (now > used) {
-          used = now;
-          if (size > (await room())) break;
-        }
-        if (await keepOne(list, url)) used += size;
+        await keepOne(list, url);
+        used += size;
       } catch (failure) {
         if (!fullQuota(failure)) {
           tried.add(key);
@@ -97,14 +99,6 @@ export function keepInTurn(options) {
   const turn = state.keeping.then(() => keep(options)).finally(() => state.keepings--);
   state.keeping = turn.catch(() => {});
   return turn;
-}
-
-// Keeps, within the room, the files that pages were answered from the network since the last such keeping.
-export function keepAsked() {
-  if (!state.asked.size) return Promise.resolve();
-  const only = state.asked;
-  state.asked = new Set();
-  return kindKept().then((kind) => keepInTurn({ kind, only }));
 }
 
 // Gives back room from the kept files that a start needs least, when the quota has refused a write that the game

@@ -52,7 +52,7 @@ export function install(event) {
     await adoptOlderFiles().catch(() => {});
     const only = state.firstBuild ? new Set(ownFiles("").filter(({ start }) => start).map(({ key }) => key)) : undefined;
     const answer = await keepInTurn({ kind: state.firstBuild ? "" : await kindKept(), only });
-    if (answer.takeOver) return void (await skipWaitingOnTheNetwork().catch(() => {}));
+    if (answer.takeOver) return;
     if (!answer.beside) await keepEntry(newerKey, new Response(site.build));
     throw new Error("The files that a start needs could not be kept beside those of the build that plays");
   })();
@@ -63,16 +63,6 @@ export function install(event) {
     throw failure;
   });
   event.waitUntil(forgotten);
-}
-
-// A newer build need not wait on windows that all play the network's build whole: none of them runs on the build
-// before, which may have lost its files (a player who clears the caches under it), and a start without a network would
-// otherwise find that build and no game, though this one's start is kept.
-async function skipWaitingOnTheNetwork() {
-  const pages = new Set((await readNote("network")) ?? []);
-  const windows = await self.clients.matchAll({ type: "window", includeUncontrolled: true });
-  const onTheNetwork = ({ id, url }) => pages.has(id) || new URL(url).searchParams.has("network");
-  if (windows.length && windows.every(onTheNetwork)) await self.skipWaiting();
 }
 
 // On a first visit, the page that started before there was a worker runs on this build, which it was just fetched with:
@@ -118,7 +108,7 @@ export function activate(event) {
 // On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one.
 async function letUnusedGo() {
   const cache = await openCache();
-  const notes = ["first", "refused", "network", "network-pages", "others", `record=${site.build}`].map(noteKey);
+  const notes = ["first", "refused", "network", "others", `record=${site.build}`].map(noteKey);
   const used = new Set([...ownKeys, keptKindKey, playingKey, ...notes]);
   for (const request of await cache.keys()) if (!used.has(request.url)) await forget(cache, request);
   for (const name of await olderCaches()) await caches.delete(name).catch(() => false);

@@ -78,12 +78,6 @@ async function otherRecords(cache) {
   const keys = (await cache.keys().catch(() => [])).map(({ url }) => url).filter(isRecord);
   return (await Promise.all(keys.map((key) => readRecord(cache, key)))).filter((record) => record?.files);
 }
-// The files of the build whose page has the hash `page`, as a record names them: each file's cache key by its address.
-export async function filesOfPage(cache, page) {
-  const records = [await playingBuild(cache), ...(await otherRecords(cache))];
-  const record = records.find((each) => each?.files?.some(([path, hash]) => path === "index.html" && hash === page));
-  return record && new Map(record.files.map(([path, hash]) => [addressOf(path), keyOf(path, hash)]));
-}
 export const forgetOwnRecord = (cache) => forget(cache, recordKey(site.build));
 // At a takeover: the records of builds that no start can play any more go, the build before's and, unless another
 // build installs or waits, every other but this one's. Says whether all of them went.

@@ -3,10 +3,10 @@
 import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
 import { addressOf, bare, lookUp, openCache, scope } from "./cache.mjs";
-import { digestOf, files, keptAsBuilt, program, router, sounds } from "./files.mjs";
-import { keepAsked, keepInTurn, keepNote } from "./keep.mjs";
+import { files, keptAsBuilt, program, router, sounds } from "./files.mjs";
+import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
-import { filesOfPage, kindKept, newerKey, readNote, writeNote } from "./notes.mjs";
+import { kindKept, newerKey, readNote } from "./notes.mjs";
 import { state } from "./state.mjs";
 
 // Pages that run on the build that the network has, since this worker could no longer have its own build's program.
@@ -31,16 +31,8 @@ const playsOnTheNetwork = async (page) => notePage("network", await networkPages
 // that no page mixes two builds' files, and start anew once they are restored; each page says its build's stamp.
 const otherBuildPages = async () => (state.ofOtherBuilds ??= new Set((await readNote("others")) ?? []));
 export async function sayBuild({ data, source }) {
-  if (!source?.id) return;
-  const pages = await networkPages();
-  // A page on the network's build that says it is of this one (this build took it over) is answered as this build's.
-  if (data.build === site.stamp && pages.delete(source.id)) {
-    state.ofThisBuild.add(source.id);
-    await keepNote("network", [...pages]);
-    return;
-  }
   // A page that plays the network's build whole is of another build too, and is given it.
-  if (data.build === site.stamp || pages.has(source.id)) return;
+  if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return;
   // A page whose note the quota refused would be answered with this build's files once the worker had stopped: it
   // starts anew now, on this build, from its last save.
   state.ofThisBuild.delete(source.id);
@@ -92,24 +84,17 @@ export function serve(event) {
   }
   // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
   const toNetwork = () => network.handle({ event, request });
-  // A file of this build that the cache lacked is kept once the page has it.
-  const ours = (answer) => {
-    event.waitUntil(answer.then(keepAsked).catch(() => {}));
-    return answer;
-  };
   if (state.ofThisBuild.has(clientId)) {
     const answer = router.handleRequest({ request, event });
-    if (answer) event.respondWith(ours(answer));
+    if (answer) event.respondWith(answer);
     return;
   }
   event.respondWith(
     Promise.all([networkPages(), otherBuildPages()]).then(async ([pages, others]) => {
-      const onTheNetwork = async () => (await keptOfItsBuild(clientId, request)) ?? toNetwork();
-      if (pages.has(clientId)) return onTheNetwork();
+      if (pages.has(clientId)) return toNetwork();
       if (others.has(clientId)) return Response.error();
-      if (await ofTheNetwork(clientId)) return onTheNetwork();
-      const answer = router.handleRequest({ request, event });
-      return answer ? ours(answer) : fetch(request);
+      if (await ofTheNetwork(clientId)) return toNetwork();
+      return router.handleRequest({ request, event }) ?? fetch(request);
     }),
   );
 }
@@ -126,10 +111,6 @@ async function start(event) {
   if (await elsewhere().catch(() => false)) {
     const answer = await fetch(new Request(withMarker(request.url, false), { cache: "no-cache" })).catch(() => null);
     if (answer) {
-      // The network may have this very build still: its page then plays it as this build, from the cache and the
-      // network checked against its hashes, and nothing is fetched twice.
-      if (!marked(request.url) && (await stampOf(answer)) === site.stamp) return { page: answer, ours: true };
-      if (page) await learnItsBuild(page, answer).catch(() => {});
       const noted = !page || (await playsOnTheNetwork(page));
       if (noted || marked(request.url)) return { page: answer, ours: false };
       return { page: Response.redirect(withMarker(request.url, true), 303), ours: false };
@@ -138,34 +119,6 @@ async function start(event) {
   if (marked(request.url)) return { page: Response.redirect(withMarker(request.url, false), 303), ours: false };
   return { page: await router.handleRequest({ request, event }), ours: true };
 }
-
-// A page on the network's build whose build a record names is answered the files that the cache holds of that build,
-// each checked against its hash, and the rest from the network: nothing that is kept is fetched again.
-// The hashes are written down beside the pages, for a worker that takes such a page over or is started again; a newer
-// build may write its record down after the page has started, so each request looks the record up again.
-const networkPageHashes = async () => (state.networkPageHashes ??= new Map((await readNote("network-pages")) ?? []));
-async function learnItsBuild(page, answer) {
-  const hashes = await networkPageHashes();
-  const pages = await networkPages();
-  for (const id of hashes.keys()) if (!pages.has(id)) hashes.delete(id);
-  hashes.set(page, await digestOf(await answer.clone().arrayBuffer()));
-  await writeNote("network-pages", [...hashes]);
-}
-async function keptOfItsBuild(page, request) {
-  const known = state.networkPageHashes?.get(page);
-  const hash = known ?? (await readNote("network-pages"))?.find(([id]) => id === page)?.[1];
-  const cache = await openCache();
-  const key = hash && (await filesOfPage(cache, hash))?.get(bare(request.url));
-  const kept = key && (await cache.match(key).catch(() => null));
-  if (!kept) return null;
-  const bytes = await kept.arrayBuffer();
-  if ((await digestOf(bytes)) !== new URL(key).searchParams.get("__WB_REVISION__")) return null;
-  return new Response(bytes, { status: kept.status, statusText: kept.statusText, headers: kept.headers });
-}
-
-// The build that a page says it is of.
-const stampOf = async (page) =>
-  /name="orvane-build" content="([^"]*)"/.exec(await page.clone().text().catch(() => ""))?.[1] ?? "";
 
 // Whether a newer build is on the network whose start the quota cannot hold beside this one's, and no window runs this
 // build but the one that starts: a window left open keeps every start on its build, as it keeps a newer worker waiting,

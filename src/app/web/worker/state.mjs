@@ -6,17 +6,12 @@ export const state = {
   onTheNetwork: null,
   ofOtherBuilds: null,
   ofThisBuild: new Set(),
-  // The hash of the page that each page on the network's build was answered, by its id.
-  networkPageHashes: null,
   // Pages that this worker wrote down as they started, and that the browser has not listed as its clients yet.
   unlisted: new Set(),
   // Whether a page has asked this worker for a sound yet.
   soundsAsked: false,
-  // Files fetched and checked and not kept yet, by address: { bytes, init }; the fetches under way, by address; and the
-  // cache keys of the files that pages were answered from the network, for the keeping to keep.
+  // Files fetched and checked whose keeping the quota refused, by address: { bytes, init }.
   inHand: new Map(),
-  fetching: new Map(),
-  asked: new Set(),
   // The least usage at which the quota refused a file (undefined until read back), and whether that is still to be
   // written down.
   refused: undefined,
