@@ -111,7 +111,6 @@ const rows = [
   {
     check: "whole",
     says: "two starts at once, once no window runs the build that plays and its quota cannot hold the newer one's start: each plays the newer build whole from the network",
-    options: { todo: "a start on the network's build forgets a page that started beside it and is not open yet" },
     setup: { quota: 20 * 1024 },
     sequence: [steps.play(), steps.play(), steps.putUp(2), steps.play(), steps.start(), steps.quit(), steps.play()],
   },
@@ -131,6 +130,22 @@ const rows = [
       ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.start(), steps.wait()],
       ...[steps.network(false), steps.start()],
     ],
+  },
+  {
+    check: "whole",
+    says: "after a clear with no window open, the only window plays the newer build from the network, which keeps its start and takes over: a start without a network has a game",
+    options: { todo: "the newer build waits on windows that all play the network's build" },
+    sequence: [
+      ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.quit(), steps.start()],
+      ...[steps.wait(), steps.network(false), steps.start()],
+    ],
+  },
+  {
+    check: "refetch",
+    says: "the browser is killed while a newer build installs, and a start plays it from the network: what its record names and the cache holds is not fetched again",
+    options: { todo: "a page on the network's build is answered nothing from the cache" },
+    setup: { engine: "firefox", quota: 20 * 1024 },
+    sequence: [steps.play(), steps.update(), steps.play(), steps.kill(), steps.play()],
   },
   {
     check: "room",

@@ -14,9 +14,14 @@ import { state } from "./state.mjs";
 const networkPages = async () => (state.onTheNetwork ??= new Set((await readNote("network")) ?? []));
 // Adds `page` to a set of pages written down as the note `name`, less the pages that have closed since. Says whether
 // the note was kept; the set holds the page either way, for as long as the worker runs.
+//
+// A page whose start was just answered is not listed among the clients until its document has loaded: one that this
+// worker added is dropped only once it has been listed, and is listed no more, or a start beside it would forget it.
 async function notePage(name, pages, page) {
   const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map(({ id }) => id));
-  for (const id of pages) if (!open.has(id)) pages.delete(id);
+  for (const id of open) state.unlisted.delete(id);
+  for (const id of pages) if (!open.has(id) && !state.unlisted.has(id)) pages.delete(id);
+  state.unlisted.add(page);
   pages.add(page);
   return keepNote(name, [...pages]);
 }

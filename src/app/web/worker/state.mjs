@@ -6,6 +6,8 @@ export const state = {
   onTheNetwork: null,
   ofOtherBuilds: null,
   ofThisBuild: new Set(),
+  // Pages that this worker wrote down as they started, and that the browser has not listed as its clients yet.
+  unlisted: new Set(),
   // Whether a page has asked this worker for a sound yet.
   soundsAsked: false,
   // Files fetched and checked whose keeping the quota refused, by address: { bytes, init }.
