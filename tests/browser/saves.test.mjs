@@ -1,14 +1,17 @@
 // The saves of the browser version: a browser killed soon after a save, two copies of the game on one site with a save
 // from before they were kept apart, a database that is refused or slow, and saves that the quota refuses.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
+import { chromium } from "playwright-core";
 import puppeteer from "puppeteer-core";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { intercept, savesOfPage } from "../support/builds.mjs";
+import { intercept, oggSounds, record, savesOfPage } from "../support/builds.mjs";
 import { launchFirefox, openFox, withoutFirefox } from "../support/firefox.mjs";
 import { browser, chromiumPath, createCharacter, openPhone, phoneSize, server, site } from "../support/phone.mjs";
-import { continueGame } from "../support/playing.mjs";
+import { continueGame, keptSounds, servedByWorker } from "../support/playing.mjs";
 import { scratchFolder, until } from "../support/waiting.mjs";
 
 const talk = (phone) => phone.press(200, 470); // which saves
@@ -310,6 +313,9 @@ test("a save that the quota refuses is tried again once the worker has made room
       await phone.page.evaluate(() => navigator.serviceWorker.ready);
       await createCharacter(phone);
       await phone.page.evaluate((count) => (window.refusals = count), refusals);
+      // Chromium's database goes on from what it last heard of the quota for a while: without this wait it stores
+      // the save past the lowered quota.
+      await sleep(35_000);
       await talk(phone);
       const card = await phone.texts();
       await until("the question for room", () => phone.page.evaluate(() => window.asked.length > 0));
@@ -334,6 +340,109 @@ test("a save that the quota refuses is tried again once the worker has made room
       await continueGame(phone);
       assert.deepEqual(await phone.texts(), card);
       assert.deepEqual(phone.crashes, []);
+    });
+  }
+});
+
+// Put before the site's worker: it hears no question for room, as a worker that cannot answer one.
+const deafToRoom = `self.addEventListener("message", (event) => {
+  if (event.data && "roomForSaves" in event.data) event.stopImmediatePropagation();
+});
+`;
+
+// Runs in the page: the paths of the files that the caches keep, and the bytes that the site uses.
+async function keptNow() {
+  const kept = [];
+  for (const name of await caches.keys()) {
+    for (const { url } of await (await caches.open(name)).keys()) {
+      if (url.includes("__WB_REVISION__")) kept.push(new URL(url).pathname);
+    }
+  }
+  return { kept: kept.sort(), usage: (await navigator.storage.estimate()).usage };
+}
+
+// The pictures that the title draws, which a start needs.
+const startPictures = readFileSync(new URL("../../src/app/web/start-pictures.txt", import.meta.url), "utf8")
+  .split("\n")
+  .filter((line) => line && !line.startsWith("#"));
+const forAStart = (path) =>
+  !/^\/assets\/(pictures|sounds)\//.test(path) || startPictures.some((sheet) => path.startsWith(`/assets/pictures/${sheet}/`));
+
+// The page and the site's own worker, in a Chromium that keeps its profile: once the worker has kept all it will and
+// a game has begun, the kept files fill the site's storage to within 64 bytes, as a disk filling up in play leaves it.
+const fullSite = {
+  "the worker gives back room": { answering: true },
+  "the worker does not answer": { answering: false },
+};
+test("in Chromium, a site that the kept files fill: a save that the quota refuses is kept once the worker has given back pictures or sounds, which the next start does not fetch again", async (t) => {
+  for (const [what, { answering }] of Object.entries(fullSite)) {
+    await t.test(what, async (t) => {
+      const own = await serve(site, 0);
+      t.after(() => own.close());
+      const { port } = own.address();
+      const served = record(t, own);
+      if (!answering) {
+        const script = readFileSync(join(site, "service-worker.js"), "utf8");
+        intercept(t, own, (request, response, answer) =>
+          request.url.startsWith("/service-worker.js")
+            ? response.writeHead(200, { "content-type": "text/javascript" }).end(deafToRoom + script)
+            : answer(request, response),
+        );
+      }
+      const profile = scratchFolder(t);
+      const launch = () => chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
+      let context = await launch();
+      t.after(() => context.close());
+      let quota;
+      const open = async () => {
+        const page = await context.newPage();
+        const cdp = await context.newCDPSession(page);
+        if (quota) await cdp.send("Storage.overrideQuotaForOrigin", { origin: `http://127.0.0.1:${port}`, quotaSize: quota });
+        return page;
+      };
+      const quiet = () => until("the server quiet", () => Date.now() - (served.sent.at(-1)?.at ?? 0) > 2000);
+
+      const phone = await openPhone(t, () => {}, port, open);
+      await createCharacter(phone);
+      await servedByWorker(phone);
+      await until("the sounds kept", async () => (await keptSounds(phone)).ogg === oggSounds);
+      await quiet();
+      const before = await phone.page.evaluate(keptNow);
+      quota = before.usage + 64;
+      const cdp = await context.newCDPSession(phone.page);
+      await cdp.send("Storage.overrideQuotaForOrigin", { origin: `http://127.0.0.1:${port}`, quotaSize: quota });
+
+      // Chromium's database goes on from what it last heard of the quota for a while: without this wait it stores
+      // the save past the lowered quota.
+      await sleep(35_000);
+      await talk(phone);
+      const card = await phone.texts();
+      // The worker's answer, or the wait for it, and the one try after.
+      await sleep(4000);
+      await openMenu(phone);
+      await quieter(phone);
+      assert.equal(await phone.shows("- NOT SAVING -"), !answering, (await phone.texts()).join("|"));
+      assert.ok(await phone.shows(saving[answering]), (await phone.texts()).join("|"));
+      await backToGame(phone);
+      const after = await phone.page.evaluate(keptNow);
+      const gone = before.kept.filter((path) => !after.kept.includes(path));
+      if (!answering) assert.deepEqual(gone, []);
+      else {
+        assert.ok(gone.length > 0, "nothing was given back");
+        assert.deepEqual(gone.filter(forAStart), [], "a start's files were given back");
+      }
+
+      // The browser quit and started again, the quota as short as before.
+      await context.close();
+      context = await launch();
+      const since = served.sent.length;
+      const back = await openPhone(t, () => {}, port, open);
+      await continueGame(back);
+      (answering ? assert.deepEqual : assert.notDeepEqual)(await back.texts(), card);
+      await quiet();
+      const fetchedBack = served.sent.slice(since).filter(({ keeping, path }) => keeping && gone.includes(path));
+      assert.deepEqual(fetchedBack, [], "fetched straight back");
+      assert.deepEqual([...phone.crashes, ...back.crashes], []);
     });
   }
 });
