@@ -90,3 +90,48 @@ for (const { what, address } of destinations) {
     assert.deepEqual(await running.crashes(), []);
   });
 }
+
+// Runs in the page: the names of the game's files in the database, and what local storage holds.
+async function whereSaved() {
+  const database = await new Promise((done) => {
+    const request = indexedDB.open("orvane");
+    request.onupgradeneeded = () => request.transaction.abort();
+    request.onerror = () => done(null);
+    request.onsuccess = () => done(request.result);
+  });
+  const keys = !database
+    ? []
+    : await new Promise((done) => {
+        const request = database.transaction("files").objectStore("files").getAllKeys();
+        request.onsuccess = () => done(request.result.map(String));
+      });
+  database?.close();
+  return { database: keys.sort(), local: Object.keys(localStorage).sort() };
+}
+
+test("in WebKitGTK, a game's saves go to the database, and the game goes on once its window is closed and another opened", { skip }, async (t) => {
+  const own = await serveFolders({ "/": site }, 0);
+  t.after(() => own.close());
+  recordingTexts(t, own);
+  const webkit = await launchWebKit(t);
+  const address = `http://localhost:${own.address().port}/index.html?seed=1`;
+  const phone = await webkit.open(address);
+  await createCharacter(phone);
+  await phone.press(200, 470); // talk
+  const card = await phone.texts();
+  const where = await phone.page.evaluate(whereSaved);
+  t.diagnostic(JSON.stringify(where));
+  assert.ok(where.database.includes("/orvane/save_character_new_system.ini"), JSON.stringify(where));
+  assert.deepEqual(
+    where.local.filter((name) => name.includes("orvane/")),
+    [],
+    "saves in local storage",
+  );
+  // The window closed with nothing else of the site open, and the game opened again in a new one.
+  await webkit.open("about:blank", { title: false });
+  await phone.page.close();
+  const back = await webkit.open(address);
+  await continueGame(back);
+  assert.deepEqual(await back.texts(), card);
+  assert.deepEqual(await back.crashes(), []);
+});

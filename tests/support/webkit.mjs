@@ -121,6 +121,13 @@ export async function launchWebKit(t) {
     goto: (url) => inWindow(handle, () => on("POST", "/url", { url })),
     back: () => inWindow(handle, () => on("POST", "/back")),
     reload: () => inWindow(handle, () => on("POST", "/refresh")),
+    // Closes the window, as a player does, and acts in another: one must be open, or the browser goes with it.
+    close: () =>
+      inWindow(handle, async () => {
+        const [left] = await on("DELETE", "/window");
+        await on("POST", "/window", { handle: left });
+        current = left;
+      }),
   });
   let opened = false;
   // A window on `address`: first the one that the browser opened with, then new ones. It shows the title unless
