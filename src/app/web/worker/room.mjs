@@ -4,13 +4,7 @@ import { registerQuotaErrorCallback } from "workbox-core";
 import { readNote, writeNote } from "./notes.mjs";
 import { state } from "./state.mjs";
 
-// The usage is that of everything but the saves, where the browser tells them apart (Chromium does): the saves have a
-// share of their own, which the kept files leave them, and the database's size on the disk moves by more than the
-// keeping's margin as it is written and tidied, which would have each start let go of files and fetch them again.
-export async function estimate() {
-  const { quota, usage, usageDetails } = (await navigator.storage?.estimate?.()) ?? {};
-  return { quota, usage: usage === undefined ? undefined : usage - (usageDetails?.indexedDB ?? 0) };
-}
+export const estimate = async () => (await navigator.storage?.estimate?.()) ?? {};
 
 // What is left to the saves: they share the site's storage, and a save must never find it full of kept files.
 export const forTheSaves = (limit) => Math.min(2 ** 20, limit / 16);
