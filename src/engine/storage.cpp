@@ -58,9 +58,9 @@ void Storage::write(std::string_view file, std::string_view content) {
   }
   unsaved_.emplace(file);
   if (!was_saving) return;
-  std::fprintf(stderr, "orvane: cannot write %s; play goes on, but progress is not being saved\n",
-               std::string(file).c_str());
-  tell({.news = StorageNews::cannot_save, .file = std::string(file)}, StorageNews::saving_again);
+  const std::string failed = files_.failed_file(file);
+  std::fprintf(stderr, "orvane: cannot write %s; play goes on, but progress is not being saved\n", failed.c_str());
+  tell({.news = StorageNews::cannot_save, .file = failed}, StorageNews::saving_again);
 }
 
 void Storage::tell(StorageEvent event, StorageNews outdated) {

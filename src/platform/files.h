@@ -17,6 +17,9 @@ class Files {
   // Moves a file that cannot be read to a name beside it that no file has, and returns that name. Nothing is ever
   // written over: where that cannot be done, the file stays as it is.
   virtual std::optional<std::string> keep_aside(std::string_view name) = 0;
+  // The file whose storing failed, once write() has said that `written` failed: that file, unless the storage stores
+  // after the call and answers for the writes before it.
+  virtual std::string failed_file(std::string_view written) { return std::string(written); }
   // Whether another copy of the game is playing on this storage area, which this one must then leave alone.
   virtual bool held_elsewhere() const { return false; }
 };

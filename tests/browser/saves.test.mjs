@@ -298,10 +298,18 @@ const quotaCases = {
   "the worker makes room": { refusals: 1, answering: true, saved: true },
   "the worker makes room, but not enough": { refusals: 2, answering: true, saved: false },
   "the worker does not answer": { refusals: 1, answering: false, saved: false },
+  // A save made while the page waits for the worker's answer stores the refused file with its own: once the wait is
+  // over, nothing is failing.
+  "the worker does not answer, and a save meanwhile is stored": {
+    refusals: 1,
+    answering: false,
+    saved: true,
+    meanwhile: true,
+  },
 };
 
-test("a save that the quota refuses is tried again once the worker has made room, and said where it still fails", async (t) => {
-  for (const [what, { refusals, answering, saved }] of Object.entries(quotaCases)) {
+test("a save that the quota refuses is tried again once the worker has made room, and said where it still fails, by the name of the file that failed", async (t) => {
+  for (const [what, { refusals, answering, saved, meanwhile }] of Object.entries(quotaCases)) {
     await t.test(what, async (t) => {
       const own = await serve(site, 0);
       t.after(() => own.close());
@@ -322,16 +330,23 @@ test("a save that the quota refuses is tried again once the worker has made room
       await until("the question for room", () => phone.page.evaluate(() => window.asked.length > 0));
       const [asked] = await phone.page.evaluate(() => window.asked);
       assert.ok(asked > 1000, `asked for ${asked} bytes`);
+      if (meanwhile) {
+        await openMenu(phone);
+        await louder(phone);
+      }
       // The worker's answer, or the wait for it, and the one try after.
       await sleep(answering ? 1000 : 4000);
       assert.equal(await phone.page.evaluate(() => window.refusals), answering ? 0 : refusals - 1);
       assert.deepEqual(await phone.page.evaluate(() => window.asked.length), 1);
 
       // The next save says what became of the last, and stores it with its own.
-      await openMenu(phone);
+      if (!meanwhile) await openMenu(phone);
       await quieter(phone);
       assert.equal(await phone.shows("- NOT SAVING -"), !saved, (await phone.texts()).join("|"));
       assert.ok(await phone.shows(saving[saved]), (await phone.texts()).join("|"));
+      // The news names the file that the quota refused, not the one that this save wrote.
+      const named = (await phone.texts()).flatMap((text) => /^(\S+) cannot be written/.exec(text)?.[1] ?? []);
+      assert.deepEqual([...new Set(named)], saved ? [] : ["save_character_new_system.ini"]);
       if (!saved) {
         await louder(phone);
         await until("the news", () => phone.shows("- SAVING AGAIN -"));

@@ -184,6 +184,20 @@ async function keptHeaders(names) {
   return kept;
 }
 
+// Runs in the page: the SHA-256 of each copy that the caches keep of `file`.
+async function keptHashes(file) {
+  const hashes = [];
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    for (const request of await cache.keys()) {
+      if (!new URL(request.url).pathname.endsWith(`/${file}`)) continue;
+      const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await (await cache.match(request)).arrayBuffer()));
+      hashes.push(Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join(""));
+    }
+  }
+  return hashes;
+}
+
 // The caches of the scope that hold the game's page, and how many files each holds.
 const keptBuilds = (phone) =>
   phone.page.evaluate(async () => {
@@ -415,16 +429,23 @@ const offlineCases = [
   },
   {
     name: "the caches cleared under a running page, then an update: the running page is not given the newer tune, and offline the newer build plays every sound",
-    // Run with the whole suite, the start without a network at times lacks the newer build's title tune: it passes on
-    // its own.
-    todo: "under load, the newer build's title tune is at times not kept before the start without a network",
     run: async (t, game) => {
       const running = await game.start();
       await game.play(running);
       await deleteCaches(running);
       game.put(game.second);
       assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed));
+      // The kind of sound went with the caches: the newer build learns it from the running page, and keeps its sounds
+      // once it has installed, as a build that waits. The host gives the newer tune slowly, as a loaded machine does,
+      // so the server falls quiet while the worker still keeps it.
+      intercept(t, game.own, (request, response, answer) =>
+        request.url.endsWith(changed) && request.headers["cache-control"] === "no-cache"
+          ? setTimeout(() => answer(request, response), 3000)
+          : answer(request, response),
+      );
       await game.update();
+      const newer = game.hashOf(game.second.folder, changed);
+      await until("the newer tune kept", async () => (await running.page.evaluate(keptHashes, changed)).includes(newer));
       await game.resumesWithSound(await game.startOffline());
     },
   },

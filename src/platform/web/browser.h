@@ -25,6 +25,9 @@ char* browser_read_file(const char* name);
 // Stores the file after the call returns. False where an earlier write has failed to be stored since the last
 // success, which this one tries again; where the files are in local storage, false where this one failed.
 bool browser_write_file(const char* name, const char* content, std::size_t length);
+// After a write that said false: the name of a file whose storing failed, the earliest, or null where the write
+// answered for itself. The caller frees it.
+char* browser_failing_file();
 // Moves a stored file to a name that no file has. Answers 0 where that could not be done, 2 where the name is taken.
 enum class KeptAside { no = 0, yes = 1, name_taken = 2 };
 KeptAside browser_keep_aside(const char* name, const char* aside);

@@ -133,7 +133,8 @@ mergeInto(LibraryManager.library, {
     // writes what the game wrote last: a later write is never overtaken by an earlier one.
     storeInDatabase: function (again) {
       const batch = new Map(Array.from(saves.unstored, (name) => [name, saves.held.get(name)]));
-      const failed = () => batch.forEach((_, name) => saves.failing.add(name));
+      // A file that a later transaction stored while this one waited for room is not failing.
+      const failed = () => batch.forEach((_, name) => saves.unstored.has(name) && saves.failing.add(name));
       let transaction;
       try {
         transaction = saves.database.transaction("files", "readwrite", { durability: "strict" });
@@ -235,6 +236,11 @@ mergeInto(LibraryManager.library, {
     saves.unstored.add(file);
     if (file.endsWith(saves.character)) saves.keep();
     return saves.store();
+  },
+  browser_failing_file__deps: ["$saves", "$page"],
+  browser_failing_file: function () {
+    const [first] = saves.database ? saves.failing : [];
+    return page.toHeap(first === undefined ? null : first);
   },
   browser_keep_aside__deps: ["$saves", "$game"],
   browser_keep_aside: function (name, aside) {

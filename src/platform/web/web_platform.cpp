@@ -139,6 +139,13 @@ bool WebPlatform::write(std::string_view name, std::string_view content) {
   return browser_write_file((file_prefix_ + std::string(name)).c_str(), content.data(), content.size());
 }
 
+// The database answers a write for the ones before it: the file named is one whose storing failed.
+std::string WebPlatform::failed_file(std::string_view written) {
+  const std::optional<std::string> failing = take(browser_failing_file());
+  if (failing && failing->starts_with(file_prefix_)) return failing->substr(file_prefix_.size());
+  return std::string(written);
+}
+
 std::optional<std::string> WebPlatform::keep_aside(std::string_view name) {
   const std::string key = file_prefix_ + std::string(name);
   for (int attempt = 1; attempt <= 100; ++attempt) {
