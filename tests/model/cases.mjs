@@ -14,7 +14,7 @@ export const checks = [
   [
     "guarded",
     "no start file of the build that plays, waits or installs is let go of",
-    { todo: "the keeping guards the start of the build that plays only" },
+    {},
   ],
   [
     "room",
@@ -35,7 +35,6 @@ export const rows = [
   {
     check: "guarded",
     says: "a newer build waits while the build that plays keeps its files: the start of the one that waits stays kept",
-    options: { todo: "the keeping guards the start of the build that plays only" },
     setup: { quota: 28 * 1024 },
     sequence: [steps.play(), steps.start(), steps.update(), steps.network(true), steps.play()],
   },
@@ -81,7 +80,6 @@ export const rows = [
   {
     check: "room",
     says: "the quota grows while a page's requests are kept beside the worker's keeping: the saves keep their share",
-    options: { todo: "the keeping and a page's own requests judge the room each on its own" },
     sequence: [steps.putUp(1), steps.quota(20), steps.start(), steps.wait(), steps.quota(28), steps.start(), steps.putUp(1)],
   },
   {
@@ -93,7 +91,6 @@ export const rows = [
   {
     check: "saves",
     says: "the quota falls below what is kept: a save asks the worker for room, and is written",
-    options: { todo: "the worker does not answer roomForSaves yet" },
     sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.quota(28), steps.save(), steps.wait()],
   },
 ];

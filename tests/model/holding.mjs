@@ -29,13 +29,17 @@ async function run(browser, s, check, sequence) {
   noFaults(browser);
 }
 
+// A browser gives each answer of the storage or the network to a worker in a task of its own: what the worker does
+// with one answer, up to its next await of the browser, ends before the next answer comes.
+const inTasks = fc.scheduler({ act: async (answer) => (await answer(), await new Promise(setImmediate)) });
+
 // The property of a check, over sequences, engines, quotas and listings refused at the limit; or of a row, over the
 // orders of the fakes' answers alone.
 function propertyOf({ kind, at }) {
   if (kind === "check") {
     const [check] = checks[at];
     return [
-      [fc.scheduler(), fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), commands],
+      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), commands],
       async (s, engine, kib, refusesLookups, sequence) => {
         const browser = new Browser({ sites, engine, refusesLookups, quota: kib * 1024, order: chosenBy(s) });
         await run(browser, s, check, sequence);
@@ -43,7 +47,7 @@ function propertyOf({ kind, at }) {
     ];
   }
   const { check, sequence, setup = {} } = rows[at];
-  return [[fc.scheduler()], (s) => run(new Browser({ sites, order: chosenBy(s), ...setup }), s, check, sequence)];
+  return [[inTasks], (s) => run(new Browser({ sites, order: chosenBy(s), ...setup }), s, check, sequence)];
 }
 
 // Runs the case over `runs` sequences; a failure says the shrunk case and what the player met in it, rather than every
