@@ -82,6 +82,7 @@ export class Browser {
     this.busy = 0;
     this.answering = 0;
     this.timers = [];
+    this.locks = new Map();
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
@@ -414,6 +415,7 @@ export class Browser {
       fetch: this.workerFetch(instance),
       navigator: {
         userAgent: this.engine,
+        locks: this.locksFor(instance),
         storage: {
           estimate: () => this.answer(instance, "estimate", () => ({ usage: this.usage(), quota: this.storage.quota })),
         },
@@ -461,6 +463,21 @@ export class Browser {
     compiled(worker.script, worker.name).runInContext(context);
     worker.instance = instance;
     return instance;
+  }
+
+  // The site's locks, shared by its workers: one holder at a time for each name, in the order asked; a worker that is
+  // stopped lets go of what it holds.
+  locksFor(instance) {
+    return {
+      request: (name, ...rest) => {
+        const callback = rest.at(-1);
+        const before = this.locks.get(name) ?? Promise.resolve();
+        const granted = () => this.answer(instance, `lock ${name}`, () => {}).then(() => callback({ name, mode: "exclusive" }));
+        const run = before.then(() => Promise.race([instance.died, granted()]));
+        this.locks.set(name, run.catch(() => {}));
+        return run;
+      },
+    };
   }
 
   stop(worker) {
