@@ -4,18 +4,8 @@ import { steps } from "./steps.mjs";
 
 // The checks, each held on its own over every sequence, so that one fault does not hide another.
 export const checks = [
-  [
-    "whole",
-    "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds",
-    {
-      todo: "a start on the network's build forgets a page that started beside it; a start offline has no game while a newer build's start is kept",
-    },
-  ],
-  [
-    "guarded",
-    "no start file of the build that plays, waits or installs is let go of",
-    {},
-  ],
+  ["whole", "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds", {}],
+  ["guarded", "no start file of the build that plays, waits or installs is let go of", {}],
   [
     "room",
     "the kept files leave the saves their share of the quota",
@@ -24,7 +14,9 @@ export const checks = [
   [
     "refetch",
     "nothing kept is fetched again",
-    { todo: "two keepings fetch the same file: a page's request beside the keeping, or two workers' keepings" },
+    {
+      todo: "a page on the network's build, which no record kept yet names, fetches what it shares with the kept files: the worker cannot know them",
+    },
   ],
   ["saves", "a save within the saves' share is written", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
@@ -47,15 +39,11 @@ export const rows = [
   {
     check: "refetch",
     says: "after the player clears the caches, a start fetches each of its files once",
-    options: { todo: "a page's requests and the keeping each fetch what the cache lacks" },
     sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.start(), steps.clear(), steps.wait()],
   },
   {
     check: "whole",
     says: "after a clear, a start plays the newer build from the network, which keeps its start and waits: a start without a network has a game",
-    options: {
-      todo: "the active worker serves no build but its own, and the newer one waits on the window that plays from the network",
-    },
     sequence: [
       ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.start(), steps.wait()],
       ...[steps.network(false), steps.start()],
@@ -64,7 +52,6 @@ export const rows = [
   {
     check: "whole",
     says: "after a clear with no window open, the only window plays the newer build from the network, which keeps its start and takes over: a start without a network has a game",
-    options: { todo: "the newer build waits on windows that all play the network's build" },
     sequence: [
       ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.quit(), steps.start()],
       ...[steps.wait(), steps.network(false), steps.start()],
@@ -73,7 +60,6 @@ export const rows = [
   {
     check: "refetch",
     says: "the browser is killed while a newer build installs, and a start plays it from the network: what its record names and the cache holds is not fetched again",
-    options: { todo: "a page on the network's build is answered nothing from the cache" },
     setup: { engine: "firefox", quota: 20 * 1024 },
     sequence: [steps.play(), steps.update(), steps.play(), steps.kill(), steps.play()],
   },
@@ -85,7 +71,6 @@ export const rows = [
   {
     check: "refetch",
     says: "a newer build installs while the build that plays keeps its sounds: each file is fetched once",
-    options: { todo: "two workers keep the same file at once" },
     sequence: [steps.putUp(2), steps.start(), steps.kill(), steps.wait(), steps.putUp(3), steps.start(), steps.wait()],
   },
   {
