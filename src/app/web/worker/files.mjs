@@ -165,11 +165,19 @@ export function checked(url) {
 export const router = new Router();
 for (const list of lists) router.registerRoute(new PrecacheRoute(list, { ignoreURLParametersMatching: [/.*/] }));
 
-// This build's files as the rule of keeping has them, the sounds of `kind` after the files.
-export const ownFiles = (kind) =>
-  [[files, site.files], ...(sounds[kind] ? [[sounds[kind], site.sounds[kind]]] : [])].flatMap(([list, entries]) =>
-    entries.map(([path, , size], at) => {
-      const url = addressOf(path);
-      return { key: list.getCacheKeyForURL(url), url, list, size, start: list === files && at < site.start };
-    }),
-  );
+// This build's files as the rule of keeping has them, the sounds of `kind` after the files: worked out once for each
+// kind, since the keeping asks at every round.
+const listed = new Map();
+export function ownFiles(kind) {
+  if (!listed.has(kind)) {
+    const lists = [[files, site.files], ...(sounds[kind] ? [[sounds[kind], site.sounds[kind]]] : [])];
+    const own = lists.flatMap(([list, entries]) =>
+      entries.map(([path, , size], at) => {
+        const url = addressOf(path);
+        return { key: list.getCacheKeyForURL(url), url, list, size, start: list === files && at < site.start };
+      }),
+    );
+    listed.set(kind, own);
+  }
+  return listed.get(kind);
+}
