@@ -82,6 +82,7 @@ export class Browser {
     this.busy = 0;
     this.answering = 0;
     this.timers = [];
+    this.locks = new Map();
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
@@ -192,7 +193,7 @@ export class Browser {
   }
   kept(path, hash) {
     for (const cache of this.storage.caches.values()) {
-      for (const entry of cache.values()) if (pathOf(entry.url) === path && entry.hash === hash) return true;
+      for (const entry of cache.values()) if (entry.path === path && entry.hash === hash) return true;
     }
     return false;
   }
@@ -216,12 +217,9 @@ export class Browser {
       const entries = () => storage.caches.get(cacheName) ?? new Map();
       return (request, { ignoreSearch = false } = {}) => {
         const url = new URL(request.url ?? request, scope);
-        if (ignoreSearch) url.search = "";
-        for (const entry of entries().values()) {
-          const at = new URL(entry.url);
-          if (ignoreSearch) at.search = "";
-          if (at.href === url.href) return entry;
-        }
+        if (!ignoreSearch) return entries().get(url.href);
+        url.search = "";
+        for (const entry of entries().values()) if (entry.bare === url.href) return entry;
         return undefined;
       };
     };
@@ -243,7 +241,8 @@ export class Browser {
           this.answer(instance, "cache.keys", () => {
             if (this.engine === "firefox" && this.refusesLookups && this.atLimit()) throw this.quotaError(errors);
             const found = request ? [find(request, options)].filter(Boolean) : [...entries().values()];
-            return found.map(({ url }) => new Request(url));
+            // The worker reads a listed request's address alone: each entry's is made once.
+            return found.map((entry) => (entry.request ??= new Request(entry.url)));
           }),
         put: (request, response) =>
           this.answer(instance, "cache.put", async () => {
@@ -258,7 +257,9 @@ export class Browser {
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
               throw this.quotaError(errors);
             }
-            const entry = { url, body, hash: sha256(body), status: response.status, headers: [...response.headers] };
+            const [path, bare] = [pathOf(url), url.replace(/\?.*/, "")];
+            const { status, headers } = response;
+            const entry = { url, path, bare, body, hash: sha256(body), status, headers: [...headers] };
             cache.set(url, entry);
             this.checkKeeping(instance, entry);
           }),
@@ -329,7 +330,7 @@ export class Browser {
       if (this.sites[worker.build - 1].files.get(path).hash !== entry.hash) continue;
       // Kept twice, it is not lost.
       const copies = [...this.storage.caches.values()].flatMap((cache) => [...cache.values()]);
-      if (copies.filter(({ hash, url }) => hash === entry.hash && pathOf(url) === path).length > 1) continue;
+      if (copies.filter(({ hash, path: at }) => hash === entry.hash && at === path).length > 1) continue;
       this.fault(
         "guarded",
         `${instance.worker.name} let go of ${name(path)} of build ${worker.build}, whose start it is and which ${does}`,
@@ -414,6 +415,7 @@ export class Browser {
       fetch: this.workerFetch(instance),
       navigator: {
         userAgent: this.engine,
+        locks: this.locksFor(instance),
         storage: {
           estimate: () => this.answer(instance, "estimate", () => ({ usage: this.usage(), quota: this.storage.quota })),
         },
@@ -436,7 +438,20 @@ export class Browser {
       clearInterval: () => {},
       queueMicrotask,
       console: { log() {}, info() {}, debug() {}, warn() {}, error() {}, groupCollapsed() {}, groupEnd() {} },
-      crypto: webcrypto,
+      // A digest is worked out off the worker's thread, and answers in an order of its own among the fakes' answers.
+      crypto: {
+        subtle: {
+          digest: (algorithm, data) =>
+            this.answer(instance, "digest", () => {
+              const bytes = ArrayBuffer.isView(data) ? data : new Uint8Array(data);
+              const digest = createHash(String(algorithm.name ?? algorithm).replace("-", "").toLowerCase());
+              const done = digest.update(bytes).digest();
+              return done.buffer.slice(done.byteOffset, done.byteOffset + done.length);
+            }),
+        },
+        getRandomValues: (array) => webcrypto.getRandomValues(array),
+        randomUUID: () => webcrypto.randomUUID(),
+      },
       ...{ Request, Response, Headers, URL, URLSearchParams, Blob, ReadableStream, TextEncoder, TextDecoder },
       ...{ atob, btoa, structuredClone, ExtendableEvent, FetchEvent, ExtendableMessageEvent },
     };
@@ -448,6 +463,21 @@ export class Browser {
     compiled(worker.script, worker.name).runInContext(context);
     worker.instance = instance;
     return instance;
+  }
+
+  // The site's locks, shared by its workers: one holder at a time for each name, in the order asked; a worker that is
+  // stopped lets go of what it holds.
+  locksFor(instance) {
+    return {
+      request: (name, ...rest) => {
+        const callback = rest.at(-1);
+        const before = this.locks.get(name) ?? Promise.resolve();
+        const granted = () => this.answer(instance, `lock ${name}`, () => {}).then(() => callback({ name, mode: "exclusive" }));
+        const run = before.then(() => Promise.race([instance.died, granted()]));
+        this.locks.set(name, run.catch(() => {}));
+        return run;
+      },
+    };
   }
 
   stop(worker) {

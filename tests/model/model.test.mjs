@@ -3,177 +3,70 @@
 // in the orders that fast-check picks, and held after every step to what a player must be able to count on.
 //
 //   ORVANE_MODEL_RUNS=2000 node tests/model/model.test.mjs     more sequences; ORVANE_MODEL_SEED picks others
-import { after, before, describe, test } from "node:test";
-import fc from "fast-check";
-import { Browser, chosenBy } from "./browser.mjs";
-import { commands, noFaults, quotas, steps } from "./steps.mjs";
+//   ORVANE_MODEL_THREADS=1 node tests/model/model.test.mjs     one case at a time
+import { availableParallelism } from "node:os";
+import { after, describe, test } from "node:test";
+import { Worker } from "node:worker_threads";
+import { checks, rows } from "./cases.mjs";
 import { makeSites } from "./sites.mjs";
 
 const runs = Number(process.env.ORVANE_MODEL_RUNS ?? 200);
 const seed = Number(process.env.ORVANE_MODEL_SEED ?? 20261230);
+const threads = Number(process.env.ORVANE_MODEL_THREADS ?? Math.max(1, Math.min(8, availableParallelism() - 1)));
 
-let sites;
-let remove = () => {};
-before(async () => ({ sites, remove } = await makeSites()));
-after(() => remove());
-
-// How many sequences and steps were run, shrinking included, for the figures that each test says.
-const ran = { sequences: 0, steps: 0 };
-
-async function run(browser, s, check, sequence) {
-  ran.sequences++;
-  ran.steps += [...sequence].length;
-  browser.checks = [check];
-  await fc.scheduledModelRun(s, () => ({ model: {}, real: browser }), sequence);
-  await browser.settle();
-  noFaults(browser);
-}
-
-// The checks, each held on its own over every sequence, so that one fault does not hide another.
-const checks = [
-  [
-    "whole",
-    "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds",
-    {
-      todo: "a start on the network's build forgets a page that started beside it; a start offline has no game while a newer build's start is kept",
-    },
-  ],
-  [
-    "guarded",
-    "no start file of the build that plays, waits or installs is let go of",
-    { todo: "the keeping guards the start of the build that plays only" },
-  ],
-  [
-    "room",
-    "the kept files leave the saves their share of the quota",
-    { todo: "the keeping and a page's own requests judge the room each on its own" },
-  ],
-  [
-    "refetch",
-    "nothing kept is fetched again",
-    { todo: "two keepings fetch the same file: a page's request beside the keeping, or two workers' keepings" },
-  ],
-  ["saves", "a save within the saves' share is written", {}],
-  ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
-];
-
-// Runs `property` over `runs` cases; a failure says the shrunk case and what the player met in it, rather than every
-// answer that the scheduler gave.
-async function hold(t, property) {
-  const [sequences, steps, began] = [ran.sequences, ran.steps, performance.now()];
-  t.after(() => {
-    const seconds = ((performance.now() - began) / 1000).toFixed(1);
-    t.diagnostic(`${ran.sequences - sequences} sequences, ${ran.steps - steps} steps, ${seconds} s`);
-  });
-  let failure;
-  const caught = fc.asyncProperty(...property.arbitraries, async (...values) => {
-    try {
-      await property.predicate(...values);
-    } catch (error) {
-      failure = error;
-      throw error;
-    }
-  });
-  const result = await fc.check(caught, { numRuns: runs, seed });
-  if (!result.failed) return;
-  const [, ...setup] = result.counterexample;
-  const shown = setup.map((value) => (typeof value === "object" ? [...value].join(", ") : String(value))).join(" | ");
-  throw new Error(`${shown}\n${failure?.message ?? failure}\n(seed ${seed}, ${result.numRuns} sequences)`);
-}
-const over = (arbitraries, predicate) => ({ arbitraries, predicate });
-
-describe("the worker, over sequences of a player's steps", () => {
-  for (const [check, says, options] of checks) {
-    test(says, options, async (t) => {
-      await hold(
-        t,
-        over(
-          [fc.scheduler(), fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), commands],
-          async (s, engine, kib, refusesLookups, sequence) => {
-            const browser = new Browser({ sites, engine, refusesLookups, quota: kib * 1024, order: chosenBy(s) });
-            await run(browser, s, check, sequence);
-          },
-        ),
-      );
-    });
+// The cases run side by side, in threads that each hold one case at a time.
+const written = makeSites();
+const idle = [];
+const waiting = [];
+let started = 0;
+const newThread = async () =>
+  new Worker(new URL("./holding.mjs", import.meta.url), { workerData: { sites: (await written).sites } });
+async function inThread(job) {
+  let thread = idle.pop();
+  if (!thread && started < threads) {
+    started++;
+    thread = await newThread();
   }
+  thread ??= await new Promise((given) => waiting.push(given));
+  let answered;
+  let failed;
+  const answer = new Promise((...settle) => ([answered, failed] = settle));
+  thread.on("message", answered).on("error", failed);
+  thread.postMessage({ job, runs, seed });
+  let crashed = false;
+  try {
+    return await answer;
+  } catch (failure) {
+    crashed = true;
+    return { failure: String(failure?.stack ?? failure), sequences: 0, steps: 0, seconds: 0 };
+  } finally {
+    thread.off("message", answered).off("error", failed);
+    // A thread that failed in itself has ended: another takes its place.
+    if (crashed) thread = await newThread();
+    const next = waiting.shift();
+    if (next) next(thread);
+    else idle.push(thread);
+  }
+}
+after(async () => {
+  (await written).remove();
+  await Promise.all(idle.map((thread) => thread.terminate()));
 });
 
-// The sequences that fast-check found and shrank, each in the orders of the fakes' answers that fast-check picks.
-const rows = [
-  {
-    check: "guarded",
-    says: "a newer build waits while the build that plays keeps its files: the start of the one that waits stays kept",
-    options: { todo: "the keeping guards the start of the build that plays only" },
-    setup: { quota: 28 * 1024 },
-    sequence: [steps.play(), steps.start(), steps.update(), steps.network(true), steps.play()],
-  },
-  {
-    check: "whole",
-    says: "two starts at once, once no window runs the build that plays and its quota cannot hold the newer one's start: each plays the newer build whole from the network",
-    setup: { quota: 20 * 1024 },
-    sequence: [steps.play(), steps.play(), steps.putUp(2), steps.play(), steps.start(), steps.quit(), steps.play()],
-  },
-  {
-    check: "refetch",
-    says: "after the player clears the caches, a start fetches each of its files once",
-    options: { todo: "a page's requests and the keeping each fetch what the cache lacks" },
-    sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.start(), steps.clear(), steps.wait()],
-  },
-  {
-    check: "whole",
-    says: "after a clear, a start plays the newer build from the network, which keeps its start and waits: a start without a network has a game",
-    options: {
-      todo: "the active worker serves no build but its own, and the newer one waits on the window that plays from the network",
-    },
-    sequence: [
-      ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.start(), steps.wait()],
-      ...[steps.network(false), steps.start()],
-    ],
-  },
-  {
-    check: "whole",
-    says: "after a clear with no window open, the only window plays the newer build from the network, which keeps its start and takes over: a start without a network has a game",
-    options: { todo: "the newer build waits on windows that all play the network's build" },
-    sequence: [
-      ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.quit(), steps.start()],
-      ...[steps.wait(), steps.network(false), steps.start()],
-    ],
-  },
-  {
-    check: "refetch",
-    says: "the browser is killed while a newer build installs, and a start plays it from the network: what its record names and the cache holds is not fetched again",
-    options: { todo: "a page on the network's build is answered nothing from the cache" },
-    setup: { engine: "firefox", quota: 20 * 1024 },
-    sequence: [steps.play(), steps.update(), steps.play(), steps.kill(), steps.play()],
-  },
-  {
-    check: "room",
-    says: "the quota grows while a page's requests are kept beside the worker's keeping: the saves keep their share",
-    options: { todo: "the keeping and a page's own requests judge the room each on its own" },
-    sequence: [steps.putUp(1), steps.quota(20), steps.start(), steps.wait(), steps.quota(28), steps.start(), steps.putUp(1)],
-  },
-  {
-    check: "refetch",
-    says: "a newer build installs while the build that plays keeps its sounds: each file is fetched once",
-    options: { todo: "two workers keep the same file at once" },
-    sequence: [steps.putUp(2), steps.start(), steps.kill(), steps.wait(), steps.putUp(3), steps.start(), steps.wait()],
-  },
-  {
-    check: "saves",
-    says: "the quota falls below what is kept: a save asks the worker for room, and is written",
-    options: { todo: "the worker does not answer roomForSaves yet" },
-    sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.quota(28), steps.save(), steps.wait()],
-  },
-];
+async function hold(t, job) {
+  const { failure, sequences, steps, seconds } = await inThread(job);
+  t.diagnostic(`${sequences} sequences, ${steps} steps, ${seconds.toFixed(1)} s`);
+  if (failure) throw new Error(failure);
+}
 
-describe("the worker, in the sequences that the model found", () => {
-  for (const { check, says, sequence, setup = {}, options = {} } of rows) {
-    test(`${says}: ${sequence.join(", ")}`, options, async (t) => {
-      await hold(
-        t,
-        over([fc.scheduler()], (s) => run(new Browser({ sites, order: chosenBy(s), ...setup }), s, check, sequence)),
-      );
-    });
-  }
+const together = { concurrency: true };
+describe("the worker", together, () => {
+  describe("over sequences of a player's steps", together, () => {
+    checks.forEach(([, says, options], at) => test(says, options, (t) => hold(t, { kind: "check", at })));
+  });
+  describe("in the sequences that the model found", together, () => {
+    rows.forEach(({ says, sequence, options = {} }, at) =>
+      test(`${says}: ${sequence.join(", ")}`, options, (t) => hold(t, { kind: "row", at })),
+    );
+  });
 });

@@ -22,29 +22,58 @@ export const plainHeaders = {
   },
 };
 
+// A fetched file's bytes and how to answer with them, as they are kept.
+export async function bodyOf(response) {
+  const stored = await plainHeaders.cacheWillUpdate({ response });
+  return { bytes: await stored.arrayBuffer(), init: { status: 200, statusText: stored.statusText, headers: stored.headers } };
+}
+// The fetches of this build's files under way, by address, each to the file's body or null: a page's request and the
+// keeping that ask for the same file share one fetch. It is shared `until` the file is kept, or it has failed.
+export function shareFetch(url, fetching, until = fetching) {
+  const shared = fetching.catch(() => null);
+  state.fetching.set(url, shared);
+  until.catch(() => {}).then(() => state.fetching.get(url) === shared && state.fetching.delete(url));
+  return shared;
+}
+
 // What a page is answered with when the cache lacks a file. A file fetched and checked against its hash is the answer
 // even when it could not be kept, the quota being full. One that the network could not give as this build has it is
 // answered with nothing rather than with another build's: the game goes on without a picture or a sound. One that was
 // never fetched, since something else failed in here first, is fetched now, checked as well.
 const ownBuildOnly = {
-  // A picture is asked for without CORS, which the browser checks against no hash: it is fetched as a script would be.
-  async requestWillFetch({ request }) {
-    return request.mode === "no-cors" ? checked(request.url) : request;
-  },
   // A file that was fetched but that the quota would not keep is answered from the worker's hand. The kept program
   // and wasm are answered only as this build has them: a copy cut short or changed is let go of, and fetched again.
+  // A file that the keeping, or another page, is fetching just then is answered with that fetch: it is fetched once.
   async cachedResponseWillBeUsed({ request, cachedResponse }) {
     const url = bare(request.url);
     if (cachedResponse && program.has(url)) return asBuilt(url, cachedResponse);
-    const body = cachedResponse ? null : state.inHand.get(url);
-    return body ? new Response(body.bytes.slice(0), body.init) : cachedResponse;
+    if (cachedResponse) return cachedResponse;
+    const body = state.inHand.get(url) ?? (await state.fetching.get(url));
+    return body ? new Response(body.bytes.slice(0), body.init) : null;
+  },
+  // What a page fetches, the keeping may take rather than fetch it again. A picture is asked for without CORS, which
+  // the browser checks against no hash: it is fetched as a script would be.
+  async requestWillFetch({ request, state: fetching }) {
+    const url = bare(request.url);
+    if (!state.fetching.has(url) && sizes.has(url)) {
+      const given = new Promise((give) => (fetching.give = give));
+      shareFetch(url, given, new Promise((done) => (fetching.done = done)));
+    }
+    return request.mode === "no-cors" ? checked(request.url) : request;
   },
   async fetchDidSucceed({ response, state: fetching }) {
     fetching.fetched = response.clone();
+    fetching.give?.(response.status === 200 ? bodyOf(response.clone()) : null);
     return response;
   },
   async fetchDidFail({ state: fetching }) {
     fetching.unfetched = true;
+    fetching.give?.(null);
+  },
+  // A page's fetch is shared until its answer has been kept, or not.
+  async handlerDidComplete({ state: fetching }) {
+    fetching.give?.(null);
+    fetching.done?.();
   },
   async handlerDidError({ request, state: fetching }) {
     if (fetching.fetched) return fetching.fetched;
@@ -58,8 +87,13 @@ const ownBuildOnly = {
 // left to that keeping, which counts what it keeps: the browser's estimate may not count it yet.
 const withinRoom = {
   async cacheWillUpdate({ request, response }) {
-    if (state.keepings > 0) return null;
-    const size = sizes.get(bare(request.url)) ?? 0;
+    const url = bare(request.url);
+    // The keeping takes the file from the worker's hand rather than fetch it again.
+    if (state.keepings > 0) {
+      if (sizes.has(url) && !state.inHand.has(url)) state.inHand.set(url, await bodyOf(response.clone()));
+      return null;
+    }
+    const size = sizes.get(url) ?? 0;
     const { quota = Infinity, usage = 0 } = await estimate();
     const limit = Math.min(quota, await quotaRefused());
     return usage + size <= limit - forTheSaves(limit) ? response : null;
@@ -94,12 +128,18 @@ export const ownKeys = new Set(lists.flatMap((list) => [...list.getURLsToCacheKe
 export const program = new Set(site.program.map(addressOf));
 const hashes = new Map(site.files.map(([path, hash]) => [addressOf(path), hash]));
 
+// The SHA-256 of a body, or of an answer's, in base64.
+export async function hashOf(body) {
+  const bytes = body instanceof Response ? await body.clone().arrayBuffer() : body;
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  return btoa(String.fromCharCode(...digest));
+}
+
 // A kept file as this build has it, checked against its hash, or nothing: a copy that differs, which a browser quit
 // while it wrote it may leave, is let go of.
 async function asBuilt(url, response) {
   const bytes = await response.arrayBuffer();
-  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
-  if (btoa(String.fromCharCode(...digest)) === hashes.get(url)) {
+  if ((await hashOf(bytes)) === hashes.get(url)) {
     return new Response(bytes, { status: response.status, statusText: response.statusText, headers: response.headers });
   }
   await forget(await openCache(), files.getCacheKeyForURL(url));
@@ -125,11 +165,19 @@ export function checked(url) {
 export const router = new Router();
 for (const list of lists) router.registerRoute(new PrecacheRoute(list, { ignoreURLParametersMatching: [/.*/] }));
 
-// This build's files as the rule of keeping has them, the sounds of `kind` after the files.
-export const ownFiles = (kind) =>
-  [[files, site.files], ...(sounds[kind] ? [[sounds[kind], site.sounds[kind]]] : [])].flatMap(([list, entries]) =>
-    entries.map(([path, , size], at) => {
-      const url = addressOf(path);
-      return { key: list.getCacheKeyForURL(url), url, list, size, start: list === files && at < site.start };
-    }),
-  );
+// This build's files as the rule of keeping has them, the sounds of `kind` after the files: worked out once for each
+// kind, since the keeping asks at every round.
+const listed = new Map();
+export function ownFiles(kind) {
+  if (!listed.has(kind)) {
+    const lists = [[files, site.files], ...(sounds[kind] ? [[sounds[kind], site.sounds[kind]]] : [])];
+    const own = lists.flatMap(([list, entries]) =>
+      entries.map(([path, , size], at) => {
+        const url = addressOf(path);
+        return { key: list.getCacheKeyForURL(url), url, list, size, start: list === files && at < site.start };
+      }),
+    );
+    listed.set(kind, own);
+  }
+  return listed.get(kind);
+}

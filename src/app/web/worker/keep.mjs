@@ -1,25 +1,41 @@
 // The keeping: fetches this build's files and keeps them, as the rule of keeping says, within the room.
 import { plan } from "../keeping.mjs";
 import { bare, openCache, sizes } from "./cache.mjs";
-import { checked, files, ownFiles, plainHeaders } from "./files.mjs";
+import { bodyOf, checked, files, ownFiles, shareFetch } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
 import { estimate, forTheSaves, fullQuota, noteRefusal, quotaRefused, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
 
-// Fetches one file of a list, checked against its hash, and keeps it.
+// Fetches one file of a list, checked against its hash, and keeps it. A file that a page fetched, is fetching just then
+// or has kept is taken from there; and a page that asks for the file meanwhile is answered with this fetch. Two
+// workers of the site, an older build's and a newer one's, keep a file that they share one after the other, under a
+// lock of the browser's: the second finds it kept.
+const inTurnOf = (key, work) => (navigator.locks?.request ? navigator.locks.request(`orvane keep ${key}`, work) : work());
 async function keepOne(list, url) {
   const key = list.getCacheKeyForURL(url);
   const cache = await openCache();
-  let body = state.inHand.get(url);
-  if (!body) {
-    const response = await fetch(new Request(checked(url), { cache: "reload" }));
-    // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
-    if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
-    const stored = await plainHeaders.cacheWillUpdate({ response });
-    body = { bytes: await stored.arrayBuffer(), init: { status: 200, statusText: stored.statusText, headers: stored.headers } };
-  }
+  const body = state.inHand.get(url) ?? (await state.fetching.get(url));
+  if (body) return put(cache, key, url, body);
+  return inTurnOf(key, async () => {
+    // A page's request, or another worker, may have kept it since the cache was listed.
+    if (await cache.match(key).catch(() => null)) return;
+    const fetching = fetch(new Request(checked(url), { cache: "reload" })).then((response) => {
+      // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
+      if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
+      return bodyOf(response);
+    });
+    let kept;
+    shareFetch(url, fetching, new Promise((done) => (kept = done)));
+    try {
+      await put(cache, key, url, await fetching);
+    } finally {
+      kept();
+    }
+  });
+}
+async function put(cache, key, url, body) {
   try {
-    await cache.put(key, new Response(body.bytes, body.init));
+    await cache.put(key, new Response(body.bytes.slice(0), body.init));
     state.inHand.delete(url);
   } catch (failure) {
     if (fullQuota(failure)) state.inHand.set(url, body);

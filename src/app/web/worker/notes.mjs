@@ -30,11 +30,12 @@ export const kindKept = async () => (await (await lookUp(keptKindKey))?.text().c
 // That the quota cannot hold a newer build's start beside the start of the build that plays: the newer build's name.
 export const newerKey = noteKey("newer");
 
-// A record of a build's files: its name, how many of its files a start needs, and each file's path, hash and size, in
+// A record of a build's files: its name, the name that its page says, how many of its files a start needs, and each file's path, hash and size, in
 // its order. Each build writes its own before it keeps anything, and the build that plays is written down as well
 // when it takes over: the rule of keeping guards the start files of every build that a start may still play.
 export const ownRecord = () => ({
   build: site.build,
+  stamp: site.stamp,
   start: site.start,
   files: [site.files, ...Object.values(site.sounds)].flat().map(([path, hash, size]) => [path, hash, size]),
 });
@@ -74,7 +75,13 @@ async function unrecordedStart(cache) {
     .filter(({ url }) => startPaths.has(bare(url)))
     .map(({ url }) => ({ key: url, size: sizes.get(bare(url)) ?? 0, start: true }));
 }
-async function otherRecords(cache) {
+// The record of `build`, its own or as the build that plays, or nothing.
+export async function recordOf(cache, build) {
+  const record = await readRecord(cache, recordKey(build));
+  const playing = record ? null : await playingBuild(cache);
+  return record ?? (playing?.build === build ? playing : null);
+}
+export async function otherRecords(cache) {
   const keys = (await cache.keys().catch(() => [])).map(({ url }) => url).filter(isRecord);
   return (await Promise.all(keys.map((key) => readRecord(cache, key)))).filter((record) => record?.files);
 }

@@ -2,27 +2,27 @@
 // build whole, and nothing of this build for a page of another.
 import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
-import { addressOf, bare, lookUp, openCache, scope } from "./cache.mjs";
-import { files, keptAsBuilt, program, router, sounds } from "./files.mjs";
+import { addressOf, bare, keyOf, lookUp, openCache, scope } from "./cache.mjs";
+import { files, hashOf, keptAsBuilt, program, router, sounds } from "./files.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
-import { kindKept, newerKey, readNote } from "./notes.mjs";
+import { kindKept, newerKey, otherRecords, readNote, recordOf } from "./notes.mjs";
 import { state } from "./state.mjs";
 
 // Pages that run on the build that the network has, since this worker could no longer have its own build's program.
 // Their requests go to the network, past the browser's own cache, which may hold an older build's file.
 const networkPages = async () => (state.onTheNetwork ??= new Set((await readNote("network")) ?? []));
-// Adds `page` to a set of pages written down as the note `name`, less the pages that have closed since. Says whether
-// the note was kept; the set holds the page either way, for as long as the worker runs.
+// Adds `page` to a set (or a map) of pages written down as the note `name`, less the pages that have closed since. Says
+// whether the note was kept; the set holds the page either way, for as long as the worker runs.
 //
 // A page whose start was just answered is not listed among the clients until its document has loaded: one that this
 // worker added is dropped only once it has been listed, and is listed no more, or a start beside it would forget it.
-async function notePage(name, pages, page) {
+async function notePage(name, pages, page, add = () => pages.add(page)) {
   const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map(({ id }) => id));
   for (const id of open) state.unlisted.delete(id);
-  for (const id of pages) if (!open.has(id) && !state.unlisted.has(id)) pages.delete(id);
+  for (const id of pages.keys()) if (!open.has(id) && !state.unlisted.has(id)) pages.delete(id);
   state.unlisted.add(page);
-  pages.add(page);
+  add();
   return keepNote(name, [...pages]);
 }
 const playsOnTheNetwork = async (page) => notePage("network", await networkPages(), page);
@@ -31,8 +31,9 @@ const playsOnTheNetwork = async (page) => notePage("network", await networkPages
 // that no page mixes two builds' files, and start anew once they are restored; each page says its build's stamp.
 const otherBuildPages = async () => (state.ofOtherBuilds ??= new Set((await readNote("others")) ?? []));
 export async function sayBuild({ data, source }) {
-  // A page that plays the network's build whole is of another build too, and is given it.
+  // A page that plays the network's build whole, or another build's kept start, is of another build too, and is given it.
   if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return;
+  if ((await keptBuildPages()).has(source.id)) return;
   // A page whose note the quota refused would be answered with this build's files once the worker had stopped: it
   // starts anew now, on this build, from its last save.
   state.ofThisBuild.delete(source.id);
@@ -90,7 +91,8 @@ export function serve(event) {
     return;
   }
   event.respondWith(
-    Promise.all([networkPages(), otherBuildPages()]).then(async ([pages, others]) => {
+    Promise.all([networkPages(), otherBuildPages(), keptBuildPages()]).then(async ([pages, others, kept]) => {
+      if (kept.has(clientId)) return fromKeptBuild(kept.get(clientId), request);
       if (pages.has(clientId)) return toNetwork();
       if (others.has(clientId)) return Response.error();
       if (await ofTheNetwork(clientId)) return toNetwork();
@@ -107,17 +109,84 @@ export function serve(event) {
 // starts on this build is sent back to its own.
 async function start(event) {
   const { request, resultingClientId: page } = event;
-  const elsewhere = async () => !(await programAtHand()) || (await newerUnkept(page));
-  if (await elsewhere().catch(() => false)) {
+  const atHand = await programAtHand().catch(() => true);
+  if (!atHand || (await newerUnkept(page).catch(() => false))) {
     const answer = await fetch(new Request(withMarker(request.url, false), { cache: "no-cache" })).catch(() => null);
+    // The network's build may be this one, whose program is still being kept: the page plays it as its own, and what
+    // the cache lacks is fetched once, with the keeping. Or it may be one that installs or waits, which has kept files.
+    const stamp = answer && !marked(request.url) ? await stampOf(answer) : undefined;
+    if (stamp === site.stamp) return { page: answer, ours: true };
+    if (stamp && page && (await playsRecorded(page, stamp))) return { page: answer, ours: false };
     if (answer) {
       const noted = !page || (await playsOnTheNetwork(page));
       if (noted || marked(request.url)) return { page: answer, ours: false };
       return { page: Response.redirect(withMarker(request.url, true), 303), ours: false };
     }
+    const kept = atHand ? null : await keptStart(page).catch(() => null);
+    if (kept) return { page: kept, ours: false };
   }
   if (marked(request.url)) return { page: Response.redirect(withMarker(request.url, false), 303), ours: false };
   return { page: await router.handleRequest({ request, event }), ours: true };
+}
+
+// Without a network or this build's program, a start plays another build whole whose start is kept as it has it: one
+// that installs or waits, kept while the player played it from the network. The page is written down with that build,
+// and its requests are answered with that build's files alone; where the note cannot be kept, a worker started again
+// would not know the page, and the start plays nothing.
+const keptBuildPages = async () => (state.onKeptBuild ??= new Map((await readNote("kept")) ?? []));
+async function keptStart(page) {
+  if (!page || !(self.registration.installing || self.registration.waiting)) return null;
+  const cache = await openCache();
+  for (const record of await otherRecords(cache)) {
+    if (record.build === site.build || !(await startKept(cache, record))) continue;
+    const [path, hash] = record.files.find(([path]) => path === "index.html");
+    const answer = await cache.match(keyOf(path, hash));
+    if (!answer) continue;
+    if (await playsKept(page, record.build)) return answer;
+  }
+  return null;
+}
+async function playsKept(page, build) {
+  const pages = await keptBuildPages();
+  if (await notePage("kept", pages, page, () => pages.set(page, build))) return true;
+  pages.delete(page);
+  return false;
+}
+// A page on the network's build that installs or waits, whose record names the files that it kept: it is answered
+// with them, and with what the cache lacks from the network as that build has it.
+async function playsRecorded(page, stamp) {
+  const records = await otherRecords(await openCache());
+  const record = records.find((each) => each.build !== site.build && each.stamp === stamp);
+  return Boolean(record) && playsKept(page, record.build);
+}
+// Whether every start file of a recorded build is kept as it has it; the page is kept whatever its hash.
+async function startKept(cache, record) {
+  for (const [path, hash] of record.files.slice(0, record.start)) {
+    const kept = await cache.match(keyOf(path, hash)).catch(() => null);
+    if (!kept || (path !== "index.html" && (await hashOf(kept)) !== hash)) return false;
+  }
+  return true;
+}
+// A page's request, answered with the file of the kept build that it plays, from the cache or from the network as that
+// build has it, and with nothing where that build has no such file.
+async function fromKeptBuild(build, request) {
+  const cache = await openCache();
+  const record = await recordOf(cache, build);
+  const path = decodeURIComponent(new URL(bare(request.url)).pathname).slice(new URL(scope).pathname.length);
+  const file = record?.files.find(([at]) => at === (path || "index.html"));
+  if (!file) return Response.error();
+  const [at, hash] = file;
+  const kept = await cache.match(keyOf(at, hash)).catch(() => null);
+  if (kept) return kept;
+  // Past the browser's own cache, which may hold another build's file.
+  const integrity = at === "index.html" ? undefined : `sha256-${hash}`;
+  return fetch(new Request(addressOf(at), { integrity, cache: "no-cache" })).catch(() => Response.error());
+}
+
+// The name of the build that a page says it is of.
+async function stampOf(page) {
+  const text = await page.clone().text().catch(() => "");
+  return /<meta name="orvane-build" content="([^"]*)"/.exec(text)?.[1];
 }
 
 // Whether a newer build is on the network whose start the quota cannot hold beside this one's, and no window runs this

@@ -6,12 +6,17 @@ export const state = {
   onTheNetwork: null,
   ofOtherBuilds: null,
   ofThisBuild: new Set(),
+  // Pages that play another build's kept start, by id, each with that build's name; null until read back.
+  onKeptBuild: null,
   // Pages that this worker wrote down as they started, and that the browser has not listed as its clients yet.
   unlisted: new Set(),
   // Whether a page has asked this worker for a sound yet.
   soundsAsked: false,
-  // Files fetched and checked whose keeping the quota refused, by address: { bytes, init }.
+  // Files fetched and checked whose keeping the quota refused, or that a page fetched while a keeping was under way, by
+  // address: { bytes, init }. The keeping takes them from here.
   inHand: new Map(),
+  // The fetches of this build's files under way, by address, each to { bytes, init } or null.
+  fetching: new Map(),
   // The least usage at which the quota refused a file (undefined until read back), and whether that is still to be
   // written down.
   refused: undefined,

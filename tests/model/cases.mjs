@@ -1,0 +1,81 @@
+// What the model holds the worker to: each check over random sequences of a player's steps, and each sequence that
+// fast-check found and shrank, as a row of its own.
+import { steps } from "./steps.mjs";
+
+// The checks, each held on its own over every sequence, so that one fault does not hide another.
+export const checks = [
+  ["whole", "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds", {}],
+  ["guarded", "no start file of the build that plays, waits or installs is let go of", {}],
+  [
+    "room",
+    "the kept files leave the saves their share of the quota",
+    { todo: "the keeping and a page's own requests judge the room each on its own" },
+  ],
+  [
+    "refetch",
+    "nothing kept is fetched again",
+    {
+      todo: "a page on the network's build, which no record kept yet names, fetches what it shares with the kept files: the worker cannot know them",
+    },
+  ],
+  ["saves", "a save within the saves' share is written", {}],
+  ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
+];
+
+// The sequences that fast-check found and shrank, each run in the orders of the fakes' answers that fast-check picks.
+export const rows = [
+  {
+    check: "guarded",
+    says: "a newer build waits while the build that plays keeps its files: the start of the one that waits stays kept",
+    setup: { quota: 28 * 1024 },
+    sequence: [steps.play(), steps.start(), steps.update(), steps.network(true), steps.play()],
+  },
+  {
+    check: "whole",
+    says: "two starts at once, once no window runs the build that plays and its quota cannot hold the newer one's start: each plays the newer build whole from the network",
+    setup: { quota: 20 * 1024 },
+    sequence: [steps.play(), steps.play(), steps.putUp(2), steps.play(), steps.start(), steps.quit(), steps.play()],
+  },
+  {
+    check: "refetch",
+    says: "after the player clears the caches, a start fetches each of its files once",
+    sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.start(), steps.clear(), steps.wait()],
+  },
+  {
+    check: "whole",
+    says: "after a clear, a start plays the newer build from the network, which keeps its start and waits: a start without a network has a game",
+    sequence: [
+      ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.start(), steps.wait()],
+      ...[steps.network(false), steps.start()],
+    ],
+  },
+  {
+    check: "whole",
+    says: "after a clear with no window open, the only window plays the newer build from the network, which keeps its start and takes over: a start without a network has a game",
+    sequence: [
+      ...[steps.putUp(1), steps.start(), steps.wait(), steps.putUp(2), steps.clear(), steps.quit(), steps.start()],
+      ...[steps.wait(), steps.network(false), steps.start()],
+    ],
+  },
+  {
+    check: "refetch",
+    says: "the browser is killed while a newer build installs, and a start plays it from the network: what its record names and the cache holds is not fetched again",
+    setup: { engine: "firefox", quota: 20 * 1024 },
+    sequence: [steps.play(), steps.update(), steps.play(), steps.kill(), steps.play()],
+  },
+  {
+    check: "room",
+    says: "the quota grows while a page's requests are kept beside the worker's keeping: the saves keep their share",
+    sequence: [steps.putUp(1), steps.quota(20), steps.start(), steps.wait(), steps.quota(28), steps.start(), steps.putUp(1)],
+  },
+  {
+    check: "refetch",
+    says: "a newer build installs while the build that plays keeps its sounds: each file is fetched once",
+    sequence: [steps.putUp(2), steps.start(), steps.kill(), steps.wait(), steps.putUp(3), steps.start(), steps.wait()],
+  },
+  {
+    check: "saves",
+    says: "the quota falls below what is kept: a save asks the worker for room, and is written",
+    sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.quota(28), steps.save(), steps.wait()],
+  },
+];

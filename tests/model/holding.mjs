@@ -1,0 +1,86 @@
+// Holds the worker to one check over random sequences, or to one row, in a thread of its own: the test runner's own
+// tracking of every promise would otherwise cost more than the model, and the threads run the cases side by side.
+import { parentPort, workerData } from "node:worker_threads";
+import fc from "fast-check";
+import { Browser, chosenBy } from "./browser.mjs";
+import { checks, rows } from "./cases.mjs";
+import { commands, noFaults, quotas } from "./steps.mjs";
+
+// The sites as makeSites() wrote them, their bytes as Buffers again once passed to the thread.
+const sites = workerData.sites.map((site) => ({
+  ...site,
+  files: new Map(
+    [...site.files].map(([path, { bytes, hash }]) => [
+      path,
+      { bytes: Buffer.from(bytes.buffer, bytes.byteOffset, bytes.length), hash },
+    ]),
+  ),
+}));
+
+// How many sequences and steps were run, shrinking included, for the figures that each test says.
+const ran = { sequences: 0, steps: 0 };
+
+async function run(browser, s, check, sequence) {
+  ran.sequences++;
+  ran.steps += [...sequence].length;
+  browser.checks = [check];
+  await fc.scheduledModelRun(s, () => ({ model: {}, real: browser }), sequence);
+  await browser.settle();
+  noFaults(browser);
+}
+
+// A browser gives each answer of the storage or the network to a worker in a task of its own: what the worker does
+// with one answer, up to its next await of the browser, ends before the next answer comes.
+const inTasks = fc.scheduler({ act: async (answer) => (await answer(), await new Promise(setImmediate)) });
+
+// The property of a check, over sequences, engines, quotas and listings refused at the limit; or of a row, over the
+// orders of the fakes' answers alone.
+function propertyOf({ kind, at }) {
+  if (kind === "check") {
+    const [check] = checks[at];
+    return [
+      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), commands],
+      async (s, engine, kib, refusesLookups, sequence) => {
+        const browser = new Browser({ sites, engine, refusesLookups, quota: kib * 1024, order: chosenBy(s) });
+        await run(browser, s, check, sequence);
+      },
+    ];
+  }
+  const { check, sequence, setup = {} } = rows[at];
+  return [[inTasks], (s) => run(new Browser({ sites, order: chosenBy(s), ...setup }), s, check, sequence)];
+}
+
+// Runs the case over `runs` sequences; a failure says the shrunk case and what the player met in it, rather than every
+// answer that the scheduler gave.
+async function hold({ job, runs, seed }) {
+  const [sequences, steps, began] = [ran.sequences, ran.steps, performance.now()];
+  const [arbitraries, predicate] = propertyOf(job);
+  let failure;
+  const caught = fc.asyncProperty(...arbitraries, async (...values) => {
+    try {
+      await predicate(...values);
+    } catch (error) {
+      failure = error;
+      throw error;
+    }
+  });
+  const result = await fc.check(caught, { numRuns: runs, seed });
+  const figures = {
+    sequences: ran.sequences - sequences,
+    steps: ran.steps - steps,
+    seconds: (performance.now() - began) / 1000,
+  };
+  if (!result.failed) return figures;
+  const [, ...setup] = result.counterexample;
+  const shown = setup.map((value) => (typeof value === "object" ? [...value].join(", ") : String(value))).join(" | ");
+  const said = `${shown}\n${failure?.message ?? failure}\n(seed ${seed}, ${result.numRuns} sequences)`;
+  return { ...figures, failure: said };
+}
+
+parentPort.on("message", async (message) => {
+  try {
+    parentPort.postMessage(await hold(message));
+  } catch (error) {
+    parentPort.postMessage({ failure: String(error?.stack ?? error), sequences: 0, steps: 0, seconds: 0 });
+  }
+});
