@@ -3,7 +3,7 @@ import { plan } from "../keeping.mjs";
 import { bare, openCache, sizes } from "./cache.mjs";
 import { checked, files, ownFiles, plainHeaders } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
-import { estimate, forTheSaves, fullQuota, noteRefusal, quotaRefused, writeRefusal } from "./room.mjs";
+import { estimate, forTheSaves, fullQuota, noteRefusal, room, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
 
 // Fetches one file of a list, checked against its hash, and keeps it.
@@ -48,21 +48,19 @@ async function keep({ kind = "", only } = {}) {
   const guarded = await guardedBuilds(cache);
   const own = ownFiles(kind);
   const byKey = new Map(own.map((file) => [file.key, file]));
-  const { quota = Infinity, usage = 0 } = await estimate();
-  let used = usage;
-  // Within half the saves' share of its mark, nothing is fetched and nothing let go: the browser's count of the usage
-  // is not exact, and each start would otherwise let go of a file and fetch another.
-  const room = async () => {
-    const limit = Math.min(quota, await quotaRefused());
-    const left = limit - forTheSaves(limit) - used;
-    return Math.abs(left) < forTheSaves(limit) / 2 ? 0 : left;
+  const estimated = await estimate();
+  let used = estimated.usage ?? 0;
+  // Within the margin of its mark, nothing is fetched and nothing let go.
+  const roomNow = async () => {
+    const { left, margin } = await room(estimated, used);
+    return Math.abs(left) < margin ? 0 : left;
   };
   let failed = null;
   const tried = new Set();
   for (let round = 0; ; round++) {
     const kept = await keptFiles(cache, guarded);
     if (round === 0) used = Math.max(used, kept.reduce((total, { size }) => total + size, 0));
-    const answer = plan({ files: own, kept, room: await room(), guarded, only });
+    const answer = plan({ files: own, kept, room: await roomNow(), guarded, only });
     const fetch = answer.fetch.filter((key) => !tried.has(key));
     if (round === 20 || (!fetch.length && !answer.letGo.length)) {
       await writeRefusal();
