@@ -37,10 +37,9 @@ async function keptFiles(cache, guarded) {
 }
 
 // Keeps what the rule of keeping says, and asks it again each time the quota refuses a file, until it has nothing more
-// to fetch. With `only`, fetches no file but those. The room is the quota that the browser estimates, or less once the
-// quota has refused a file, less the saves' share. The usage is counted here from the outset: the browser's estimate,
-// or the kept files' sizes where they are more, since the estimate may not count yet what a keeping just before this
-// one kept. A file let go of, or refused and not a start's, is not fetched again in the same keeping. A failure other
+// to fetch. With `only`, fetches no file but those. The room is as room.mjs counts it. The usage is counted here from
+// the outset: the browser's estimate, or the kept files' sizes where they are more, since the estimate may not count
+// yet what a keeping just before this one kept. A file let go of, or refused and not a start's, is not fetched again in the same keeping. A failure other
 // than room is thrown once the rest has been kept, so that one file the network cannot give keeps nothing else from
 // being kept; a sound's is not. Says the rule's last answer.
 async function keep({ kind = "", only } = {}) {
@@ -50,17 +49,18 @@ async function keep({ kind = "", only } = {}) {
   const byKey = new Map(own.map((file) => [file.key, file]));
   const estimated = await estimate();
   let used = estimated.usage ?? 0;
-  // Within the margin of its mark, nothing is fetched and nothing let go.
+  // Within the margin of its mark, nothing is fetched and nothing let go; the leeway counts from the mark itself.
   const roomNow = async () => {
-    const { left, margin } = await room(estimated, used);
-    return Math.abs(left) < margin ? 0 : left;
+    const { left, margin, leeway } = await room(estimated, used);
+    const now = Math.abs(left) < margin ? 0 : left;
+    return { room: now, leeway: Math.max(0, left + leeway - now) };
   };
   let failed = null;
   const tried = new Set();
   for (let round = 0; ; round++) {
     const kept = await keptFiles(cache, guarded);
     if (round === 0) used = Math.max(used, kept.reduce((total, { size }) => total + size, 0));
-    const answer = plan({ files: own, kept, room: await roomNow(), guarded, only });
+    const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only });
     const fetch = answer.fetch.filter((key) => !tried.has(key));
     if (round === 20 || (!fetch.length && !answer.letGo.length)) {
       await writeRefusal();
@@ -83,7 +83,12 @@ async function keep({ kind = "", only } = {}) {
           if (list === files || start) failed ??= failure;
           continue;
         }
-        await noteRefusal(used);
+        // A refusal that the estimate explains, this file and the usage being more than its quota, says nothing of a
+        // quota short of the estimate; the usage is the estimate's where that is more, as Firefox's is while it counts
+        // its own writes.
+        const now = await estimate();
+        used = Math.max(used, now.usage ?? 0);
+        if (used + size <= (now.quota ?? Infinity)) await noteRefusal(used);
         if (!start) tried.add(key);
         break;
       }

@@ -21,13 +21,16 @@ export const forTheSaves = (limit) => Math.min(2 ** 20, limit / 16);
 const forTheRecords = Math.ceil(1.25 * JSON.stringify(ownRecord()).length);
 
 // How many bytes of files may be kept beyond `used`, less than none where the kept files have taken what is theirs to
-// leave, and the margin within which that counts as none: the browser's count of the usage is not exact, and each
-// start would otherwise let go of a file and fetch another. The limit is the quota that the browser estimates, or less
-// once it has refused a file. The kept files leave the saves their share, or all that the saves' database holds where
-// that is more, and room for the records.
+// leave; the margin within which that counts as none, since the browser's count of the usage is not exact and each
+// start would otherwise let go of a file and fetch another; and the leeway that a start file may take beyond it. The
+// limit is the quota that the browser estimates, or less once it has refused a file. The kept files leave the saves
+// their share, or all that the saves' database holds where that is more, and room for the records; a start file that
+// fits in no other way may take the records' room, since a start that is not kept plays nothing offline, but never the
+// saves' share. Firefox, for one, counts the saves' database and its own files in the usage, and tells neither apart.
 export async function room({ quota = Infinity, saves = 0 }, used) {
   const limit = Math.min(quota, await quotaRefused());
-  return { left: limit - Math.max(forTheSaves(limit), saves) - forTheRecords - used, margin: forTheSaves(limit) / 2 };
+  const left = limit - Math.max(forTheSaves(limit), saves) - forTheRecords - used;
+  return { left, margin: forTheSaves(limit) / 2, leeway: forTheRecords };
 }
 
 // Whether a failure was the quota's refusal, which each engine says its own way: Firefox, for one, refuses a file with
