@@ -3,7 +3,7 @@ import { plan } from "../keeping.mjs";
 import { bare, openCache, sizes } from "./cache.mjs";
 import { checked, files, ownFiles, plainHeaders } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
-import { estimate, forTheSaves, fullQuota, noteRefusal, room, writeRefusal } from "./room.mjs";
+import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
 
 // Fetches one file of a list, checked against its hash, and keeps it.
@@ -105,33 +105,22 @@ export function keepInTurn(options) {
 }
 
 // Gives back room from the kept files that a start needs least, when the quota has refused a write that the game
-// needs: a save, or one of the worker's notes. Files of no build go first, then the other builds' files from the last
-// in their order, then this build's from the last in its order; never a start file of this build or of one that a
-// start may still play. At least `bytes` go, and at least 64 KiB, or every such file. The lowered limit is written
-// down as for a refused file, so that the keeping does not fetch them straight back. Says how many bytes went.
-export async function giveRoom(bytes) {
+// needs: a save, or one of the worker's notes. It is the rule of keeping's order, asked with room below none, and no
+// start file of this build or of one that a start may still play goes. At least `bytes` go, and at least `floor`, or
+// every such file. The lowered limit is written down as for a refused file, so that the keeping does not fetch them
+// straight back. Says how many bytes went.
+export async function giveRoom(bytes, floor = 2 ** 16) {
   const cache = await openCache();
   const guarded = await guardedBuilds(cache);
-  const own = ownFiles(await kindKept());
-  const { usage = 0 } = await estimate();
+  const estimated = await estimate();
   const kept = await keptFiles(cache, guarded);
   const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
-  const named = new Set([...own, ...guarded.flat()].map(({ key }) => key));
-  const starts = new Set([...own, ...guarded.flat()].filter(({ start }) => start).map(({ key }) => key));
-  const lastFirst = (list) => list.filter(({ key }) => sizeOf.has(key)).map(({ key }) => key).reverse();
-  const order = new Set([
-    ...kept.map(({ key }) => key).filter((key) => !named.has(key)),
-    ...guarded.flatMap(lastFirst).filter((key) => !own.some((file) => file.key === key)),
-    ...lastFirst(own),
-  ]);
+  // A start file of this build that is not kept is not fetched here, nor given room.
+  const files = ownFiles(await kindKept()).filter(({ key, start }) => !start || sizeOf.has(key));
+  const { letGo } = plan({ files, kept, room: -Math.max(bytes, floor), guarded });
   let freed = 0;
-  for (const key of order) {
-    if (freed >= Math.max(bytes, 2 ** 16)) break;
-    if (starts.has(key)) continue;
-    if (await forget(cache, key)) freed += sizeOf.get(key);
-  }
-  // Once the save has its room, the kept files are at the limit less the saves' share again.
-  await noteRefusal(usage - freed + bytes + forTheSaves(usage));
+  for (const key of letGo) if (await forget(cache, key)) freed += sizeOf.get(key);
+  await noteRefusal(limitOnceGiven(estimated, freed, bytes));
   await writeRefusal();
   return freed;
 }

@@ -5,13 +5,13 @@ import { ownRecord, readNote, writeNote } from "./notes.mjs";
 import { state } from "./state.mjs";
 
 // The site's storage as the browser estimates it: `usage` apart from the saves' database where the browser tells that
-// apart (Chromium does), and `saves`, the database's size there, 0 elsewhere. The database's size on the disk moves
+// apart (Chromium does), and `saves`, the database's size there, undefined elsewhere. The database's size on the disk moves
 // by more than the keeping's margin as the game saves and the browser tidies it: counted with the kept files, and again
 // as the saves' share, it would have each start let go of files and fetch them again.
 export async function estimate() {
   const { quota, usage, usageDetails } = (await navigator.storage?.estimate?.()) ?? {};
-  const saves = usageDetails?.indexedDB ?? 0;
-  return { quota, usage: usage === undefined ? undefined : usage - saves, saves };
+  const saves = usageDetails?.indexedDB;
+  return { quota, usage: usage === undefined ? undefined : usage - (saves ?? 0), saves };
 }
 
 // What is left to the saves: they share the site's storage, and a save must never find it full of kept files.
@@ -31,6 +31,14 @@ export async function room({ quota = Infinity, saves = 0 }, used) {
   const limit = Math.min(quota, await quotaRefused());
   const left = limit - Math.max(forTheSaves(limit), saves) - forTheRecords - used;
   return { left, margin: forTheSaves(limit) / 2, leeway: forTheRecords };
+}
+
+// The limit at which the kept files are at their mark once `freed` bytes of them have gone to give a refused write of
+// `bytes` its room: that write goes to the saves' database, which the usage counts where the browser does not tell it
+// apart.
+export function limitOnceGiven({ usage = 0, saves }, freed, bytes) {
+  const saved = saves === undefined ? bytes : 0;
+  return usage - freed + saved + Math.max(forTheSaves(usage), saves ?? 0) + forTheRecords;
 }
 
 // Whether a failure was the quota's refusal, which each engine says its own way: Firefox, for one, refuses a file with
