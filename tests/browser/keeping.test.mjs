@@ -267,6 +267,16 @@ const rows = [
     says: { fetch: ["k3"], letGo: [] },
   },
   {
+    what: "a start file that fits only in the leeway takes it once every other file has gone",
+    ask: { files: [f("S", 5, true), f("A", 1)], kept: [f("A", 1)], room: 3, leeway: 2 },
+    says: { fetch: ["S"], letGo: ["A"], takeOver: true },
+  },
+  {
+    what: "a start file that does not fit even in the leeway costs no other file its place",
+    ask: { files: [f("S", 5, true), f("A", 1)], kept: [f("A", 1)], room: 3, leeway: 0 },
+    says: { fetch: [], letGo: [] },
+  },
+  {
     what: "a file of no build is not let go of for a start file that cannot fit even so",
     ask: { files: [f("k0", 8, true)], kept: [f("x1", 3)], room: 0 },
     says: { fetch: [], letGo: [] },
@@ -294,7 +304,7 @@ test("rows where the rule went wrong", () => {
 
 // Random listings: a pool of files, this build and up to three guarded builds made of some of them in an order of their
 // own, with some of their start files shared, what is kept (some of it of no build, some of its sizes unknown), the
-// room, and at times `only`.
+// room, at times a leeway, and at times `only`.
 const listing = (pool) =>
   fc
     .shuffledSubarray(pool)
@@ -316,13 +326,14 @@ const asks = fc
             .map((sizes) => kept.map(({ key }, n) => ({ key, size: sizes[n] }))),
         ),
       room: fc.integer({ min: -20, max: 40 }),
+      leeway: fc.oneof(fc.constant(0), fc.nat({ max: 6 })),
       only: fc.option(fc.subarray(pool.map(({ key }) => key)).map((keys) => new Set(keys)), { nil: undefined }),
     }),
   );
 
 // The facts that every answer must meet, as one check so that a shrunk failure says which it broke.
 function check(ask) {
-  const { files, kept, room, guarded, only } = ask;
+  const { files, kept, room, guarded, only, leeway } = ask;
   const answer = plan(ask);
   const { fetch, letGo, takeOver, beside } = answer;
   const keptSizes = new Map(kept.map(({ key, size }) => [key, size]));
@@ -337,12 +348,17 @@ function check(ask) {
   assert.ok(!letGo.some((key) => starts.has(key)), "lets go of a start file");
   assert.ok(!letGo.some((key) => fetch.includes(key)), "fetches what it lets go of");
 
-  // What is left free once it is done: none of it is less than nothing where anything is fetched, each file let go was
-  // needed for a start file or to give back room below none, and each other file that fits in what is left is fetched.
+  // What is left free once it is done: none of it is less than nothing where anything is fetched, but for the leeway
+  // that start files take once no other file is left to go; each file let go was needed for a start file or to give
+  // back room below none, and each other file that fits in what is left is fetched.
   const freed = room + sumOf(letGo.map((key) => keptSizes.get(key)));
   const left = freed - sumOf(fetch.map((key) => ours.get(key).size));
   const forStarts = freed - sumOf(fetch.filter((key) => ours.get(key).start).map((key) => ours.get(key).size));
-  if (fetch.length) assert.ok(left >= 0, "fetches more than the room");
+  if (fetch.length) assert.ok(left >= -leeway, "fetches more than the room and the leeway");
+  if (fetch.length && left < 0) {
+    assert.ok(fetch.every((key) => ours.get(key).start), "a file that is not a start file takes the leeway");
+    assert.ok(kept.every(({ key }) => starts.has(key) || letGo.includes(key)), "takes the leeway while a file may go");
+  }
   for (const key of letGo) assert.ok(keptSizes.get(key) > forStarts, `${key} let go of for nothing`);
   const missed = files.filter((file) => !file.start && !keptSizes.has(file.key) && !fetch.includes(file.key));
   if (beside) assert.ok(!missed.some(({ key, size }) => size <= left && (!only || only.has(key))), "room left unused");
@@ -361,7 +377,7 @@ function check(ask) {
     const ownStart = new Set(files.filter(({ start }) => start).map(({ key }) => key));
     const needed = [...held].filter(([key]) => ownStart.has(key) || keptSizes.has(key));
     const bytes = sumOf(needed.map(([key, size]) => (keptSizes.has(key) ? keptSizes.get(key) : size)));
-    assert.equal(beside, bytes <= room + sumOf([...keptSizes.values()]), "beside");
+    assert.equal(beside, bytes <= room + leeway + sumOf([...keptSizes.values()]), "beside");
     if (!only && beside) assert.ok(takeOver, "its start fits beside, yet it does not take over");
     if (!beside) assert.deepEqual(fetch, [], "fetches though its start cannot be held beside the guarded builds'");
   }

@@ -421,10 +421,12 @@ async function afterTheRefusal(phone, answering, before) {
 }
 
 // The start after a restart goes on from the refused save where the worker made room for it, and fetches nothing
-// that went to keep it again.
-async function goesOnAfterTheRefusal(back, { answering, card, gone, since, served, quiet }) {
+// that went to keep it again. Where it did not, the refused save is lost, unless `roomOfItsOwn`: Firefox, at its limit,
+// may find room for a later write of it with none given back.
+async function goesOnAfterTheRefusal(back, { answering, card, gone, since, served, quiet, roomOfItsOwn = false }) {
   await continueGame(back);
-  (answering ? assert.deepEqual : assert.notDeepEqual)(await back.texts(), card);
+  if (answering) assert.deepEqual(await back.texts(), card);
+  else if (!roomOfItsOwn) assert.notDeepEqual(await back.texts(), card);
   await quiet();
   const fetchedBack = served.sent.slice(since).filter(({ keeping, path }) => keeping && gone.includes(path));
   assert.deepEqual(fetchedBack, [], "fetched straight back");
@@ -483,7 +485,8 @@ test("in Chromium, a site that the kept files fill: a save that the quota refuse
 });
 
 // Runs in the page: keeps files in a cache of its own until the quota refuses even a few bytes, as other data of the
-// site fills it. Says how the refusal read.
+// site fills it. Says how the refusal read. Firefox at its limit may leave a put unanswered: one that has not answered
+// within 10 s counts as refused.
 async function fillSite() {
   const filler = await caches.open("filler");
   let refusal = null;
@@ -491,18 +494,22 @@ async function fillSite() {
     for (refusal = null; !refusal; key++) {
       const bytes = new Uint8Array(size);
       for (let at = 0; at < size; at += 65536) crypto.getRandomValues(bytes.subarray(at, at + 65536));
-      refusal = await filler.put(`/filler/${key}`, new Response(bytes)).then(
+      const unanswered = new Promise((done) => setTimeout(() => done("no answer within 10 s"), 10_000));
+      const put = filler.put(`/filler/${key}`, new Response(bytes)).then(
         () => null,
         (refused) => `${refused.name}: ${refused.message}`,
       );
+      refusal = await Promise.race([put, unanswered]);
     }
   }
   return refusal;
 }
 
-// Runs in the page: every message to a service worker about room for the saves is kept in `window.asked`.
+// Runs in each document: every message to a service worker about room for the saves is kept in `window.asked`.
 function recordQuestions() {
   window.asked = [];
+  // Firefox opens a tab on a blank document, which has no service workers, before the game's page.
+  if (typeof ServiceWorker === "undefined") return;
   const { postMessage } = ServiceWorker.prototype;
   ServiceWorker.prototype.postMessage = function (message, ...ports) {
     if (message && "roomForSaves" in message) window.asked.push(message.roomForSaves);
@@ -510,14 +517,14 @@ function recordQuestions() {
   };
 }
 
-// In Firefox the quota refuses the save with QuotaExceededError, the page asks for room, and its second try is
-// committed; yet the next save still says that nothing is saved, and where the worker does not answer, the refused save
-// is there after a restart all the same. Run in the whole suite, the row also hung in filling the site. It is left out
-// until that is understood.
-const unsettled = "in Firefox the next save says that nothing is saved although the save was kept, and filling the site can hang";
-test("in Firefox at its storage limit, the site's storage full: a save that the quota refuses is kept once the worker has given back pictures or sounds, which the next start does not fetch again", { skip: withoutFirefox || unsettled }, async (t) => {
+// In Firefox the quota refuses the save with QuotaExceededError and the page asks for room, which the worker gives back
+// within a tenth of a second. Yet Firefox throws InvalidStateError at the first write to the database after one that
+// the quota refused, and the save's second try is that write: it is not stored, and the next save says so, though that
+// next save's own write stores it. Tried at once on a new transaction, the write is stored.
+const throwsOnce = "Firefox throws at the first write after a refused one, and the page does not try it again at once";
+test("in Firefox at its storage limit, the site's storage full: a save that the quota refuses is kept once the worker has given back pictures or sounds, which the next start does not fetch again", { skip: withoutFirefox, todo: throwsOnce, timeout: 8 * 60_000 }, async (t) => {
   for (const [what, { answering }] of Object.entries(fullSite)) {
-    await t.test(what, async (t) => {
+    await t.test(what, { todo: throwsOnce }, async (t) => {
       const { port, served, quiet } = await siteOfOwnWorker(t, answering);
       const profile = scratchFolder(t);
       let fox = await launchFirefox(undefined, smallStorage, profile);
@@ -542,7 +549,7 @@ test("in Firefox at its storage limit, the site's storage full: a save that the 
       fox = await launchFirefox(undefined, smallStorage, profile);
       const since = served.sent.length;
       const back = await open();
-      await goesOnAfterTheRefusal(back, { answering, card, gone, since, served, quiet });
+      await goesOnAfterTheRefusal(back, { answering, card, gone, since, served, quiet, roomOfItsOwn: true });
       assert.deepEqual([...phone.crashes, ...back.crashes], []);
     });
   }

@@ -670,18 +670,15 @@ offlineCases.push({
 // A quota too small for the build keeps first what a start needs, and does not fetch again what never fit: two quotas
 // below the build, and one just above it, which has room for some of the sounds too. A worker learns what the quota
 // holds to from the first file that it refuses, where the browser's estimate says more, as under the override here,
-// and writes it down: a worker that the browser stopped and started again does not learn it anew.
-// Known to fail at times since the saves moved to the database: Chromium counts the database in the usage, and its
-// size on the disk moves by more than the keeping's margin as it is written and tidied.
-const databaseMoves = "the saves' database moves the usage by more than the keeping's margin";
+// and writes it down: a worker that the browser stopped and started again does not learn it anew. The game saves
+// between the two starts, and the saves' database grows by more than the keeping's margin.
 const quotas = [
-  { what: "2 MiB, twice what the title needs", quota: 2 * 2 ** 20, todo: databaseMoves },
-  { what: "8 MiB", quota: 8 * 2 ** 20, todo: databaseMoves },
+  { what: "2 MiB, twice what the title needs", quota: 2 * 2 ** 20 },
+  { what: "8 MiB", quota: 8 * 2 ** 20 },
   { what: "just above the build", quota: buildBytes + 3.5e6, sounds: true },
 ];
-for (const { what, quota, sounds, todo } of quotas) {
+for (const { what, quota, sounds } of quotas) {
   offlineCases.push({
-    todo,
     name: `a quota of ${what}: a second start, by a worker started anew, fetches nothing to keep again, and without a network the title shows and the game goes on`,
     run: async (t, game) => {
       const { since, again } = await secondStart(game, quota);

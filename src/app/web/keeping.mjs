@@ -5,7 +5,7 @@
 // A file is { key, size, start }: its address in the cache, which names its build's hash, its size in bytes, and
 // whether a start needs it to show the title and go on from there.
 //
-//   plan({ files, kept, room, guarded, only })
+//   plan({ files, kept, room, guarded, only, leeway })
 //
 // - `files`: this build's files, in the order to keep them: the start's first, then the other files, the sounds last.
 // - `kept`: what the cache holds, { key, size }, the size 0 where it is not known.
@@ -14,6 +14,8 @@
 // - `guarded`: every other build that a start may still play, each as its files in its own order: the build that plays
 //   first, then any that installs or waits; [] on a first visit, or when no build but this one plays.
 // - `only`: if given, a Set of keys: only those are fetched, and only what they need is let go of.
+// - `leeway`: the bytes beyond `room` that this build's start files may take where every other file has given its room
+//   and they still would not fit: the room is counted with a margin, and without its start no build plays offline.
 //
 // It says:
 // - `fetch`: the keys of this build's files to fetch and keep, in order;
@@ -22,15 +24,16 @@
 //   build that took over without them would leave no game to start offline. Where no other build is guarded, nothing
 //   is lost by a take-over;
 // - `beside`: whether the quota can hold this build's start files beside the kept start files of the guarded builds at
-//   all. Where it cannot, nothing of this build is fetched to keep: it would only take room from a build that plays.
+//   all, the leeway taken. Where it cannot, nothing of this build is fetched to keep: it would only take room from a
+//   build that plays.
 //
 // Room for a start file comes from what a start needs least: the kept files that no build here names first, then the
 // guarded builds' other files, the last build's first and each from the last in its order, then this build's own
-// other files, from the last. No start file of this build or of a guarded build is ever let go of, nor is any file for
-// a start file that cannot be given room even so. A file that is not a start file takes only the room that is free: it
+// other files, from the last; the leeway only once all of them have gone. No start file of this build or of a guarded
+// build is ever let go of, nor is any file for a start file that cannot be given room even so. A file that is not a start file takes only the room that is free: it
 // never costs another file its place. Nothing is let go of that a fetch, or room below none, does not need; so that,
 // asked again once its answer has been done, the rule has nothing more to do.
-export function plan({ files, kept, room, guarded = [], only }) {
+export function plan({ files, kept, room, guarded = [], only, leeway = 0 }) {
   const builds = guarded.filter((build) => build.length > 0);
   const keptSizes = new Map(kept.map(({ key, size }) => [key, size || 0]));
   const ours = new Set(files.map(({ key }) => key));
@@ -63,14 +66,14 @@ export function plan({ files, kept, room, guarded = [], only }) {
 
   // Whether this build's start can be held beside the guarded builds' kept starts at all.
   const missing = files.filter(({ key, start }) => start && !keptSizes.has(key));
-  const beside = builds.length === 0 || sum(missing.map(({ size }) => size)) <= room + spare;
+  const beside = builds.length === 0 || sum(missing.map(({ size }) => size)) <= room + spare + leeway;
 
   // Less room than none: the saves' share of the storage is given back.
   if (!only) makeRoom(0);
   const fetch = [];
   if (beside) {
     for (const { key, size } of missing) {
-      if (!wanted(key) || size > free + spare) continue;
+      if (!wanted(key) || size > free + spare + leeway) continue;
       makeRoom(size);
       fetch.push(key);
       free -= size;

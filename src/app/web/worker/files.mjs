@@ -5,7 +5,7 @@ import { Router } from "workbox-routing";
 import site from "site-listing";
 import { addressOf, bare, cacheName, openCache, sizes } from "./cache.mjs";
 import { forget, kindKept } from "./notes.mjs";
-import { estimate, forTheSaves, quotaRefused } from "./room.mjs";
+import { estimate, room } from "./room.mjs";
 import { state } from "./state.mjs";
 
 // A stored answer carries the headers of the body it stores: the browser has already undone a host's compression.
@@ -82,9 +82,9 @@ const ownBuildOnly = {
   },
 };
 
-// A file that a page asks for and the cache lacks is kept only within the same room as the keeping has, the saves'
-// share left: the browser would otherwise fill the site's storage up to its limit. While a keeping is under way it is
-// left to that keeping, which counts what it keeps: the browser's estimate may not count it yet.
+// A file that a page asks for and the cache lacks is kept only within the same room as the keeping has, what is left to
+// the saves and the records left: the browser would otherwise fill the site's storage up to its limit. While a keeping
+// is under way it is left to that keeping, which counts what it keeps: the browser's estimate may not count it yet.
 const withinRoom = {
   async cacheWillUpdate({ request, response }) {
     const url = bare(request.url);
@@ -94,9 +94,8 @@ const withinRoom = {
       return null;
     }
     const size = sizes.get(url) ?? 0;
-    const { quota = Infinity, usage = 0 } = await estimate();
-    const limit = Math.min(quota, await quotaRefused());
-    return usage + size <= limit - forTheSaves(limit) ? response : null;
+    const estimated = await estimate();
+    return (await room(estimated, estimated.usage ?? 0)).left >= size ? response : null;
   },
 };
 

@@ -3,7 +3,7 @@ import { plan } from "../keeping.mjs";
 import { bare, openCache, sizes } from "./cache.mjs";
 import { bodyOf, checked, files, ownFiles, shareFetch } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
-import { estimate, forTheSaves, fullQuota, noteRefusal, quotaRefused, writeRefusal } from "./room.mjs";
+import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
 
 // Fetches one file of a list, checked against its hash, and keeps it. A file that a page fetched, is fetching just then
@@ -53,32 +53,30 @@ async function keptFiles(cache, guarded) {
 }
 
 // Keeps what the rule of keeping says, and asks it again each time the quota refuses a file, until it has nothing more
-// to fetch. With `only`, fetches no file but those. The room is the quota that the browser estimates, or less once the
-// quota has refused a file, less the saves' share. The usage is counted here from the outset: the browser's estimate,
-// or the kept files' sizes where they are more, since the estimate may not count yet what a keeping just before this
-// one kept. A file let go of, or refused and not a start's, is not fetched again in the same keeping. A failure other
-// than room is thrown once the rest has been kept, so that one file the network cannot give keeps nothing else from
-// being kept; a sound's is not. Says the rule's last answer.
+// to fetch. With `only`, fetches no file but those. The room is as room.mjs counts it. The usage is counted here from
+// the outset: the browser's estimate, or the kept files' sizes where they are more, since the estimate may not count
+// yet what a keeping just before this one kept. A file let go of, or refused and not a start's, is not fetched again
+// in the same keeping. A failure other than room is thrown once the rest has been kept, so that one file the network
+// cannot give keeps nothing else from being kept; a sound's is not. Says the rule's last answer.
 async function keep({ kind = "", only } = {}) {
   const cache = await openCache();
   const guarded = await guardedBuilds(cache);
   const own = ownFiles(kind);
   const byKey = new Map(own.map((file) => [file.key, file]));
-  const { quota = Infinity, usage = 0 } = await estimate();
-  let used = usage;
-  // Within half the saves' share of its mark, nothing is fetched and nothing let go: the browser's count of the usage
-  // is not exact, and each start would otherwise let go of a file and fetch another.
-  const room = async () => {
-    const limit = Math.min(quota, await quotaRefused());
-    const left = limit - forTheSaves(limit) - used;
-    return Math.abs(left) < forTheSaves(limit) / 2 ? 0 : left;
+  const estimated = await estimate();
+  let used = estimated.usage ?? 0;
+  // Within the margin of its mark, nothing is fetched and nothing let go; the leeway counts from the mark itself.
+  const roomNow = async () => {
+    const { left, margin, leeway } = await room(estimated, used);
+    const now = Math.abs(left) < margin ? 0 : left;
+    return { room: now, leeway: Math.max(0, left + leeway - now) };
   };
   let failed = null;
   const tried = new Set();
   for (let round = 0; ; round++) {
     const kept = await keptFiles(cache, guarded);
     if (round === 0) used = Math.max(used, kept.reduce((total, { size }) => total + size, 0));
-    const answer = plan({ files: own, kept, room: await room(), guarded, only });
+    const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only });
     const fetch = answer.fetch.filter((key) => !tried.has(key));
     if (round === 20 || (!fetch.length && !answer.letGo.length)) {
       await writeRefusal();
@@ -101,7 +99,12 @@ async function keep({ kind = "", only } = {}) {
           if (list === files || start) failed ??= failure;
           continue;
         }
-        await noteRefusal(used);
+        // A refusal that the estimate explains, this file and the usage being more than its quota, says nothing of a
+        // quota short of the estimate; the usage is the estimate's where that is more, as Firefox's is while it counts
+        // its own writes.
+        const now = await estimate();
+        used = Math.max(used, now.usage ?? 0);
+        if (used + size <= (now.quota ?? Infinity)) await noteRefusal(used);
         if (!start) tried.add(key);
         break;
       }
@@ -118,33 +121,22 @@ export function keepInTurn(options) {
 }
 
 // Gives back room from the kept files that a start needs least, when the quota has refused a write that the game
-// needs: a save, or one of the worker's notes. Files of no build go first, then the other builds' files from the last
-// in their order, then this build's from the last in its order; never a start file of this build or of one that a
-// start may still play. At least `bytes` go, and at least 64 KiB, or every such file. The lowered limit is written
-// down as for a refused file, so that the keeping does not fetch them straight back. Says how many bytes went.
-export async function giveRoom(bytes) {
+// needs: a save, or one of the worker's notes. It is the rule of keeping's order, asked with room below none, and no
+// start file of this build or of one that a start may still play goes. At least `bytes` go, and at least `floor`, or
+// every such file. The lowered limit is written down as for a refused file, so that the keeping does not fetch them
+// straight back. Says how many bytes went.
+export async function giveRoom(bytes, floor = 2 ** 16) {
   const cache = await openCache();
   const guarded = await guardedBuilds(cache);
-  const own = ownFiles(await kindKept());
-  const { usage = 0 } = await estimate();
+  const estimated = await estimate();
   const kept = await keptFiles(cache, guarded);
   const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
-  const named = new Set([...own, ...guarded.flat()].map(({ key }) => key));
-  const starts = new Set([...own, ...guarded.flat()].filter(({ start }) => start).map(({ key }) => key));
-  const lastFirst = (list) => list.filter(({ key }) => sizeOf.has(key)).map(({ key }) => key).reverse();
-  const order = new Set([
-    ...kept.map(({ key }) => key).filter((key) => !named.has(key)),
-    ...guarded.flatMap(lastFirst).filter((key) => !own.some((file) => file.key === key)),
-    ...lastFirst(own),
-  ]);
+  // A start file of this build that is not kept is not fetched here, nor given room.
+  const files = ownFiles(await kindKept()).filter(({ key, start }) => !start || sizeOf.has(key));
+  const { letGo } = plan({ files, kept, room: -Math.max(bytes, floor), guarded });
   let freed = 0;
-  for (const key of order) {
-    if (freed >= Math.max(bytes, 2 ** 16)) break;
-    if (starts.has(key)) continue;
-    if (await forget(cache, key)) freed += sizeOf.get(key);
-  }
-  // Once the save has its room, the kept files are at the limit less the saves' share again.
-  await noteRefusal(usage - freed + bytes + forTheSaves(usage));
+  for (const key of letGo) if (await forget(cache, key)) freed += sizeOf.get(key);
+  await noteRefusal(limitOnceGiven(estimated, freed, bytes));
   await writeRefusal();
   return freed;
 }

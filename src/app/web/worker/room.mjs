@@ -1,13 +1,45 @@
-// How much the cache may hold: the quota as the browser estimates it, or less once it has refused a file, less the
-// saves' share.
+// How much the cache may hold: the quota as the browser estimates it, or less once it has refused a file, less what is
+// left to the saves and the records.
 import { registerQuotaErrorCallback } from "workbox-core";
-import { readNote, writeNote } from "./notes.mjs";
+import { ownRecord, readNote, writeNote } from "./notes.mjs";
 import { state } from "./state.mjs";
 
-export const estimate = async () => (await navigator.storage?.estimate?.()) ?? {};
+// The site's storage as the browser estimates it: `usage` apart from the saves' database where the browser tells that
+// apart (Chromium does), and `saves`, the database's size there, undefined elsewhere. The database's size on the disk moves
+// by more than the keeping's margin as the game saves and the browser tidies it: counted with the kept files, and again
+// as the saves' share, it would have each start let go of files and fetch them again.
+export async function estimate() {
+  const { quota, usage, usageDetails } = (await navigator.storage?.estimate?.()) ?? {};
+  const saves = usageDetails?.indexedDB;
+  return { quota, usage: usage === undefined ? undefined : usage - (saves ?? 0), saves };
+}
 
 // What is left to the saves: they share the site's storage, and a save must never find it full of kept files.
 export const forTheSaves = (limit) => Math.min(2 ** 20, limit / 16);
+// What is left to the worker's notes, and to a newer build's record of its files, which it writes before it keeps
+// anything and without which it cannot install: this build's record is as long, and a newer build may have more files.
+const forTheRecords = Math.ceil(1.25 * JSON.stringify(ownRecord()).length);
+
+// How many bytes of files may be kept beyond `used`, less than none where the kept files have taken what is theirs to
+// leave; the margin within which that counts as none, since the browser's count of the usage is not exact and each
+// start would otherwise let go of a file and fetch another; and the leeway that a start file may take beyond it. The
+// limit is the quota that the browser estimates, or less once it has refused a file. The kept files leave the saves
+// their share, or all that the saves' database holds where that is more, and room for the records; a start file that
+// fits in no other way may take the records' room, since a start that is not kept plays nothing offline, but never the
+// saves' share. Firefox, for one, counts the saves' database and its own files in the usage, and tells neither apart.
+export async function room({ quota = Infinity, saves = 0 }, used) {
+  const limit = Math.min(quota, await quotaRefused());
+  const left = limit - Math.max(forTheSaves(limit), saves) - forTheRecords - used;
+  return { left, margin: forTheSaves(limit) / 2, leeway: forTheRecords };
+}
+
+// The limit at which the kept files are at their mark once `freed` bytes of them have gone to give a refused write of
+// `bytes` its room: that write goes to the saves' database, which the usage counts where the browser does not tell it
+// apart.
+export function limitOnceGiven({ usage = 0, saves }, freed, bytes) {
+  const saved = saves === undefined ? bytes : 0;
+  return usage - freed + saved + Math.max(forTheSaves(usage), saves ?? 0) + forTheRecords;
+}
 
 // Whether a failure was the quota's refusal, which each engine says its own way: Firefox, for one, refuses a file with
 // NS_ERROR_FILE_NO_DEVICE_SPACE once the site is at its limit.
