@@ -518,13 +518,12 @@ function recordQuestions() {
 }
 
 // In Firefox the quota refuses the save with QuotaExceededError and the page asks for room, which the worker gives back
-// within a tenth of a second. Yet Firefox throws InvalidStateError at the first write to the database after one that
-// the quota refused, and the save's second try is that write: it is not stored, and the next save says so, though that
-// next save's own write stores it. Tried at once on a new transaction, the write is stored.
-const throwsOnce = "Firefox throws at the first write after a refused one, and the page does not try it again at once";
-test("in Firefox at its storage limit, the site's storage full: a save that the quota refuses is kept once the worker has given back pictures or sounds, which the next start does not fetch again", { skip: withoutFirefox, todo: throwsOnce, timeout: 8 * 60_000 }, async (t) => {
+// within a tenth of a second. Firefox then throws InvalidStateError at the first write to the database after the one
+// that its quota refused, which is the save's second try; the page tries it at once on a new transaction, and it is
+// stored.
+test("in Firefox at its storage limit, the site's storage full: a save that the quota refuses is kept once the worker has given back pictures or sounds, which the next start does not fetch again", { skip: withoutFirefox, timeout: 8 * 60_000 }, async (t) => {
   for (const [what, { answering }] of Object.entries(fullSite)) {
-    await t.test(what, { todo: throwsOnce }, async (t) => {
+    await t.test(what, async (t) => {
       const { port, served, quiet } = await siteOfOwnWorker(t, answering);
       const profile = scratchFolder(t);
       let fox = await launchFirefox(undefined, smallStorage, profile);

@@ -131,7 +131,7 @@ mergeInto(LibraryManager.library, {
     },
     // In creation order, a transaction that writes a name waits for every earlier one that writes it, and each
     // writes what the game wrote last: a later write is never overtaken by an earlier one.
-    storeInDatabase: function (again) {
+    storeInDatabase: function (again, thrown) {
       const batch = new Map(Array.from(saves.unstored, (name) => [name, saves.held.get(name)]));
       // A file that a later transaction stored while this one waited for room is not failing.
       const failed = () => batch.forEach((_, name) => saves.unstored.has(name) && saves.failing.add(name));
@@ -142,8 +142,13 @@ mergeInto(LibraryManager.library, {
         batch.forEach((content, name) =>
           content === undefined ? store.delete(saves.folder + name) : store.put(content, saves.folder + name),
         );
-      } catch (closed) {
-        return failed();
+      } catch (refused) {
+        // Firefox refuses the first write after one that its quota refused, though the database is open and has room
+        // by then: a new transaction takes it.
+        try {
+          if (transaction) transaction.abort();
+        } catch (ended) {}
+        return thrown || (refused && refused.name !== "InvalidStateError") ? failed() : saves.storeInDatabase(again, true);
       }
       transaction.oncomplete = () => {
         batch.forEach((content, name) => {
