@@ -60,7 +60,7 @@ export const rows = [
   {
     check: "refetch",
     says: "the browser is killed while a newer build installs, and a start plays it from the network: what its record names and the cache holds is not fetched again",
-    setup: { engine: "firefox", quota: 20 * 1024 },
+    setup: { engine: "firefox", quota: 28 * 1024 },
     sequence: [steps.play(), steps.update(), steps.play(), steps.kill(), steps.play()],
   },
   {
