@@ -78,4 +78,12 @@ export const rows = [
     says: "the quota falls below what is kept: a save asks the worker for room, and is written",
     sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.quota(28), steps.save(), steps.wait()],
   },
+  {
+    check: "whole",
+    says: "after a clear, a start plays the network's build while it moves back and forth: the next start, which has its program kept, plays its own page with it",
+    sequence: [
+      ...[steps.update(), steps.wait(), steps.play(), steps.quit(), steps.network(true), steps.save(), steps.quit()],
+      ...[steps.clear(), steps.start(), steps.putUp(1), steps.quit(), steps.update(), steps.putUp(2), steps.play()],
+    ],
+  },
 ];
