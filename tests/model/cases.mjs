@@ -86,4 +86,14 @@ export const rows = [
       ...[steps.clear(), steps.start(), steps.putUp(1), steps.quit(), steps.update(), steps.putUp(2), steps.play()],
     ],
   },
+  {
+    check: "guarded",
+    says: "the network goes back to a build that an older worker is letting go of, and it installs again: its start is let go of by no other worker",
+    setup: { quota: 28 * 1024 },
+    sequence: [
+      ...[steps.network(true), steps.quit(), steps.play(), steps.quota(40), steps.putUp(2), steps.network(true)],
+      ...[steps.update(), steps.play(), steps.refuse(), steps.quit(), steps.kill(), steps.quota(1024), steps.update()],
+      ...[steps.quit(), steps.update(), steps.stop(), steps.quit(), steps.start(), steps.network(true)],
+    ],
+  },
 ];

@@ -13,6 +13,7 @@ import {
   kindKept,
   newerKey,
   noteKey,
+  otherRecords,
   playingBuild,
   playingKey,
   readNote,
@@ -125,10 +126,22 @@ export function letOlderGo() {
     const before = await playingBuild(cache);
     // A first visit has no record yet, and neither had a build that played before there were records.
     if (!before || before.build === site.build) return;
-    const older = before.files.map(([path, hash]) => keyOf(path, hash)).filter((key) => !ownKeys.has(key));
-    for (const key of [...older, newerKey]) await forget(cache, key);
+    // The network may have gone back to that build since, which then waits again, and its files stay; or installs
+    // again, and may not have written its record yet: the letting go waits for a start once the install has ended.
+    const installs = () => {
+      if (self.registration.installing) throw new Error("Another build installs");
+    };
+    installs();
+    const again = self.registration.waiting ? await otherRecords(cache) : [];
+    const named = new Set(again.flatMap(({ files }) => files.map(([path, hash]) => keyOf(path, hash))));
+    const older = before.files.map(([path, hash]) => keyOf(path, hash)).filter((key) => !ownKeys.has(key) && !named.has(key));
+    for (const key of [...older, newerKey]) {
+      installs();
+      await forget(cache, key);
+    }
+    installs();
     for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
-    await forgetRecordsBefore(cache, before.build).catch(() => {});
+    await forgetRecordsBefore(cache).catch(() => {});
     if (!(await writePlaying())) throw new Error("This build could not be written down as the one that plays");
     // The note of the build that plays is its record from now on.
     await forgetOwnRecord(cache);
