@@ -134,7 +134,9 @@ export function letOlderGo() {
     installs();
     const again = self.registration.waiting ? await otherRecords(cache) : [];
     const named = new Set(again.flatMap(({ files }) => files.map(([path, hash]) => keyOf(path, hash))));
-    const older = before.files.map(([path, hash]) => keyOf(path, hash)).filter((key) => !ownKeys.has(key) && !named.has(key));
+    const older = before.files
+      .map(([path, hash]) => keyOf(path, hash))
+      .filter((key) => !ownKeys.has(key) && !named.has(key));
     for (const key of [...older, newerKey]) {
       installs();
       await forget(cache, key);
