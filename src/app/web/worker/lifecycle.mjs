@@ -52,7 +52,12 @@ export function install(event) {
     await writeNote("first", state.firstBuild && site.build);
     await adoptOlderFiles().catch(() => {});
     const only = state.firstBuild ? new Set(ownFiles("").filter(({ start }) => start).map(({ key }) => key)) : undefined;
-    const answer = await keepInTurn({ kind: state.firstBuild ? "" : await kindKept(), only });
+    const kind = state.firstBuild ? "" : await kindKept();
+    const answer = await keepInTurn({ kind, only });
+    // The player may have cleared the caches, and the note of the sounds' kind with them: a page that says the kind
+    // meanwhile has those sounds kept before the install ends.
+    const said = state.firstBuild ? "" : await kindKept();
+    if (answer.takeOver && said && said !== kind) await keepInTurn({ kind: said }).catch(() => {});
     if (answer.takeOver) return;
     if (!answer.beside) await keepEntry(newerKey, new Response(site.build));
     throw new Error("The files that a start needs could not be kept beside those of the build that plays");
@@ -177,11 +182,12 @@ export async function roomForSaves({ data, ports }) {
 export async function keepSounds(kind) {
   if ((await kindKept()) !== kind) {
     const cache = await openCache();
+    // Written first, so that a worker stopped while it lets the other kind go does not keep that kind again. A full
+    // quota cannot even take this: the sounds are then kept when a page next says the kind.
+    await keepEntry(keptKindKey, new Response(kind));
     for (const [other, list] of Object.entries(sounds)) {
       for (const key of other === kind ? [] : list.getURLsToCacheKeys().values()) await forget(cache, key);
     }
-    // A full quota cannot even take this: the sounds are then kept when a page next says the kind.
-    await keepEntry(keptKindKey, new Response(kind));
   }
   await keepInTurn({ kind });
 }
