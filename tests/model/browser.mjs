@@ -200,13 +200,14 @@ export class Browser {
   keptStarts() {
     return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));
   }
-  // The builds whose start files no worker may let go of: the one that plays, and one that installs or waits.
+  // The builds whose start files no worker may let go of: the one that plays, and one that installs or waits; not one
+  // whose install is bound to fail, its record of its files refused.
   guardedBuilds() {
     const { active, waiting, installing } = this.registration;
     return [
       [active, "plays"],
       [waiting, "waits"],
-      [installing, "installs"],
+      [installing?.unrecorded ? null : installing, "installs"],
     ].filter(([worker]) => worker);
   }
 
@@ -255,6 +256,10 @@ export class Browser {
             if (storage.refuseNext || this.usage() - before + body.length > storage.quota) {
               storage.refuseNext = false;
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
+              // An install whose record of its files is refused fails: no start can play that build.
+              if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
+                instance.worker.unrecorded = true;
+              }
               throw this.quotaError(errors);
             }
             const [path, bare] = [pathOf(url), url.replace(/\?.*/, "")];
@@ -263,15 +268,18 @@ export class Browser {
             cache.set(url, entry);
             this.checkKeeping(instance, entry);
           }),
-        delete: (request, options) =>
-          this.answer(instance, "cache.delete", () => {
+        delete: (request, options) => {
+          // A cache does what it is asked in the order asked: a delete is held to the builds guarded when it was.
+          const guarded = this.guardedBuilds();
+          return this.answer(instance, "cache.delete", () => {
             if (this.engine === "firefox" && this.atLimit()) throw this.quotaError(errors);
             const entry = find(request, options);
             if (!entry) return false;
-            this.checkLettingGo(instance, entry);
+            this.checkLettingGo(instance, entry, guarded);
             storage.caches.get(cacheName)?.delete(entry.url);
             return true;
-          }),
+          });
+        },
         add: () => Promise.reject(new errors.Error("not used by the game")),
         addAll: () => Promise.reject(new errors.Error("not used by the game")),
       };
@@ -323,10 +331,10 @@ export class Browser {
     }
   }
   // No start file of a build that plays, waits or installs is let go of.
-  checkLettingGo(instance, entry) {
+  checkLettingGo(instance, entry, guarded) {
     const path = pathOf(entry.url);
     if (!isStart(path)) return;
-    for (const [worker, does] of this.guardedBuilds()) {
+    for (const [worker, does] of guarded) {
       if (this.sites[worker.build - 1].files.get(path).hash !== entry.hash) continue;
       // Kept twice, it is not lost.
       const copies = [...this.storage.caches.values()].flatMap((cache) => [...cache.values()]);

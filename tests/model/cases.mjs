@@ -78,4 +78,22 @@ export const rows = [
     says: "the quota falls below what is kept: a save asks the worker for room, and is written",
     sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.quota(28), steps.save(), steps.wait()],
   },
+  {
+    check: "whole",
+    says: "after a clear, a start plays the network's build while it moves back and forth: the next start, which has its program kept, plays its own page with it",
+    sequence: [
+      ...[steps.update(), steps.wait(), steps.play(), steps.quit(), steps.network(true), steps.save(), steps.quit()],
+      ...[steps.clear(), steps.start(), steps.putUp(1), steps.quit(), steps.update(), steps.putUp(2), steps.play()],
+    ],
+  },
+  {
+    check: "guarded",
+    says: "the network goes back to a build that an older worker is letting go of, and it installs again: its start is let go of by no other worker",
+    setup: { quota: 28 * 1024 },
+    sequence: [
+      ...[steps.network(true), steps.quit(), steps.play(), steps.quota(40), steps.putUp(2), steps.network(true)],
+      ...[steps.update(), steps.play(), steps.refuse(), steps.quit(), steps.kill(), steps.quota(1024), steps.update()],
+      ...[steps.quit(), steps.update(), steps.stop(), steps.quit(), steps.start(), steps.network(true)],
+    ],
+  },
 ];

@@ -7,6 +7,8 @@ export const addressOf = (path) => new URL(path, scope).href;
 // An address without its query.
 export const bare = (url) => url.split("?")[0];
 export const openCache = () => caches.open(cacheName);
+// Whether an address, without its query, is the game's page.
+export const isPage = (url) => [scope, addressOf("index.html")].includes(url);
 
 // One of the worker's own entries in the cache, or nothing where the browser refuses to look: Firefox, at the site's
 // storage limit, may refuse even that, and what the worker knows is then as on a first visit, but no start fails.

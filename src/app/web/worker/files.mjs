@@ -3,7 +3,7 @@ import { copyResponse } from "workbox-core";
 import { PrecacheController, PrecacheRoute } from "workbox-precaching";
 import { Router } from "workbox-routing";
 import site from "site-listing";
-import { addressOf, bare, cacheName, openCache, sizes } from "./cache.mjs";
+import { addressOf, bare, cacheName, isPage, openCache, sizes } from "./cache.mjs";
 import { forget, kindKept } from "./notes.mjs";
 import { estimate, room } from "./room.mjs";
 import { state } from "./state.mjs";
@@ -59,7 +59,11 @@ const ownBuildOnly = {
       const given = new Promise((give) => (fetching.give = give));
       shareFetch(url, given, new Promise((done) => (fetching.done = done)));
     }
-    return request.mode === "no-cors" ? checked(request.url) : request;
+    if (request.mode === "no-cors") return checked(request.url);
+    // The page is asked for past the browser's own cache, which may hold another build's page: one that a start on
+    // the network's build left there.
+    if (isPage(url) && request.cache === "default") return new Request(request, { cache: "no-cache" });
+    return request;
   },
   async fetchDidSucceed({ response, state: fetching }) {
     fetching.fetched = response.clone();
@@ -78,7 +82,8 @@ const ownBuildOnly = {
   async handlerDidError({ request, state: fetching }) {
     if (fetching.fetched) return fetching.fetched;
     if (fetching.unfetched) return Response.error();
-    return fetch(request.mode === "navigate" ? request : checked(request.url)).catch(() => Response.error());
+    const again = request.mode === "navigate" ? new Request(request.url, { cache: "no-cache" }) : checked(request.url);
+    return fetch(again).catch(() => Response.error());
   },
 };
 

@@ -13,6 +13,7 @@ import {
   kindKept,
   newerKey,
   noteKey,
+  otherRecords,
   playingBuild,
   playingKey,
   readNote,
@@ -51,7 +52,12 @@ export function install(event) {
     await writeNote("first", state.firstBuild && site.build);
     await adoptOlderFiles().catch(() => {});
     const only = state.firstBuild ? new Set(ownFiles("").filter(({ start }) => start).map(({ key }) => key)) : undefined;
-    const answer = await keepInTurn({ kind: state.firstBuild ? "" : await kindKept(), only });
+    const kind = state.firstBuild ? "" : await kindKept();
+    const answer = await keepInTurn({ kind, only });
+    // The player may have cleared the caches, and the note of the sounds' kind with them: a page that says the kind
+    // meanwhile has those sounds kept before the install ends.
+    const said = state.firstBuild ? "" : await kindKept();
+    if (answer.takeOver && said && said !== kind) await keepInTurn({ kind: said }).catch(() => {});
     if (answer.takeOver) return;
     if (!answer.beside) await keepEntry(newerKey, new Response(site.build));
     throw new Error("The files that a start needs could not be kept beside those of the build that plays");
@@ -125,10 +131,24 @@ export function letOlderGo() {
     const before = await playingBuild(cache);
     // A first visit has no record yet, and neither had a build that played before there were records.
     if (!before || before.build === site.build) return;
-    const older = before.files.map(([path, hash]) => keyOf(path, hash)).filter((key) => !ownKeys.has(key));
-    for (const key of [...older, newerKey]) await forget(cache, key);
+    // The network may have gone back to that build since, which then waits again, and its files stay; or installs
+    // again, and may not have written its record yet: the letting go waits for a start once the install has ended.
+    const installs = () => {
+      if (self.registration.installing) throw new Error("Another build installs");
+    };
+    installs();
+    const again = self.registration.waiting ? await otherRecords(cache) : [];
+    const named = new Set(again.flatMap(({ files }) => files.map(([path, hash]) => keyOf(path, hash))));
+    const older = before.files
+      .map(([path, hash]) => keyOf(path, hash))
+      .filter((key) => !ownKeys.has(key) && !named.has(key));
+    for (const key of [...older, newerKey]) {
+      installs();
+      await forget(cache, key);
+    }
+    installs();
     for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
-    await forgetRecordsBefore(cache, before.build).catch(() => {});
+    await forgetRecordsBefore(cache).catch(() => {});
     if (!(await writePlaying())) throw new Error("This build could not be written down as the one that plays");
     // The note of the build that plays is its record from now on.
     await forgetOwnRecord(cache);
@@ -162,11 +182,12 @@ export async function roomForSaves({ data, ports }) {
 export async function keepSounds(kind) {
   if ((await kindKept()) !== kind) {
     const cache = await openCache();
+    // Written first, so that a worker stopped while it lets the other kind go does not keep that kind again. A full
+    // quota cannot even take this: the sounds are then kept when a page next says the kind.
+    await keepEntry(keptKindKey, new Response(kind));
     for (const [other, list] of Object.entries(sounds)) {
       for (const key of other === kind ? [] : list.getURLsToCacheKeys().values()) await forget(cache, key);
     }
-    // A full quota cannot even take this: the sounds are then kept when a page next says the kind.
-    await keepEntry(keptKindKey, new Response(kind));
   }
   await keepInTurn({ kind });
 }

@@ -86,11 +86,12 @@ export async function otherRecords(cache) {
   return (await Promise.all(keys.map((key) => readRecord(cache, key)))).filter((record) => record?.files);
 }
 export const forgetOwnRecord = (cache) => forget(cache, recordKey(site.build));
-// At a takeover: the records of builds that no start can play any more go, the build before's and, unless another
-// build installs or waits, every other but this one's. Says whether all of them went.
-export async function forgetRecordsBefore(cache, before) {
+// At a takeover: the records of builds that no start can play any more go, every other but this one's, unless another
+// build installs or waits. That may be the build before again, written down anew; the records go at the next takeover
+// then. Says whether all of them went.
+export async function forgetRecordsBefore(cache) {
   const others = self.registration.installing || self.registration.waiting;
-  const keys = others ? [recordKey(before)] : (await cache.keys()).map(({ url }) => url).filter(isRecord);
+  const keys = others ? [] : (await cache.keys()).map(({ url }) => url).filter(isRecord);
   const gone = await Promise.all(keys.filter((key) => key !== recordKey(site.build)).map((key) => forget(cache, key)));
   return gone.every(Boolean);
 }

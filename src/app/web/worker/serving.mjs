@@ -2,7 +2,7 @@
 // build whole, and nothing of this build for a page of another.
 import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
-import { addressOf, bare, keyOf, lookUp, openCache, scope } from "./cache.mjs";
+import { addressOf, bare, isPage, keyOf, lookUp, openCache, scope } from "./cache.mjs";
 import { files, hashOf, keptAsBuilt, program, router, sounds } from "./files.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
@@ -40,7 +40,7 @@ export async function sayBuild({ data, source }) {
   const kept = await notePage("others", await otherBuildPages(), source.id);
   if (data.restored || !kept) await source.navigate(source.url).catch(() => {});
 }
-const startsGame = (request) => request.mode === "navigate" && [scope, addressOf("index.html")].includes(bare(request.url));
+const startsGame = (request) => request.mode === "navigate" && isPage(bare(request.url));
 
 // What a page on the network's build asks for, from the network past the browser's own cache.
 const network = new NetworkOnly({
@@ -116,17 +116,25 @@ async function start(event) {
     // the cache lacks is fetched once, with the keeping. Or it may be one that installs or waits, which has kept files.
     const stamp = answer && !marked(request.url) ? await stampOf(answer) : undefined;
     if (stamp === site.stamp) return { page: answer, ours: true };
-    if (stamp && page && (await playsRecorded(page, stamp))) return { page: answer, ours: false };
-    if (answer) {
-      const noted = !page || (await playsOnTheNetwork(page));
-      if (noted || marked(request.url)) return { page: answer, ours: false };
-      return { page: Response.redirect(withMarker(request.url, true), 303), ours: false };
-    }
+    if (answer) return ofAnotherBuild(request, page, answer, stamp);
     const kept = atHand ? null : await keptStart(page).catch(() => null);
     if (kept) return { page: kept, ours: false };
   }
+  // The cache may lack this build's page, and the network have another build's by now: that page plays its own build
+  // whole, as above, and never with this build's program.
+  const answer = await router.handleRequest({ request, event });
+  const stamp = answer && (await stampOf(answer));
+  if (stamp && stamp !== site.stamp) return ofAnotherBuild(request, page, answer, stamp);
   if (marked(request.url)) return { page: Response.redirect(withMarker(request.url, false), 303), ours: false };
-  return { page: await router.handleRequest({ request, event }), ours: true };
+  return { page: answer, ours: true };
+}
+// A start answered with the network's page of another build: the page plays that build's kept start if it installs or
+// waits, or else that build from the network.
+async function ofAnotherBuild(request, page, answer, stamp) {
+  if (stamp && page && (await playsRecorded(page, stamp))) return { page: answer, ours: false };
+  const noted = !page || (await playsOnTheNetwork(page));
+  if (noted || marked(request.url)) return { page: answer, ours: false };
+  return { page: Response.redirect(withMarker(request.url, true), 303), ours: false };
 }
 
 // Without a network or this build's program, a start plays another build whole whose start is kept as it has it: one
