@@ -67,16 +67,27 @@ const ownBuildOnly = {
   },
   async fetchDidSucceed({ response, state: fetching }) {
     fetching.fetched = response.clone();
-    fetching.give?.(response.status === 200 ? bodyOf(response.clone()) : null);
+    fetching.body = response.status === 200 ? bodyOf(response.clone()) : null;
+    fetching.give?.(fetching.body);
     return response;
+  },
+  // What a page fetched while a keeping is under way is left to that keeping (see withinRoom).
+  async cacheWillUpdate({ request, response, state: fetching }) {
+    if (state.keepings === 0) return response;
+    fetching.leftToKeeping = sizes.has(bare(request.url));
+    return null;
   },
   async fetchDidFail({ state: fetching }) {
     fetching.unfetched = true;
     fetching.give?.(null);
   },
-  // A page's fetch is shared until its answer has been kept, or not.
-  async handlerDidComplete({ state: fetching }) {
+  // A page's fetch is shared until its answer has been kept, or left to the keeping: the keeping takes the file from
+  // the worker's hand, read once the page has been answered, so that the page never waits on the whole body.
+  async handlerDidComplete({ request, state: fetching }) {
     fetching.give?.(null);
+    const url = bare(request.url);
+    const body = fetching.leftToKeeping ? await fetching.body?.catch(() => null) : null;
+    if (body && !state.inHand.has(url)) state.inHand.set(url, body);
     fetching.done?.();
   },
   async handlerDidError({ request, state: fetching }) {
@@ -93,11 +104,6 @@ const ownBuildOnly = {
 const withinRoom = {
   async cacheWillUpdate({ request, response }) {
     const url = bare(request.url);
-    // The keeping takes the file from the worker's hand rather than fetch it again.
-    if (state.keepings > 0) {
-      if (sizes.has(url) && !state.inHand.has(url)) state.inHand.set(url, await bodyOf(response.clone()));
-      return null;
-    }
     const size = sizes.get(url) ?? 0;
     const estimated = await estimate();
     return (await room(estimated, estimated.usage ?? 0)).left >= size ? response : null;
