@@ -11,7 +11,16 @@ import { state } from "./state.mjs";
 
 // Pages that run on the build that the network has, since this worker could no longer have its own build's program.
 // Their requests go to the network, past the browser's own cache, which may hold an older build's file.
-const networkPages = async () => (state.onTheNetwork ??= new Set((await readNote("network")) ?? []));
+const networkPages = () => pagesNoted("onTheNetwork", "network", (note) => new Set(note));
+// A note of pages, read back once however many requests ask for it at the same moment, as a first visit's many do: two
+// reads would each make a set, and a page added to the one would be lost with it.
+function pagesNoted(field, name, make) {
+  if (state[field]) return Promise.resolve(state[field]);
+  if (!state.notesRead.has(name)) {
+    state.notesRead.set(name, readNote(name).then((note) => (state[field] ??= make(note ?? []))));
+  }
+  return state.notesRead.get(name);
+}
 // Adds `page` to a set (or a map) of pages written down as the note `name`, less the pages that have closed since. Says
 // whether the note was kept; the set holds the page either way, for as long as the worker runs.
 //
@@ -29,7 +38,7 @@ const playsOnTheNetwork = async (page) => notePage("network", await networkPages
 // Pages of another build: the browser's data was cleared under a running page, and a first visit's worker takes over
 // every page of its scope; or a page restored from the back-forward cache. They are answered nothing of this build, so
 // that no page mixes two builds' files, and start anew once they are restored; each page says its build's stamp.
-const otherBuildPages = async () => (state.ofOtherBuilds ??= new Set((await readNote("others")) ?? []));
+const otherBuildPages = () => pagesNoted("ofOtherBuilds", "others", (note) => new Set(note));
 export async function sayBuild({ data, source }) {
   // A page that plays the network's build whole, or another build's kept start, is of another build too, and is given it.
   if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return;
@@ -141,7 +150,7 @@ async function ofAnotherBuild(request, page, answer, stamp) {
 // that installs or waits, kept while the player played it from the network. The page is written down with that build,
 // and its requests are answered with that build's files alone; where the note cannot be kept, a worker started again
 // would not know the page, and the start plays nothing.
-const keptBuildPages = async () => (state.onKeptBuild ??= new Map((await readNote("kept")) ?? []));
+const keptBuildPages = () => pagesNoted("onKeptBuild", "kept", (note) => new Map(note));
 async function keptStart(page) {
   if (!page || !(self.registration.installing || self.registration.waiting)) return null;
   const cache = await openCache();

@@ -8,6 +8,8 @@ export const state = {
   ofThisBuild: new Set(),
   // Pages that play another build's kept start, by id, each with that build's name; null until read back.
   onKeptBuild: null,
+  // The reads of those notes under way, by the note's name, which requests that ask at once share.
+  notesRead: new Map(),
   // Pages that this worker wrote down as they started, and that the browser has not listed as its clients yet.
   unlisted: new Set(),
   // Whether a page has asked this worker for a sound yet.
