@@ -37,19 +37,19 @@ const fetchChecked = (url) =>
   });
 // Fetches one file of a list, checked against its hash, into the worker's hand, to be kept once room has been made for
 // it: a kept file is let go of only for one that is at hand. Nothing is fetched for a file that was kept meanwhile.
-// Adds the address to `holding` where this fetched it.
+// Adds the address to `holding` where this put the body in the hand.
 async function holdOne(list, url, holding) {
   if (state.inHand.has(url)) return;
   const key = list.getCacheKeyForURL(url);
   const cache = await openCache();
+  const hold = (body) => (state.inHand.set(url, body), holding.add(url));
   const shared = await state.fetching.get(url);
-  if (shared) return void state.inHand.set(url, shared);
+  if (shared) return void hold(shared);
   await inTurnOf(key, async () => {
     if (await cache.match(key).catch(() => null)) return;
     const fetching = fetchChecked(url);
     shareFetch(url, fetching);
-    state.inHand.set(url, await fetching);
-    holding.add(url);
+    hold(await fetching);
   });
 }
 async function put(cache, key, url, body) {
