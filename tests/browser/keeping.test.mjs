@@ -291,6 +291,17 @@ const rows = [
     ask: { files: [], kept: [f("x2", 7)], room: -1, only: new Set() },
     says: { fetch: [], letGo: [] },
   },
+  {
+    what: "a start file that the network failed is given no room, and room below none is given back all the same",
+    ask: {
+      files: [f("S", 3, true), f("A", 2)],
+      kept: [f("A", 2), f("x2", 2)],
+      room: -1,
+      guarded: [[f("P", 1, true)]],
+      skip: new Set(["S"]),
+    },
+    says: { fetch: [], letGo: ["x2"], takeOver: false, beside: true },
+  },
 ];
 
 test("rows where the rule went wrong", () => {
@@ -304,7 +315,7 @@ test("rows where the rule went wrong", () => {
 
 // Random listings: a pool of files, this build and up to three guarded builds made of some of them in an order of their
 // own, with some of their start files shared, what is kept (some of it of no build, some of its sizes unknown), the
-// room, at times a leeway, and at times `only`.
+// room, at times a leeway, at times `only`, and at times files to skip.
 const listing = (pool) =>
   fc
     .shuffledSubarray(pool)
@@ -328,12 +339,13 @@ const asks = fc
       room: fc.integer({ min: -20, max: 40 }),
       leeway: fc.oneof(fc.constant(0), fc.nat({ max: 6 })),
       only: fc.option(fc.subarray(pool.map(({ key }) => key)).map((keys) => new Set(keys)), { nil: undefined }),
+      skip: fc.option(fc.subarray(pool.map(({ key }) => key)).map((keys) => new Set(keys)), { nil: undefined }),
     }),
   );
 
 // The facts that every answer must meet, as one check so that a shrunk failure says which it broke.
 function check(ask) {
-  const { files, kept, room, guarded, only, leeway } = ask;
+  const { files, kept, room, guarded, only, skip, leeway } = ask;
   const answer = plan(ask);
   const { fetch, letGo, takeOver, beside } = answer;
   const keptSizes = new Map(kept.map(({ key, size }) => [key, size]));
@@ -347,6 +359,7 @@ function check(ask) {
   assert.ok(letGo.every((key) => keptSizes.has(key)), "lets go of what is not kept");
   assert.ok(!letGo.some((key) => starts.has(key)), "lets go of a start file");
   assert.ok(!letGo.some((key) => fetch.includes(key)), "fetches what it lets go of");
+  assert.ok(!fetch.some((key) => skip?.has(key)), "fetches what it was to skip");
 
   // What is left free once it is done: none of it is less than nothing where anything is fetched, but for the leeway
   // that start files take once no other file is left to go; each file let go was needed for a start file or to give
@@ -361,7 +374,8 @@ function check(ask) {
   }
   for (const key of letGo) assert.ok(keptSizes.get(key) > forStarts, `${key} let go of for nothing`);
   const missed = files.filter((file) => !file.start && !keptSizes.has(file.key) && !fetch.includes(file.key));
-  if (beside) assert.ok(!missed.some(({ key, size }) => size <= left && (!only || only.has(key))), "room left unused");
+  const wanted = (key) => (!only || only.has(key)) && !skip?.has(key);
+  if (beside) assert.ok(!missed.some(({ key, size }) => size <= left && wanted(key)), "room left unused");
   if (only) {
     assert.ok(fetch.every((key) => only.has(key)), "fetches beyond `only`");
     if (!fetch.length) assert.deepEqual(letGo, [], "lets go with `only` and fetches nothing");
@@ -378,7 +392,7 @@ function check(ask) {
     const needed = [...held].filter(([key]) => ownStart.has(key) || keptSizes.has(key));
     const bytes = sumOf(needed.map(([key, size]) => (keptSizes.has(key) ? keptSizes.get(key) : size)));
     assert.equal(beside, bytes <= room + leeway + sumOf([...keptSizes.values()]), "beside");
-    if (!only && beside) assert.ok(takeOver, "its start fits beside, yet it does not take over");
+    if (!only && !skip?.size && beside) assert.ok(takeOver, "its start fits beside, yet it does not take over");
     if (!beside) assert.deepEqual(fetch, [], "fetches though its start cannot be held beside the guarded builds'");
   }
 

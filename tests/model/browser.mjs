@@ -94,7 +94,8 @@ export class Browser {
     }
   }
 
-  // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "served".
+  // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "served"; or
+  // "kept", which only a row holds the worker to, over a stretch that it marks.
   fault(check, text) {
     if (!this.faults.some((fault) => fault.text === text)) this.faults.push({ check, text });
   }
@@ -196,6 +197,17 @@ export class Browser {
       for (const entry of cache.values()) if (entry.path === path && entry.hash === hash) return true;
     }
     return false;
+  }
+  // The files kept now, to hold the worker to later: none of them may have gone, but for one kept in its place.
+  rememberKept() {
+    this.remembered = [...this.storage.caches.values()]
+      .flatMap((cache) => [...cache.values()])
+      .filter(({ url }) => url.includes("__WB_REVISION__"));
+  }
+  keptAsBefore() {
+    for (const { path, hash, body } of this.remembered ?? []) {
+      if (!this.kept(path, hash)) this.fault("kept", `${this.versionName(path, body)} was let go of, and nothing came in its place`);
+    }
   }
   keptStarts() {
     return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));

@@ -22,7 +22,8 @@ export const checks = [
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
 ];
 
-// The sequences that fast-check found and shrank, each run in the orders of the fakes' answers that fast-check picks.
+// The sequences that fast-check found and shrank, and those met in a browser, each run in the orders of the fakes'
+// answers that fast-check picks.
 export const rows = [
   {
     check: "guarded",
@@ -72,6 +73,15 @@ export const rows = [
     check: "refetch",
     says: "a newer build installs while the build that plays keeps its sounds: each file is fetched once",
     sequence: [steps.putUp(2), steps.start(), steps.kill(), steps.wait(), steps.putUp(3), steps.start(), steps.wait()],
+  },
+  {
+    check: "kept",
+    says: "a start without a network, where the quota has since grown enough for the program that the first visit could not keep beside a picture: the picture is not let go of for a program that cannot be fetched",
+    setup: { quota: 14 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.wait(), steps.remember(), steps.quota(17), steps.network(false), steps.evict()],
+      ...[steps.start(), steps.wait(), steps.keptAsBefore()],
+    ],
   },
   {
     check: "saves",

@@ -45,6 +45,20 @@ export const steps = {
   clear: () => step("clear the caches", (browser) => browser.clearCaches()),
   refuse: () => step("refuse the next write", (browser) => void (browser.storage.refuseNext = true)),
   save: () => step("save", (browser) => browser.save()),
+  // The browser's own cache lets the site's files go, as one short of disk does: only the network has them then.
+  evict: () => step("the browser's own cache lets the site go", (browser) => browser.network.remembered.clear()),
+  // What is kept now, and later whether it still is: for a stretch in which the worker can fetch nothing, and so has
+  // nothing to let a kept file go for.
+  remember: () => ({
+    check: () => true,
+    run: (_, browser) => void browser.rememberKept(),
+    toString: () => "note what is kept",
+  }),
+  keptAsBefore: () => ({
+    check: () => true,
+    run: (_, browser) => browser.settle().then(() => (browser.keptAsBefore(), noFaults(browser))),
+    toString: () => "what was kept is kept still",
+  }),
   // A start, and the player plays until all that it set going has ended.
   play: () => ({
     check: () => true,

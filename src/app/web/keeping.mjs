@@ -5,7 +5,7 @@
 // A file is { key, size, start }: its address in the cache, which names its build's hash, its size in bytes, and
 // whether a start needs it to show the title and go on from there.
 //
-//   plan({ files, kept, room, guarded, only, leeway })
+//   plan({ files, kept, room, guarded, only, skip, leeway })
 //
 // - `files`: this build's files, in the order to keep them: the start's first, then the other files, the sounds last.
 // - `kept`: what the cache holds, { key, size }, the size 0 where it is not known.
@@ -14,6 +14,8 @@
 // - `guarded`: every other build that a start may still play, each as its files in its own order: the build that plays
 //   first, then any that installs or waits; [] on a first visit, or when no build but this one plays.
 // - `only`: if given, a Set of keys: only those are fetched, and only what they need is let go of.
+// - `skip`: if given, a Set of keys that are not to be fetched now, the network or the quota having failed them: no
+//   room is made for them, but room below none is still given back.
 // - `leeway`: the bytes beyond `room` that this build's start files may take where every other file has given its room
 //   and they still would not fit: the room is counted with a margin, and without its start no build plays offline.
 //
@@ -33,12 +35,12 @@
 // build is ever let go of, nor is any file for a start file that cannot be given room even so. A file that is not a start file takes only the room that is free: it
 // never costs another file its place. Nothing is let go of that a fetch, or room below none, does not need; so that,
 // asked again once its answer has been done, the rule has nothing more to do.
-export function plan({ files, kept, room, guarded = [], only, leeway = 0 }) {
+export function plan({ files, kept, room, guarded = [], only, skip, leeway = 0 }) {
   const builds = guarded.filter((build) => build.length > 0);
   const keptSizes = new Map(kept.map(({ key, size }) => [key, size || 0]));
   const ours = new Set(files.map(({ key }) => key));
   const starts = new Set([...files, ...builds.flat()].filter(({ start }) => start).map(({ key }) => key));
-  const wanted = (key) => !only || only.has(key);
+  const wanted = (key) => (!only || only.has(key)) && !skip?.has(key);
 
   // The kept files that may go, least needed first. A file that several guarded builds name is as needed as it is to
   // the one that needs it most.

@@ -19,11 +19,7 @@ async function keepOne(list, url) {
   return inTurnOf(key, async () => {
     // A page's request, or another worker, may have kept it since the cache was listed.
     if (await cache.match(key).catch(() => null)) return;
-    const fetching = fetch(new Request(checked(url), { cache: "reload" })).then((response) => {
-      // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
-      if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
-      return bodyOf(response);
-    });
+    const fetching = fetchChecked(url);
     let kept;
     shareFetch(url, fetching, new Promise((done) => (kept = done)));
     try {
@@ -31,6 +27,29 @@ async function keepOne(list, url) {
     } finally {
       kept();
     }
+  });
+}
+// Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
+const fetchChecked = (url) =>
+  fetch(new Request(checked(url), { cache: "reload" })).then((response) => {
+    if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
+    return bodyOf(response);
+  });
+// Fetches one file of a list, checked against its hash, into the worker's hand, to be kept once room has been made for
+// it: a kept file is let go of only for one that is at hand. Nothing is fetched for a file that was kept meanwhile.
+// Adds the address to `holding` where this put the body in the hand.
+async function holdOne(list, url, holding) {
+  if (state.inHand.has(url)) return;
+  const key = list.getCacheKeyForURL(url);
+  const cache = await openCache();
+  const hold = (body) => (state.inHand.set(url, body), holding.add(url));
+  const shared = await state.fetching.get(url);
+  if (shared) return void hold(shared);
+  await inTurnOf(key, async () => {
+    if (await cache.match(key).catch(() => null)) return;
+    const fetching = fetchChecked(url);
+    shareFetch(url, fetching);
+    hold(await fetching);
   });
 }
 async function put(cache, key, url, body) {
@@ -58,7 +77,22 @@ async function keptFiles(cache, guarded) {
 // yet what a keeping just before this one kept. A file let go of, or refused and not a start's, is not fetched again
 // in the same keeping. A failure other than room is thrown once the rest has been kept, so that one file the network
 // cannot give keeps nothing else from being kept; a sound's is not. Says the rule's last answer.
+//
+// Where the rule lets kept files go to make room for start files, those are fetched first and held, and only once all
+// of them are at hand does anything go: a start without a network, or with the server down, would otherwise lose kept
+// files for a fetch that never comes, and every start after would fetch them again. A start file that the network
+// failed is not asked for again in this keeping, so the rule makes no room for it. Room below none is given back
+// whatever the network does: that needs no fetch. At most the start files of one round are held at a time, and what
+// was held and not kept is dropped at the end.
 async function keep({ kind = "", only } = {}) {
+  const holding = new Set();
+  try {
+    return await keepHeld({ kind, only }, holding);
+  } finally {
+    for (const url of holding) state.inHand.delete(url);
+  }
+}
+async function keepHeld({ kind, only }, holding) {
   const cache = await openCache();
   const guarded = await guardedBuilds(cache);
   const own = ownFiles(kind);
@@ -76,12 +110,25 @@ async function keep({ kind = "", only } = {}) {
   for (let round = 0; ; round++) {
     const kept = await keptFiles(cache, guarded);
     if (round === 0) used = Math.max(used, kept.reduce((total, { size }) => total + size, 0));
-    const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only });
-    const fetch = answer.fetch.filter((key) => !tried.has(key));
+    const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
+    const { fetch } = answer;
     if (round === 20 || (!fetch.length && !answer.letGo.length)) {
       await writeRefusal();
       if (failed) throw failed;
       return answer;
+    }
+    const atHand = (key) => state.inHand.has(byKey.get(key).url);
+    const unheld = answer.letGo.length ? fetch.filter((key) => byKey.get(key).start && !atHand(key)) : [];
+    if (unheld.length) {
+      for (const key of unheld) {
+        const { list, url } = byKey.get(key);
+        await holdOne(list, url, holding).catch((failure) => {
+          tried.add(key);
+          failed ??= failure;
+        });
+      }
+      // Asked again with what is at hand: a file kept meanwhile needs no room, one that failed gets none.
+      continue;
     }
     const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
     for (const key of answer.letGo) {
@@ -92,6 +139,7 @@ async function keep({ kind = "", only } = {}) {
       const { list, url, start, size } = byKey.get(key);
       try {
         await keepOne(list, url);
+        holding.delete(url);
         used += size;
       } catch (failure) {
         if (!fullQuota(failure)) {
@@ -99,6 +147,8 @@ async function keep({ kind = "", only } = {}) {
           if (list === files || start) failed ??= failure;
           continue;
         }
+        // Refused, the file stays in the worker's hand to be answered from and kept after room.
+        holding.delete(url);
         // A refusal that the estimate explains, this file and the usage being more than its quota, says nothing of a
         // quota short of the estimate; the usage is the estimate's where that is more, as Firefox's is while it counts
         // its own writes.
