@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import fc from "fast-check";
-import { plan } from "../../src/app/web/keeping.mjs";
+import { plan, roomAt } from "../../src/app/web/keeping.mjs";
 
 const MiB = 2 ** 20;
 const KiB = 2 ** 10;
@@ -311,6 +311,24 @@ test("rows where the rule went wrong", () => {
     const again = plan(afterDoing(ask, answer));
     assert.deepEqual([again.fetch, again.letGo], [[], []], `${what}: asked again`);
   }
+});
+
+test("the room that the rule is asked with: none within the margin, the leeway from the mark, and no end where no quota is known", () => {
+  const cases = [
+    { left: 40, says: { room: 40, leeway: 8 } },
+    { left: 3, says: { room: 0, leeway: 11 } },
+    { left: -3, says: { room: 0, leeway: 5 } },
+    { left: -40, says: { room: -40, leeway: 8 } },
+    { left: Infinity, says: { room: Infinity, leeway: 8 } },
+  ];
+  for (const { left, says } of cases) assert.deepEqual(roomAt({ left, margin: 5, leeway: 8 }), says, `${left} left`);
+  // A browser with no estimate: a newer build's start is kept beside that of the build that plays, and it takes over.
+  const older = build();
+  const newer = build(["orvane.js", "orvane.wasm"]);
+  const room = roomAt({ left: Infinity, margin: MiB / 2, leeway: KiB });
+  const answer = plan({ files: newer, kept: older, guarded: [older], ...room });
+  assert.deepEqual([answer.beside, answer.takeOver, answer.letGo], [true, true, []]);
+  assert.deepEqual(answer.fetch, ["orvane.js?b", "orvane.wasm?b"]);
 });
 
 // Random listings: a pool of files, this build and up to three guarded builds made of some of them in an order of their

@@ -105,3 +105,13 @@ export function plan({ files, kept, room, guarded = [], only, skip, leeway = 0 }
 }
 
 const sum = (numbers) => numbers.reduce((total, number) => total + number, 0);
+
+// The room and the leeway that the rule is asked with, from what the worker counts: `left`, the bytes that may be kept
+// beyond what is, less than none where the kept files have taken what is theirs to leave; the `margin` within which
+// that counts as none, since the browser's count of the usage is not exact and each start would otherwise let go of a
+// file and fetch another; and the start files' `leeway`, which counts from the mark itself. Where the browser
+// estimates no quota (WebKitGTK has no estimate), `left` has no end: so has the room, and the leeway is as it is.
+export function roomAt({ left, margin, leeway }) {
+  if (Math.abs(left) < margin) return { room: 0, leeway: Math.max(0, left + leeway) };
+  return { room: left, leeway };
+}

@@ -1,5 +1,5 @@
 // The keeping: fetches this build's files and keeps them, as the rule of keeping says, within the room.
-import { plan } from "../keeping.mjs";
+import { plan, roomAt } from "../keeping.mjs";
 import { bare, openCache, sizes } from "./cache.mjs";
 import { bodyOf, checked, files, ownFiles, shareFetch } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
@@ -99,12 +99,7 @@ async function keepHeld({ kind, only }, holding) {
   const byKey = new Map(own.map((file) => [file.key, file]));
   const estimated = await estimate();
   let used = estimated.usage ?? 0;
-  // Within the margin of its mark, nothing is fetched and nothing let go; the leeway counts from the mark itself.
-  const roomNow = async () => {
-    const { left, margin, leeway } = await room(estimated, used);
-    const now = Math.abs(left) < margin ? 0 : left;
-    return { room: now, leeway: Math.max(0, left + leeway - now) };
-  };
+  const roomNow = async () => roomAt(await room(estimated, used));
   let failed = null;
   const tried = new Set();
   for (let round = 0; ; round++) {
