@@ -181,7 +181,10 @@ export async function giveRoom(bytes, floor = 2 ** 16) {
   const { letGo } = plan({ files, kept, room: -Math.max(bytes, floor), guarded });
   let freed = 0;
   for (const key of letGo) if (await forget(cache, key)) freed += sizeOf.get(key);
-  await noteRefusal(limitOnceGiven(estimated, freed, bytes));
+  // The usage is the kept files' where that is more, as for the keeping: a browser that gives no estimate (WebKitGTK's
+  // worker) would otherwise have the limit written down below the start itself.
+  const usage = Math.max(estimated.usage ?? 0, kept.reduce((total, { size }) => total + size, 0));
+  await noteRefusal(limitOnceGiven({ ...estimated, usage }, freed, bytes));
   await writeRefusal();
   return freed;
 }
