@@ -62,6 +62,10 @@ async function put(cache, key, url, body) {
   }
 }
 
+// The usage of the site's storage: the browser's estimate, or the kept files' sizes where they are more, since the
+// estimate may not count yet what a keeping just before kept, and a browser may give none (WebKitGTK's worker).
+const usedBy = ({ usage = 0 }, kept) => Math.max(usage, kept.reduce((total, { size }) => total + size, 0));
+
 // What the cache holds of the game's files, with their sizes as far as they are known.
 async function keptFiles(cache, guarded) {
   const known = new Map([...guarded.flat(), ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
@@ -98,13 +102,13 @@ async function keepHeld({ kind, only }, holding) {
   const own = ownFiles(kind);
   const byKey = new Map(own.map((file) => [file.key, file]));
   const estimated = await estimate();
-  let used = estimated.usage ?? 0;
+  let used;
   const roomNow = async () => roomAt(await room(estimated, used));
   let failed = null;
   const tried = new Set();
   for (let round = 0; ; round++) {
     const kept = await keptFiles(cache, guarded);
-    if (round === 0) used = Math.max(used, kept.reduce((total, { size }) => total + size, 0));
+    if (round === 0) used = usedBy(estimated, kept);
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
     if (round === 20 || (!fetch.length && !answer.letGo.length)) {
@@ -181,10 +185,7 @@ export async function giveRoom(bytes, floor = 2 ** 16) {
   const { letGo } = plan({ files, kept, room: -Math.max(bytes, floor), guarded });
   let freed = 0;
   for (const key of letGo) if (await forget(cache, key)) freed += sizeOf.get(key);
-  // The usage is the kept files' where that is more, as for the keeping: a browser that gives no estimate (WebKitGTK's
-  // worker) would otherwise have the limit written down below the start itself.
-  const usage = Math.max(estimated.usage ?? 0, kept.reduce((total, { size }) => total + size, 0));
-  await noteRefusal(limitOnceGiven({ ...estimated, usage }, freed, bytes));
+  await noteRefusal(limitOnceGiven({ ...estimated, usage: usedBy(estimated, kept) }, freed, bytes));
   await writeRefusal();
   return freed;
 }
