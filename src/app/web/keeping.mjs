@@ -32,9 +32,10 @@
 // Room for a start file comes from what a start needs least: the kept files that no build here names first, then the
 // guarded builds' other files, the last build's first and each from the last in its order, then this build's own
 // other files, from the last; the leeway only once all of them have gone. No start file of this build or of a guarded
-// build is ever let go of, nor is any file for a start file that cannot be given room even so. A file that is not a start file takes only the room that is free: it
-// never costs another file its place. Nothing is let go of that a fetch, or room below none, does not need; so that,
-// asked again once its answer has been done, the rule has nothing more to do.
+// build is ever let go of, nor is any file for a start file that cannot be given room even so. A file that is not a
+// start file takes only the room that is free: it never costs another file its place. Nothing is let go of that a
+// fetch, or room below none, does not need; so that, asked again once its answer has been done, the rule has nothing
+// more to do.
 export function plan({ files, kept, room, guarded = [], only, skip, leeway = 0 }) {
   const builds = guarded.filter((build) => build.length > 0);
   const keptSizes = new Map(kept.map(({ key, size }) => [key, size || 0]));
