@@ -3,7 +3,7 @@
 import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
 import { addressOf, bare, isPage, keyOf, lookUp, openCache, scope } from "./cache.mjs";
-import { files, hashOf, keptAsBuilt, program, router, sounds } from "./files.mjs";
+import { files, hashOf, keptAsBuilt, ownKeys, program, router, sounds } from "./files.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
 import { kindKept, newerKey, otherRecords, readNote, recordOf } from "./notes.mjs";
@@ -56,6 +56,49 @@ const network = new NetworkOnly({
   plugins: [{ requestWillFetch: async ({ request }) => new Request(request, { cache: "no-cache" }) }],
 });
 
+// What a page on the network's build asks for: a file that the cache holds as that build has it is answered from there,
+// by the build's listing, and the rest from the network. The page's build is known by the name that its page said.
+async function ofTheNetworkBuild(event, request) {
+  const hashes = await listingOf(state.networkStamps.get(event.clientId));
+  const url = bare(request.url);
+  const path = decodeURIComponent(new URL(url).pathname).slice(new URL(scope).pathname.length);
+  const hash = path !== "index.html" && hashes?.get(path);
+  const key = hash && keyOf(path, hash);
+  const kept = key ? await lookUp(key) : undefined;
+  // The program as well only as it was built: a copy cut short would fail the page.
+  if (kept && (!program.has(url) || (await hashOf(kept)) === hash)) return kept;
+  // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
+  const fetched = key && ownKeys.has(key) ? (state.inHand.get(url) ?? (await state.fetching.get(url))) : null;
+  if (fetched) return new Response(fetched.bytes.slice(0), fetched.init);
+  return network.handle({ event, request });
+}
+// The files of the build whose page says `stamp`, by path, each to its hash, as the listing in that build's worker's
+// script on the network has them; nothing where the network has another build's script by now, or none. The listing
+// is taken as that build's only where it gives the name that the page said, which is made from the files it lists
+// as the build writes it; it is fetched once for each build.
+function listingOf(stamp) {
+  if (!stamp) return Promise.resolve(null);
+  if (!state.listings.has(stamp)) {
+    const read = fetch(new Request(addressOf("service-worker.js"), { cache: "no-cache" }))
+      .then((answer) => (answer.ok ? answer.text() : ""))
+      .then((script) => listed(script, stamp))
+      .catch(() => (state.listings.delete(stamp), null));
+    state.listings.set(stamp, read);
+  }
+  return state.listings.get(stamp);
+}
+// The script writes each file of its listing as ["path","hash",size], a size at times in short ("3e4").
+async function listed(script, stamp) {
+  const files = [...script.matchAll(/\["([^"\\]+)","([A-Za-z0-9+/]{43}=)",([\de]+)\]/g)].map(([, path, hash, size]) => [
+    path,
+    hash,
+    Number(size),
+  ]);
+  const named = files.filter(([path]) => path !== "index.html").sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+  const made = await hashOf(new TextEncoder().encode(JSON.stringify(named)));
+  return made === stamp ? new Map(files.map(([path, hash]) => [path, hash])) : null;
+}
+
 // A page on the network's build whose note the quota refused carries this in its address instead: a worker stopped and
 // started again knows it from that.
 const marker = "network";
@@ -93,7 +136,7 @@ export function serve(event) {
     event.waitUntil(kindKept().then((kind) => sounds[kind] && keepInTurn({ kind })).catch(() => {}));
   }
   // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
-  const toNetwork = () => network.handle({ event, request });
+  const toNetwork = () => ofTheNetworkBuild(event, request);
   if (state.ofThisBuild.has(clientId)) {
     const answer = router.handleRequest({ request, event });
     if (answer) event.respondWith(answer);
@@ -141,6 +184,9 @@ async function start(event) {
 // waits, or else that build from the network.
 async function ofAnotherBuild(request, page, answer, stamp) {
   if (stamp && page && (await playsRecorded(page, stamp))) return { page: answer, ours: false };
+  // Its listing is fetched while the page loads, for its first requests to find.
+  if (stamp && page) state.networkStamps.set(page, stamp);
+  void listingOf(stamp);
   const noted = !page || (await playsOnTheNetwork(page));
   if (noted || marked(request.url)) return { page: answer, ours: false };
   return { page: Response.redirect(withMarker(request.url, true), 303), ours: false };

@@ -6,6 +6,10 @@ export const state = {
   onTheNetwork: null,
   ofOtherBuilds: null,
   ofThisBuild: new Set(),
+  // The name of the build that each page on the network's build said, by id, and each such build's listing of its
+  // files as the network has it, by that name (serving.mjs).
+  networkStamps: new Map(),
+  listings: new Map(),
   // Pages that play another build's kept start, by id, each with that build's name; null until read back.
   onKeptBuild: null,
   // The reads of those notes under way, by the note's name, which requests that ask at once share.
