@@ -98,12 +98,17 @@ const ownBuildOnly = {
   },
 };
 
+// Whether a page's text is this build's page: the page is fetched with no hash, and the network may have another
+// build's by now, which is not kept as this build's.
+export const isOwnPage = (text) => text.includes(`<meta name="orvane-build" content="${site.stamp}"`);
+
 // A file that a page asks for and the cache lacks is kept only within the same room as the keeping has, what is left to
 // the saves and the records left: the browser would otherwise fill the site's storage up to its limit. While a keeping
 // is under way it is left to that keeping, which counts what it keeps: the browser's estimate may not count it yet.
 const withinRoom = {
   async cacheWillUpdate({ request, response }) {
     const url = bare(request.url);
+    if (isPage(url) && !isOwnPage(await response.clone().text())) return null;
     const size = sizes.get(url) ?? 0;
     const estimated = await estimate();
     return (await room(estimated, estimated.usage ?? 0)).left >= size ? response : null;

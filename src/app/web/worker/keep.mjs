@@ -1,7 +1,7 @@
 // The keeping: fetches this build's files and keeps them, as the rule of keeping says, within the room.
 import { plan, roomAt } from "../keeping.mjs";
-import { bare, openCache, sizes } from "./cache.mjs";
-import { bodyOf, checked, files, ownFiles, shareFetch } from "./files.mjs";
+import { bare, isPage, openCache, sizes } from "./cache.mjs";
+import { bodyOf, checked, files, isOwnPage, ownFiles, shareFetch } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
@@ -30,10 +30,14 @@ async function keepOne(list, url) {
   });
 }
 // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
+// Nor is another build's page, which the network may have by now.
 const fetchChecked = (url) =>
-  fetch(new Request(checked(url), { cache: "reload" })).then((response) => {
+  fetch(new Request(checked(url), { cache: "reload" })).then(async (response) => {
     if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
-    return bodyOf(response);
+    const body = await bodyOf(response);
+    const ownPage = !isPage(url) || isOwnPage(new TextDecoder().decode(body.bytes));
+    if (!ownPage) throw new Error(`${url}: another build's page`);
+    return body;
   });
 // Fetches one file of a list, checked against its hash, into the worker's hand, to be kept once room has been made for
 // it: a kept file is let go of only for one that is at hand. Nothing is fetched for a file that was kept meanwhile.
