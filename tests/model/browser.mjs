@@ -72,7 +72,7 @@ export class Browser {
   // kind of sound that the pages play.
   constructor({ sites, engine = "chromium", kind = "ogg", quota = 2 ** 20, order = inTurn, refusesLookups = false }) {
     Object.assign(this, { sites, engine, kind, order, refusesLookups, scheduled: order !== inTurn });
-    this.storage = { quota, caches: new Map(), saves: new Map(), refuseNext: false };
+    this.storage = { quota, caches: new Map(), saves: new Map(), refuseNext: false, deleteRefused: false };
     this.network = { online: true, build: 1, remembered: new Map() };
     this.registration = { installing: null, waiting: null, active: null };
     this.windows = [];
@@ -284,7 +284,11 @@ export class Browser {
           // A cache does what it is asked in the order asked: a delete is held to the builds guarded when it was.
           const guarded = this.guardedBuilds();
           return this.answer(instance, "cache.delete", () => {
-            if (this.engine === "firefox" && this.atLimit()) throw this.quotaError(errors);
+            // Firefox at the brim of the site's limit refuses a delete, and lets the next one through, the same
+            // asked again among them.
+            const refused = this.engine === "firefox" && this.atLimit() && !storage.deleteRefused;
+            storage.deleteRefused = refused;
+            if (refused) throw this.quotaError(errors);
             const entry = find(request, options);
             if (!entry) return false;
             this.checkLettingGo(instance, entry, guarded);
@@ -374,10 +378,14 @@ export class Browser {
       const path = pathOf(url.href);
       const body = path === "service-worker.js" ? Buffer.from(site.script) : site.files.get(path)?.bytes;
       entry = { url: url.href, body: body ?? Buffer.from("not found"), status: body ? 200 : 404, headers: [] };
-      // What was asked for is the version that the request's hash names, or without one what the network has.
+      // What was asked for is the version that the request's hash names, or without one what the network has. The
+      // page is the one file that no hash names: a worker asks for it to learn which build the network has, and can
+      // know only its own build's page to be kept.
       const asked = request.integrity ? request.integrity.replace(/^sha256-/, "") : body && sha256(body);
-      if (who && body && asked === sha256(body) && this.kept(path, asked)) {
-        this.fault("refetch", `${who} fetched ${this.versionName(path, body)} again, which was kept`);
+      const own = who && this.buildsOf(path, body).includes(who.build);
+      const knowable = path !== "index.html" || request.integrity || own;
+      if (who && body && asked === sha256(body) && knowable && this.kept(path, asked)) {
+        this.fault("refetch", `${who.name} fetched ${this.versionName(path, body)} again, which was kept`);
       }
       if (mode !== "no-store") this.network.remembered.set(url.href, entry);
     }
@@ -394,7 +402,7 @@ export class Browser {
         return Promise.reject(new instance.errors.TypeError(failure.message));
       }
       return this.answer(instance, `fetch ${pathOf(request.url)}`, () =>
-        this.fromNetwork(request, instance.worker.name).catch((failure) => {
+        this.fromNetwork(request, instance.worker).catch((failure) => {
           throw new instance.errors.TypeError(failure.message);
         }),
       );
@@ -878,7 +886,8 @@ export class Browser {
       if (answer) written = await write();
       if (written === "written") return;
     }
-    if (written !== "no room") return;
+    // A page closed or killed meanwhile tries no more.
+    if (written !== "no room" || !this.windows.includes(window)) return;
     const saves = [...this.storage.saves.entries()].filter(([at]) => at !== key).reduce((sum, [, save]) => sum + save.length, 0);
     const { quota } = this.storage;
     if (saves + value.length <= savesShare(quota)) {

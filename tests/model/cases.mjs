@@ -6,18 +6,8 @@ import { steps } from "./steps.mjs";
 export const checks = [
   ["whole", "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds", {}],
   ["guarded", "no start file of the build that plays, waits or installs is let go of", {}],
-  [
-    "room",
-    "the kept files leave the saves their share of the quota",
-    { todo: "the keeping and a page's own requests judge the room each on its own" },
-  ],
-  [
-    "refetch",
-    "nothing kept is fetched again",
-    {
-      todo: "a page on the network's build, which no record kept yet names, fetches what it shares with the kept files: the worker cannot know them",
-    },
-  ],
+  ["room", "the kept files leave the saves their share of the quota", {}],
+  ["refetch", "nothing kept is fetched again", {}],
   ["saves", "a save within the saves' share is written", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
 ];
@@ -87,6 +77,39 @@ export const rows = [
     check: "saves",
     says: "the quota falls below what is kept: a save asks the worker for room, and is written",
     sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.quota(28), steps.save(), steps.wait()],
+  },
+  {
+    check: "room",
+    says: "after a clear, a start plays the newer build from the network while the older worker keeps its files again and the newer one installs: their keepings, one at a time, leave the saves their share",
+    setup: { quota: 28 * 1024 },
+    sequence: [
+      ...[steps.start(), steps.wait(), steps.start(), steps.quit(), steps.clear(), steps.update(), steps.start()],
+      steps.wait(),
+    ],
+  },
+  {
+    check: "refetch",
+    says: "a start plays the newer build from the network, whose start the quota cannot hold beside the kept one: what the two builds share is answered from the cache, by the newer build's listing",
+    setup: { quota: 20 * 1024 },
+    sequence: [steps.play(), steps.putUp(2), steps.play(), steps.quit(), steps.play()],
+  },
+  {
+    check: "refetch",
+    says: "after a clear, the older worker keeps its files again while the network has a newer build: the newer build's page is not kept as the older one's, and the newer worker fetches its own page once",
+    sequence: [steps.start(), steps.wait(), steps.update(), steps.play(), steps.update(), steps.clear(), steps.play()],
+  },
+  {
+    check: "refetch",
+    // A worker asks for the page to learn which build the network has: no hash names it, and the worker can know only
+    // its own build's page to be kept. Here the network's page is the newer build's, which that build's install kept.
+    says: "after a clear, a start asks the network for its page, which a newer build that installs has kept: that is no fetch again, since the worker cannot know which build's page the network has",
+    sequence: [steps.play(), steps.update(), steps.clear(), steps.play()],
+  },
+  {
+    check: "saves",
+    says: "Firefox at the brim of the site's limit refuses a delete and lets the next through: a save asks the worker for room, and is written",
+    setup: { engine: "firefox" },
+    sequence: [steps.play(), steps.quota(28), steps.save()],
   },
   {
     check: "whole",
