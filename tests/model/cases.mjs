@@ -112,6 +112,12 @@ export const rows = [
     sequence: [steps.play(), steps.quota(28), steps.save()],
   },
   {
+    check: "saves",
+    says: "the quota falls below what Firefox has kept, and each delete asked is refused once: a save asks the worker for room, which asks each delete again, and the save is written",
+    setup: { engine: "firefox" },
+    sequence: [steps.play(), steps.quota(20), steps.save(), steps.wait()],
+  },
+  {
     check: "whole",
     says: "after a clear, a start plays the network's build while it moves back and forth: the next start, which has its program kept, plays its own page with it",
     sequence: [

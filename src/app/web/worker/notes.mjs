@@ -19,8 +19,13 @@ export async function keepEntry(key, response) {
     return false;
   }
 }
-// Deletes an entry of the cache; says whether it was there and has gone. A full quota may refuse even a delete.
-export const forget = (cache, key) => cache.delete(key).catch(() => false);
+// Deletes an entry of the cache; says whether it was there and has gone. A full quota may refuse even a delete: Firefox,
+// at the brim of the site's limit, refuses one and lets the same asked again through.
+export const forget = (cache, key) =>
+  cache
+    .delete(key)
+    .catch(() => cache.delete(key))
+    .catch(() => false);
 
 // Which kind of sound the pages play, once one has said so. It is read from the cache each time it is needed: a player
 // may have cleared the cache under a running worker.
