@@ -4,6 +4,7 @@ import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
 import { addressOf, bare, isPage, keyOf, lookUp, openCache, scope } from "./cache.mjs";
 import { files, hashOf, keptAsBuilt, program, router, sounds } from "./files.mjs";
+import { asFetched, lookUpKept, unpacked } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
 import { kindKept, newerKey, otherRecords, readNote, recordOf } from "./notes.mjs";
@@ -179,8 +180,11 @@ async function playsRecorded(page, stamp) {
 // Whether every start file of a recorded build is kept as it has it; the page is kept whatever its hash.
 async function startKept(cache, record) {
   for (const [path, hash] of record.files.slice(0, record.start)) {
-    const kept = await cache.match(keyOf(path, hash)).catch(() => null);
-    if (!kept || (path !== "index.html" && (await hashOf(kept)) !== hash)) return false;
+    const kept = await lookUpKept(cache, keyOf(path, hash));
+    if (!kept) return false;
+    if (path === "index.html") continue;
+    const plain = await unpacked(kept).catch(() => null);
+    if (!plain || (await hashOf(plain.bytes)) !== hash) return false;
   }
   return true;
 }
@@ -193,8 +197,9 @@ async function fromKeptBuild(build, request) {
   const file = record?.files.find(([at]) => at === (path || "index.html"));
   if (!file) return Response.error();
   const [at, hash] = file;
-  const kept = await cache.match(keyOf(at, hash)).catch(() => null);
-  if (kept) return kept;
+  const kept = await lookUpKept(cache, keyOf(at, hash));
+  const plain = kept && (await asFetched(kept));
+  if (plain) return plain;
   // Past the browser's own cache, which may hold another build's file.
   const integrity = at === "index.html" ? undefined : `sha256-${hash}`;
   return fetch(new Request(addressOf(at), { integrity, cache: "no-cache" })).catch(() => Response.error());
