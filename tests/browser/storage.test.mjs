@@ -599,7 +599,9 @@ for (const megabytes of [3, 8]) {
 }
 
 // Where the quota cannot hold two builds' start files, the newer build is played from the network while there is one.
-const tooShort = 1.5 * 2 ** 20;
+// In Chromium a start takes about 0.78 MB of the site's storage, its program compressed, the worker's script and the
+// saves with it; the newer build's page, program and worker would take some 0.46 MB more.
+const tooShort = 0.9 * 2 ** 20;
 // A game begun under that quota, then a newer build that a second start finds and cannot keep; both windows stay open.
 async function tooShortForTwo(game) {
   const open = await game.start({ quota: tooShort });
@@ -612,7 +614,7 @@ async function tooShortForTwo(game) {
   return { open, finding };
 }
 offlineCases.push({
-  name: "a quota of 1.5 MiB, too short for two builds' start files, then a newer page and program: a start with a network plays the newer build whole, and without one the older build plays",
+  name: "a quota of 0.9 MiB, too short for two builds' start files, then a newer page and program: a start with a network plays the newer build whole, and without one the older build plays",
   builds: { relinked: true, page: true },
   run: async (t, game) => {
     const { finding } = await tooShortForTwo(game);
@@ -633,7 +635,7 @@ offlineCases.push({
 // A window of the older build left open keeps every start on that build, even where the newer one is played from the
 // network once none is: two builds would otherwise write the same saves at once.
 offlineCases.push({
-  name: "a quota of 1.5 MiB, then a newer page and program, with a window of the older build left open: a new start plays the older build, and CONTINUE goes on",
+  name: "a quota of 0.9 MiB, then a newer page and program, with a window of the older build left open: a new start plays the older build, and CONTINUE goes on",
   builds: { relinked: true, page: true },
   run: async (t, game) => {
     const { open, finding } = await tooShortForTwo(game);
