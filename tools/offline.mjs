@@ -5,6 +5,7 @@
 import { createHash } from "node:crypto";
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
+import { gzipSync } from "node:zlib";
 import { build } from "esbuild";
 
 const [source, site] = process.argv.slice(2);
@@ -37,13 +38,17 @@ const forTheStart = [
 ];
 const startsWith = (file) => program.includes(file) || forTheStart.some((pattern) => pattern.test(file));
 
-// Each file as [path, SHA-256 in base64 as a browser checks a fetched file against it, size in bytes].
+// Each file as [path, SHA-256 in base64 as a browser checks a fetched file against it, size in bytes], and for the
+// program's files the size that they take kept gzip-compressed, where that is smaller: the worker keeps them so where
+// the browser can undo it, and counts that size then.
 const files = filesIn(site)
   .filter((file) => file !== worker)
   .sort()
   .map((file) => {
     const content = readFileSync(join(site, file));
-    return [file, createHash("sha256").update(content).digest("base64"), content.length];
+    const entry = [file, createHash("sha256").update(content).digest("base64"), content.length];
+    const packed = program.includes(file) ? gzipSync(content).length : Infinity;
+    return packed < content.length ? [...entry, packed] : entry;
   });
 // The page says which build it is of, by a name made from the build's other files, for a worker of another build to
 // tell it apart.

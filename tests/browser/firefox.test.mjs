@@ -261,19 +261,18 @@ test("in Firefox, a first visit and a new game, then Firefox quit at once and st
 });
 
 // A site limit a little above what a start needs: the quota refuses even a delete once the site is full, and the
-// first install must still end with a worker that has the start kept.
-// Known to fail since the saves moved to the database: within the first visit Firefox counts some 450 KB more than it
-// holds (its count falls again once it has been quit), and the wasm does not fit in what is left. The next start with
-// a network keeps it, in place of pictures that the title does not draw, but the start without one does not reach
-// the title.
-const tooSmallForTheWasm = "within the first visit Firefox counts more than it holds, and the wasm is kept only at the next start";
-test("in Firefox with a site limit of 1400 KiB, a first visit and a new game, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on", { skip, todo: tooSmallForTheWasm }, async (t) => {
+// first install must still end with a worker that has the start kept. Within the first visit Firefox counts some
+// 500 KB more than it holds, its journal of the cache's writes, which falls again once it has been quit: the start
+// fits beside the saves only with its program kept compressed.
+test("in Firefox with a site limit of 1400 KiB, a first visit and a new game, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on", { skip }, async (t) => {
   const prefs = { "dom.quotaManager.temporaryStorage.fixedLimit": 1400 };
   const online = async (start) => {
     const fox = await start();
     await createCharacter(fox);
     await servedByWorker(fox);
-    await doneKeeping(fox);
+    const kept = await doneKeeping(fox);
+    const { usage, quota } = await fox.page.evaluate(() => navigator.storage.estimate());
+    t.diagnostic(`kept ${kept} files, ${usage} of ${quota} bytes`);
   };
   await acrossAQuit(t, await ownServer(t), prefs, online, async (start) => goesOn(await start()));
 });

@@ -599,7 +599,9 @@ for (const megabytes of [3, 8]) {
 }
 
 // Where the quota cannot hold two builds' start files, the newer build is played from the network while there is one.
-const tooShort = 1.5 * 2 ** 20;
+// In Chromium a start takes about 0.78 MB of the site's storage, its program compressed, the worker's script and the
+// saves with it; the newer build's page, program and worker would take some 0.46 MB more.
+const tooShort = 0.9 * 2 ** 20;
 // A game begun under that quota, then a newer build that a second start finds and cannot keep; both windows stay open.
 async function tooShortForTwo(game) {
   const open = await game.start({ quota: tooShort });
@@ -612,7 +614,7 @@ async function tooShortForTwo(game) {
   return { open, finding };
 }
 offlineCases.push({
-  name: "a quota of 1.5 MiB, too short for two builds' start files, then a newer page and program: a start with a network plays the newer build whole, and without one the older build plays",
+  name: "a quota of 0.9 MiB, too short for two builds' start files, then a newer page and program: a start with a network plays the newer build whole, and without one the older build plays",
   builds: { relinked: true, page: true },
   run: async (t, game) => {
     const { finding } = await tooShortForTwo(game);
@@ -633,7 +635,7 @@ offlineCases.push({
 // A window of the older build left open keeps every start on that build, even where the newer one is played from the
 // network once none is: two builds would otherwise write the same saves at once.
 offlineCases.push({
-  name: "a quota of 1.5 MiB, then a newer page and program, with a window of the older build left open: a new start plays the older build, and CONTINUE goes on",
+  name: "a quota of 0.9 MiB, then a newer page and program, with a window of the older build left open: a new start plays the older build, and CONTINUE goes on",
   builds: { relinked: true, page: true },
   run: async (t, game) => {
     const { open, finding } = await tooShortForTwo(game);
@@ -766,42 +768,58 @@ offlineCases.push({
   },
 });
 
-// Runs in the page: cuts the kept copy of `file` to half its length, as a browser quit while it wrote it may.
-async function cutShort(file) {
+// Runs in the page: spoils the kept copy of `file`, which the worker keeps gzip-compressed. "cut short" cuts what is
+// kept to half its length, as a browser quit while it wrote it may; "changed" changes a byte near the file's end and
+// keeps it compressed again, whole: in the wasm that is a byte of its data, so that it still compiles, and only its
+// hash tells it apart. Says for each copy whether it was kept compressed.
+async function spoil({ file, how }) {
+  const through = (bytes, stream) => new Response(new Blob([bytes]).stream().pipeThrough(stream)).arrayBuffer();
+  const spoilt = [];
   for (const name of await caches.keys()) {
     const cache = await caches.open(name);
     for (const request of await cache.keys()) {
       if (!new URL(request.url).pathname.endsWith(`/${file}`)) continue;
       const kept = await cache.match(request);
-      const bytes = await kept.arrayBuffer();
-      await cache.put(request, new Response(bytes.slice(0, bytes.byteLength >> 1), { headers: kept.headers }));
+      const packed = kept.headers.get("x-orvane-kept") === "gzip";
+      let bytes = await kept.arrayBuffer();
+      if (how === "cut short") bytes = bytes.slice(0, bytes.byteLength >> 1);
+      if (how === "changed") {
+        const plain = new Uint8Array(packed ? await through(bytes, new DecompressionStream("gzip")) : bytes);
+        plain[plain.length - 64] ^= 1;
+        bytes = packed ? await through(plain, new CompressionStream("gzip")) : plain;
+      }
+      await cache.put(request, new Response(bytes, { headers: kept.headers }));
+      spoilt.push(packed);
     }
   }
+  return spoilt;
 }
 
-// A kept wasm cut short: a start without a network can only say that the game stopped, but the next start with one
-// plays, and from then on the game plays offline again.
-offlineCases.push({
-  name: "a kept wasm cut short, then a start without a network, one with it and one without: the message, then the game goes on twice",
-  run: async (t, game) => {
-    const first = await game.start();
-    await game.play(first);
-    await first.page.evaluate(cutShort, "orvane.wasm");
-    await game.quiet();
-    await game.closeAll();
-    game.offline();
-    const page = await game.context.newPage();
-    await page.goto(`http://127.0.0.1:${game.port}/index.html?seed=1`);
-    await until("the message", () => page.locator("#stopped").isVisible());
-    await page.close();
-    await game.online();
-    const online = await game.start();
-    await goesOn(online);
-    const offline = await game.startOffline();
-    await goesOn(offline);
-    assert.deepEqual([...online.crashes, ...offline.crashes], []);
-  },
-});
+// A kept wasm cut short or changed: a start without a network can only say that the game stopped, but the next start
+// with one plays, and from then on the game plays offline again.
+for (const how of ["cut short", "changed"]) {
+  offlineCases.push({
+    name: `a kept wasm ${how}, then a start without a network, one with it and one without: the message, then the game goes on twice`,
+    run: async (t, game) => {
+      const first = await game.start();
+      await game.play(first);
+      assert.deepEqual(await first.page.evaluate(spoil, { file: "orvane.wasm", how }), [true], "one copy, kept compressed");
+      await game.quiet();
+      await game.closeAll();
+      game.offline();
+      const page = await game.context.newPage();
+      await page.goto(`http://127.0.0.1:${game.port}/index.html?seed=1`);
+      await until("the message", () => page.locator("#stopped").isVisible());
+      await page.close();
+      await game.online();
+      const online = await game.start();
+      await goesOn(online);
+      const offline = await game.startOffline();
+      await goesOn(offline);
+      assert.deepEqual([...online.crashes, ...offline.crashes], []);
+    },
+  });
+}
 
 // A first visit whose install cannot keep every file in time, a slow network's or a busy machine's: its worker takes
 // the page over once the start is kept, so that a player who quits within seconds of a new game still has the game

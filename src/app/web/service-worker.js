@@ -13,7 +13,8 @@
 //
 // The build bundles this file and fills in `site`: { files: [[path, hash, size]], sounds: { ogg: [...], mp3: [...] },
 // program: [path], build, stamp }, paths relative to this file, each file's SHA-256 in base64, in the order to keep them
-// in; `stamp` is the name of the build that its page says. Of the sounds, only the kind that the pages play is kept.
+// in, and for the program's files their size gzip-compressed; `stamp` is the name of the build that its page says. Of
+// the sounds, only the kind that the pages play is kept.
 import { activate, dropProgram, install, keepSounds, roomForSaves, takeOverPage } from "./worker/lifecycle.mjs";
 import { sayBuild, serve } from "./worker/serving.mjs";
 import { sounds } from "./worker/files.mjs";

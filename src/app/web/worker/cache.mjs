@@ -1,4 +1,5 @@
 import site from "site-listing";
+import { keptSize } from "./packing.mjs";
 
 // The worker's scope and its one cache.
 export const scope = self.registration.scope;
@@ -14,9 +15,9 @@ export const isPage = (url) => [scope, addressOf("index.html")].includes(url);
 // storage limit, may refuse even that, and what the worker knows is then as on a first visit, but no start fails.
 export const lookUp = (key) => caches.match(key, { cacheName }).catch(() => undefined);
 
-// Each file of the build by its address, with its size.
+// Each file of the build by its address, with the size that it takes kept.
 export const sizes = new Map(
-  [site.files, ...Object.values(site.sounds)].flat().map(([path, , size]) => [addressOf(path), size]),
+  [site.files, ...Object.values(site.sounds)].flat().map((entry) => [addressOf(entry[0]), keptSize(entry)]),
 );
 
 // The cache key of a file, as Workbox names it.

@@ -5,6 +5,7 @@ import { Router } from "workbox-routing";
 import site from "site-listing";
 import { addressOf, bare, cacheName, isPage, openCache, sizes } from "./cache.mjs";
 import { forget, kindKept } from "./notes.mjs";
+import { keptForm, keptSize, lookUpKept, packedKey, unpacked } from "./packing.mjs";
 import { estimate, room } from "./room.mjs";
 import { state } from "./state.mjs";
 
@@ -115,6 +116,18 @@ const withinRoom = {
   },
 };
 
+// A file of the program that a page's request keeps is packed as the keeping packs it (packing.mjs), and a page's
+// request finds it in either form.
+const packedKept = {
+  async cacheKeyWillBeUsed({ request }) {
+    return packed.has(bare(request.url)) ? packedKey(request.url) : request;
+  },
+  async cacheWillUpdate({ request, response }) {
+    const url = bare(request.url);
+    return packed.has(url) ? (await keptForm(url, await bodyOf(response), true))[1] : response;
+  },
+};
+
 const onlyKind = (kind) => ({
   async cacheWillUpdate({ response }) {
     return (await kindKept()) === kind ? response : null;
@@ -123,7 +136,10 @@ const onlyKind = (kind) => ({
 
 // The page itself is kept whatever its hash: a host may write into it, and it names no file of a build.
 const listOf = (entries, plugins) => {
-  const list = new PrecacheController({ cacheName, plugins: [plainHeaders, ownBuildOnly, withinRoom, ...plugins] });
+  const list = new PrecacheController({
+    cacheName,
+    plugins: [plainHeaders, ownBuildOnly, withinRoom, ...plugins, packedKept],
+  });
   list.addToCacheList(
     entries.map(([path, hash]) => ({
       url: addressOf(path),
@@ -142,6 +158,10 @@ export const lists = [files, ...Object.values(sounds)];
 export const ownKeys = new Set(lists.flatMap((list) => [...list.getURLsToCacheKeys().values()]));
 export const program = new Set(site.program.map(addressOf));
 const hashes = new Map(site.files.map(([path, hash]) => [addressOf(path), hash]));
+// The files that this browser keeps packed.
+const packed = new Set(site.files.filter((entry) => keptSize(entry) < entry[2]).map(([path]) => addressOf(path)));
+// What puts a fetched body of this build's file at `url` in the cache at `key`: [request, answer].
+export const keptBody = (key, url, body) => keptForm(key, body, packed.has(url));
 
 // The SHA-256 of a body, or of an answer's, in base64.
 export async function hashOf(body) {
@@ -150,19 +170,19 @@ export async function hashOf(body) {
   return btoa(String.fromCharCode(...digest));
 }
 
-// A kept file as this build has it, checked against its hash, or nothing: a copy that differs, which a browser quit
-// while it wrote it may leave, is let go of.
+// A kept file as this build has it, unpacked and checked against its hash, or nothing: a copy that differs, which a
+// browser quit while it wrote it may leave, is let go of.
 async function asBuilt(url, response) {
-  const bytes = await response.arrayBuffer();
-  if ((await hashOf(bytes)) === hashes.get(url)) {
-    return new Response(bytes, { status: response.status, statusText: response.statusText, headers: response.headers });
+  const kept = await unpacked(response).catch(() => null);
+  if (kept && (await hashOf(kept.bytes)) === hashes.get(url)) {
+    return new Response(kept.bytes, { status: response.status, statusText: response.statusText, headers: kept.headers });
   }
   await forget(await openCache(), files.getCacheKeyForURL(url));
   return null;
 }
 // The kept copy of one of this build's files, as this build has it, or nothing.
 export async function keptAsBuilt(cache, url) {
-  const kept = await cache.match(files.getCacheKeyForURL(url)).catch(() => null);
+  const kept = await lookUpKept(cache, files.getCacheKeyForURL(url));
   return kept ? asBuilt(url, kept) : null;
 }
 
@@ -187,8 +207,9 @@ export function ownFiles(kind) {
   if (!listed.has(kind)) {
     const lists = [[files, site.files], ...(sounds[kind] ? [[sounds[kind], site.sounds[kind]]] : [])];
     const own = lists.flatMap(([list, entries]) =>
-      entries.map(([path, , size], at) => {
-        const url = addressOf(path);
+      entries.map((entry, at) => {
+        const url = addressOf(entry[0]);
+        const size = keptSize(entry);
         return { key: list.getCacheKeyForURL(url), url, list, size, start: list === files && at < site.start };
       }),
     );

@@ -1,8 +1,9 @@
 // The keeping: fetches this build's files and keeps them, as the rule of keeping says, within the room.
 import { plan, roomAt } from "../keeping.mjs";
 import { bare, isPage, openCache, sizes } from "./cache.mjs";
-import { bodyOf, checked, files, isOwnPage, ownFiles, shareFetch } from "./files.mjs";
+import { bodyOf, checked, files, isOwnPage, keptBody, ownFiles, shareFetch } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
+import { lookUpKept } from "./packing.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
 
@@ -18,7 +19,7 @@ async function keepOne(list, url) {
   if (body) return put(cache, key, url, body);
   return inTurnOf(key, async () => {
     // A page's request, or another worker, may have kept it since the cache was listed.
-    if (await cache.match(key).catch(() => null)) return;
+    if (await lookUpKept(cache, key)) return;
     const fetching = fetchChecked(url);
     let kept;
     shareFetch(url, fetching, new Promise((done) => (kept = done)));
@@ -50,7 +51,7 @@ async function holdOne(list, url, holding) {
   const shared = await state.fetching.get(url);
   if (shared) return void hold(shared);
   await inTurnOf(key, async () => {
-    if (await cache.match(key).catch(() => null)) return;
+    if (await lookUpKept(cache, key)) return;
     const fetching = fetchChecked(url);
     shareFetch(url, fetching);
     hold(await fetching);
@@ -58,7 +59,7 @@ async function holdOne(list, url, holding) {
 }
 async function put(cache, key, url, body) {
   try {
-    await cache.put(key, new Response(body.bytes.slice(0), body.init));
+    await cache.put(...(await keptBody(key, url, body)));
     state.inHand.delete(url);
   } catch (failure) {
     if (fullQuota(failure)) state.inHand.set(url, body);

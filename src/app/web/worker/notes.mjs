@@ -3,6 +3,7 @@
 // room for it, as for the saves.
 import site from "site-listing";
 import { addressOf, bare, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
+import { keptSize } from "./packing.mjs";
 
 export const noteKey = (name) => addressOf(`service-worker.js?${name}`);
 export async function readNote(name) {
@@ -19,12 +20,13 @@ export async function keepEntry(key, response) {
     return false;
   }
 }
-// Deletes an entry of the cache; says whether it was there and has gone. A full quota may refuse even a delete: Firefox,
-// at the brim of the site's limit, refuses one and lets the same asked again through.
+// Deletes an entry of the cache, in whichever form it is kept (packing.mjs); says whether it was there and has gone. A
+// full quota may refuse even a delete: Firefox, at the brim of the site's limit, refuses one and lets the same asked
+// again through.
 export const forget = (cache, key) =>
   cache
-    .delete(key)
-    .catch(() => cache.delete(key))
+    .delete(key, { ignoreVary: true })
+    .catch(() => cache.delete(key, { ignoreVary: true }))
     .catch(() => false);
 
 // Which kind of sound the pages play, once one has said so. It is read from the cache each time it is needed: a player
@@ -35,14 +37,14 @@ export const kindKept = async () => (await (await lookUp(keptKindKey))?.text().c
 // That the quota cannot hold a newer build's start beside the start of the build that plays: the newer build's name.
 export const newerKey = noteKey("newer");
 
-// A record of a build's files: its name, the name that its page says, how many of its files a start needs, and each file's path, hash and size, in
-// its order. Each build writes its own before it keeps anything, and the build that plays is written down as well
+// A record of a build's files: its name, the name that its page says, how many of its files a start needs, and each
+// file's path, hash and the size that it takes kept, in its order. Each build writes its own before it keeps anything, and the build that plays is written down as well
 // when it takes over: the rule of keeping guards the start files of every build that a start may still play.
 export const ownRecord = () => ({
   build: site.build,
   stamp: site.stamp,
   start: site.start,
-  files: [site.files, ...Object.values(site.sounds)].flat().map(([path, hash, size]) => [path, hash, size]),
+  files: [site.files, ...Object.values(site.sounds)].flat().map((entry) => [entry[0], entry[1], keptSize(entry)]),
 });
 export const playingKey = noteKey("playing");
 const recordKey = (build) => noteKey(`record=${build}`);

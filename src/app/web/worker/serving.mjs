@@ -4,6 +4,7 @@ import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
 import { addressOf, bare, isPage, keyOf, lookUp, openCache, scope } from "./cache.mjs";
 import { files, hashOf, keptAsBuilt, ownKeys, program, router, sounds } from "./files.mjs";
+import { asFetched, lookUpKept, unpacked } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
 import { kindKept, newerKey, otherRecords, readNote, recordOf } from "./notes.mjs";
@@ -64,9 +65,10 @@ async function ofTheNetworkBuild(event, request) {
   const path = decodeURIComponent(new URL(url).pathname).slice(new URL(scope).pathname.length);
   const hash = path !== "index.html" && hashes?.get(path);
   const key = hash && keyOf(path, hash);
-  const kept = key ? await lookUp(key) : undefined;
+  const kept = key ? await lookUpKept(await openCache(), key) : null;
+  const plain = kept && (await asFetched(kept));
   // The program as well only as it was built: a copy cut short would fail the page.
-  if (kept && (!program.has(url) || (await hashOf(kept)) === hash)) return kept;
+  if (plain && (!program.has(url) || (await hashOf(plain)) === hash)) return plain;
   // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
   const fetched = key && ownKeys.has(key) ? (state.inHand.get(url) ?? (await state.fetching.get(url))) : null;
   if (fetched) return new Response(fetched.bytes.slice(0), fetched.init);
@@ -225,8 +227,11 @@ async function playsRecorded(page, stamp) {
 // Whether every start file of a recorded build is kept as it has it; the page is kept whatever its hash.
 async function startKept(cache, record) {
   for (const [path, hash] of record.files.slice(0, record.start)) {
-    const kept = await cache.match(keyOf(path, hash)).catch(() => null);
-    if (!kept || (path !== "index.html" && (await hashOf(kept)) !== hash)) return false;
+    const kept = await lookUpKept(cache, keyOf(path, hash));
+    if (!kept) return false;
+    if (path === "index.html") continue;
+    const plain = await unpacked(kept).catch(() => null);
+    if (!plain || (await hashOf(plain.bytes)) !== hash) return false;
   }
   return true;
 }
@@ -239,8 +244,9 @@ async function fromKeptBuild(build, request) {
   const file = record?.files.find(([at]) => at === (path || "index.html"));
   if (!file) return Response.error();
   const [at, hash] = file;
-  const kept = await cache.match(keyOf(at, hash)).catch(() => null);
-  if (kept) return kept;
+  const kept = await lookUpKept(cache, keyOf(at, hash));
+  const plain = kept && (await asFetched(kept));
+  if (plain) return plain;
   // Past the browser's own cache, which may hold another build's file.
   const integrity = at === "index.html" ? undefined : `sha256-${hash}`;
   return fetch(new Request(addressOf(at), { integrity, cache: "no-cache" })).catch(() => Response.error());
