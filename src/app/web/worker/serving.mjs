@@ -89,13 +89,13 @@ function listingOf(stamp) {
   }
   return state.listings.get(stamp);
 }
-// The script writes each file of its listing as ["path","hash",size], a size at times in short ("3e4").
+// The script writes each file of its listing as ["path","hash",size], a size at times in short ("3e4"), and a program's
+// file with its kept size after that.
 async function listed(script, stamp) {
-  const files = [...script.matchAll(/\["([^"\\]+)","([A-Za-z0-9+/]{43}=)",([\de]+)\]/g)].map(([, path, hash, size]) => [
-    path,
-    hash,
-    Number(size),
-  ]);
+  const entries = script.matchAll(/\["([^"\\]+)","([A-Za-z0-9+/]{43}=)",([\de]+)(?:,([\de]+))?\]/g);
+  const files = [...entries].map(([, path, hash, size, packed]) =>
+    packed === undefined ? [path, hash, Number(size)] : [path, hash, Number(size), Number(packed)],
+  );
   const named = files.filter(([path]) => path !== "index.html").sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
   const made = await hashOf(new TextEncoder().encode(JSON.stringify(named)));
   return made === stamp ? new Map(files.map(([path, hash]) => [path, hash])) : null;
