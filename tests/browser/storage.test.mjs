@@ -676,13 +676,11 @@ offlineCases.push({
 // between the two starts, and the saves' database grows by more than the keeping's margin.
 const quotas = [
   { what: "2 MiB, twice what the title needs", quota: 2 * 2 ** 20 },
-  // Passed in four whole runs of the table; in one run of the whole suite the second start fetched two pictures again.
-  { what: "8 MiB", quota: 8 * 2 ** 20, todo: "under load, the second start at times fetches a picture or two again" },
+  { what: "8 MiB", quota: 8 * 2 ** 20 },
   { what: "just above the build", quota: buildBytes + 3.5e6, sounds: true },
 ];
-for (const { what, quota, sounds, todo } of quotas) {
+for (const { what, quota, sounds } of quotas) {
   offlineCases.push({
-    todo,
     name: `a quota of ${what}: a second start, by a worker started anew, fetches nothing to keep again, and without a network the title shows and the game goes on`,
     run: async (t, game) => {
       const { since, again } = await secondStart(game, quota);
@@ -700,6 +698,38 @@ for (const { what, quota, sounds, todo } of quotas) {
     },
   });
 }
+// The worker learns what the quota holds to from the file that it refuses, and then lets kept files go to give back
+// the saves' share. A browser may stop the worker meanwhile: the next start must still know the limit, or it fetches
+// again, with an endless room, every file that went.
+async function untilLetGo() {
+  let most = 0;
+  for (;;) {
+    const [name] = await caches.keys();
+    const keys = name ? await (await caches.open(name)).keys() : [];
+    const kept = keys.filter(({ url }) => url.includes("__WB_REVISION__")).length;
+    if (kept < most) return;
+    most = Math.max(most, kept);
+    await new Promise((done) => setTimeout(done, 20));
+  }
+}
+offlineCases.push({
+  name: "a quota of 8 MiB, and the worker stopped as it gives back the saves' share once the quota has refused a file: a second start fetches nothing to keep again",
+  run: async (t, game) => {
+    const quota = 8 * 2 ** 20;
+    const first = await game.start({ quota });
+    const cdp = await game.context.newCDPSession(first.page);
+    await cdp.send("ServiceWorker.enable");
+    await first.page.evaluate(untilLetGo);
+    await cdp.send("ServiceWorker.stopAllWorkers");
+    await game.closeAll();
+    const since = game.served.sent.length;
+    const again = await game.start({ quota });
+    await game.quiet();
+    const keptAgain = game.served.sent.slice(since).filter(({ keeping }) => keeping).map(({ path }) => path);
+    assert.deepEqual(keptAgain, [], "fetched again to keep");
+    assert.deepEqual(again.crashes, []);
+  },
+});
 // A start that shows the title with every file that it asked for, and goes on with the game.
 async function goesOn(phone) {
   assert.deepEqual(phone.failedForTitle, []);

@@ -22,9 +22,17 @@ mergeInto(LibraryManager.library, {
         speakers.context = speakers.open();
         speakers.openedAt = performance.now();
         speakers.voices.forEach(speakers.begin);
-        speakers.prepared.forEach((file) => speakers.load(file, true));
+        for (let begun = 0; begun < speakers.preparedAtOnce; begun++) speakers.prepareNext();
       }
       if (speakers.context) document.hidden ? speakers.context.suspend() : speakers.context.resume();
+    },
+    // The effects to have at hand are fetched a few at a time once sound starts, each as one before it has come or
+    // failed: an effect that is asked for meanwhile is fetched at once, and does not wait behind all of them. A first
+    // visit's worker answers them beside its keeping, and a first tap asks for its effect just as they begin.
+    preparedAtOnce: 4,
+    prepareNext: function () {
+      const file = speakers.prepared.shift();
+      if (file !== undefined) speakers.load(file, true).then(speakers.prepareNext, speakers.prepareNext);
     },
     // At the rate of the files, so that a loop is a whole number of frames.
     open: function () {

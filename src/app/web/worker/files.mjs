@@ -52,30 +52,40 @@ const ownBuildOnly = {
     const body = state.inHand.get(url) ?? (await state.fetching.get(url));
     return body ? new Response(body.bytes.slice(0), body.init) : null;
   },
-  // What a page fetches, the keeping may take rather than fetch it again. A picture is asked for without CORS, which
-  // the browser checks against no hash: it is fetched as a script would be.
+  // What a page fetches while a keeping is under way, the keeping may take rather than fetch it again. A picture is
+  // asked for without CORS, which the browser checks against no hash: it is fetched as a script would be.
   async requestWillFetch({ request, state: fetching }) {
     const url = bare(request.url);
-    if (!state.fetching.has(url) && sizes.has(url)) {
+    if (state.keepings > 0 && !state.fetching.has(url) && sizes.has(url)) {
       const given = new Promise((give) => (fetching.give = give));
       shareFetch(url, given, new Promise((done) => (fetching.done = done)));
     }
+    // Workbox copies the answer to a file checked against its hash, asked for with CORS, to keep it.
+    fetching.copied = request.mode !== "no-cors" && !isPage(url);
     if (request.mode === "no-cors") return checked(request.url);
     // The page is asked for past the browser's own cache, which may hold another build's page: one that a start on
     // the network's build left there.
     if (isPage(url) && request.cache === "default") return new Request(request, { cache: "no-cache" });
     return request;
   },
+  // The page is given the answer itself. A copy of an answer costs the worker more than all the rest that it does for
+  // a request, and a first visit asks for many files at once while the keeping runs: the bytes that the keeping
+  // shares are read from Workbox's copy where it makes one (see cacheWillUpdate), and only elsewhere from a copy made
+  // here.
   async fetchDidSucceed({ response, state: fetching }) {
-    fetching.fetched = response.clone();
-    fetching.body = response.status === 200 ? bodyOf(response.clone()) : null;
-    fetching.give?.(fetching.body);
+    fetching.fetched = response;
+    if (fetching.give && !fetching.copied) fetching.give(response.status === 200 ? bodyOf(response.clone()) : null);
     return response;
   },
   // What a page fetched while a keeping is under way is left to that keeping (see withinRoom).
   async cacheWillUpdate({ request, response, state: fetching }) {
-    if (state.keepings === 0) return response;
+    if (state.keepings === 0) {
+      fetching.give?.(null);
+      return response;
+    }
     fetching.leftToKeeping = sizes.has(bare(request.url));
+    if (fetching.leftToKeeping) fetching.body = bodyOf(response);
+    fetching.give?.(fetching.body ?? null);
     return null;
   },
   async fetchDidFail({ state: fetching }) {

@@ -7,26 +7,27 @@ import { lookUpKept } from "./packing.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
 
-// Fetches one file of a list, checked against its hash, and keeps it. A file that a page fetched, is fetching just then
-// or has kept is taken from there; and a page that asks for the file meanwhile is answered with this fetch. Two
-// workers of the site, an older build's and a newer one's, keep a file that they share one after the other, under a
-// lock of the browser's: the second finds it kept.
+// Fetches one file of a list, checked against its hash, and gives its body to `use` with the cache and its key. A file
+// that a page fetched or is fetching just then is taken from there, and nothing is fetched for one that was kept
+// meanwhile; a page that asks for the file while this fetches it is answered with this fetch. Two workers of the site,
+// an older build's and a newer one's, fetch a file that they share one after the other, under a lock of the browser's,
+// which is held until `use` is done: the second finds it kept.
 const inTurnOf = (key, work) => (navigator.locks?.request ? navigator.locks.request(`orvane keep ${key}`, work) : work());
-async function keepOne(list, url) {
+async function fetchOne(list, url, use) {
   const key = list.getCacheKeyForURL(url);
   const cache = await openCache();
   const body = state.inHand.get(url) ?? (await state.fetching.get(url));
-  if (body) return put(cache, key, url, body);
+  if (body) return use(cache, key, body);
   return inTurnOf(key, async () => {
     // A page's request, or another worker, may have kept it since the cache was listed.
     if (await lookUpKept(cache, key)) return;
     const fetching = fetchChecked(url);
-    let kept;
-    shareFetch(url, fetching, new Promise((done) => (kept = done)));
+    let used;
+    shareFetch(url, fetching, new Promise((done) => (used = done)));
     try {
-      await put(cache, key, url, await fetching);
+      await use(cache, key, await fetching);
     } finally {
-      kept();
+      used();
     }
   });
 }
@@ -40,22 +41,13 @@ const fetchChecked = (url) =>
     if (!ownPage) throw new Error(`${url}: another build's page`);
     return body;
   });
-// Fetches one file of a list, checked against its hash, into the worker's hand, to be kept once room has been made for
-// it: a kept file is let go of only for one that is at hand. Nothing is fetched for a file that was kept meanwhile.
-// Adds the address to `holding` where this put the body in the hand.
+// Fetches one file of a list and keeps it.
+const keepOne = (list, url) => fetchOne(list, url, (cache, key, body) => put(cache, key, url, body));
+// Fetches one file of a list into the worker's hand, to be kept once room has been made for it: a kept file is let go
+// of only for one that is at hand. Adds the address to `holding` where this put the body in the hand.
 async function holdOne(list, url, holding) {
   if (state.inHand.has(url)) return;
-  const key = list.getCacheKeyForURL(url);
-  const cache = await openCache();
-  const hold = (body) => (state.inHand.set(url, body), holding.add(url));
-  const shared = await state.fetching.get(url);
-  if (shared) return void hold(shared);
-  await inTurnOf(key, async () => {
-    if (await lookUpKept(cache, key)) return;
-    const fetching = fetchChecked(url);
-    shareFetch(url, fetching);
-    hold(await fetching);
-  });
+  await fetchOne(list, url, (cache, key, body) => (state.inHand.set(url, body), holding.add(url)));
 }
 async function put(cache, key, url, body) {
   try {

@@ -58,14 +58,17 @@ export async function quotaRefused() {
   }
   return state.refused;
 }
+// It is written down at once: a worker that the browser stops before its keeping has ended, as it gives back the
+// saves' share, would otherwise be started again with an endless room, and fetch again what the quota refused. Where
+// the quota refuses even the note, it is written again once the saves' share has been given back.
 export async function noteRefusal(usage) {
   state.refused = Math.min(await quotaRefused(), usage);
   state.refusalToWrite = true;
+  await writeRefusal();
 }
-// Written once the saves' share has been given back, so that there is room for it.
 export async function writeRefusal() {
-  if (state.refusalToWrite) await writeNote("refused", { usage: state.refused, at: Date.now() });
-  state.refusalToWrite = false;
+  if (!state.refusalToWrite) return;
+  state.refusalToWrite = !(await writeNote("refused", { usage: state.refused, at: Date.now() }));
 }
 // Workbox says when the quota refused a file that a page asked for.
 registerQuotaErrorCallback(async () => noteRefusal((await estimate()).usage ?? 0));
