@@ -38,8 +38,9 @@ export const kindKept = async () => (await (await lookUp(keptKindKey))?.text().c
 export const newerKey = noteKey("newer");
 
 // A record of a build's files: its name, the name that its page says, how many of its files a start needs, and each
-// file's path, hash and the size that it takes kept, in its order. Each build writes its own before it keeps anything, and the build that plays is written down as well
-// when it takes over: the rule of keeping guards the start files of every build that a start may still play.
+// file's path, hash and the size that it takes kept, in its order. Each build writes its own before it keeps anything,
+// and the build that plays is written down as well when it takes over: the rule of keeping guards the start files of
+// every build that a start may still play.
 export const ownRecord = () => ({
   build: site.build,
   stamp: site.stamp,
