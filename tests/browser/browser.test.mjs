@@ -396,12 +396,9 @@ function slowDevice(startsAfter) {
   };
 }
 
-// On a first visit whose worker serves the page by its first press, the first effect is answered beside the worker's
-// keeping, and on a loaded machine it may start later than the row allows.
-const lateUnderLoad = "under load, a first visit's first effect at times starts too late beside the worker's keeping";
-test("effects asked for while sound cannot start do not pile up, and one asked for as it starts is heard", { todo: lateUnderLoad }, async (t) => {
+test("effects asked for while sound cannot start do not pile up, and one asked for as it starts is heard", async (t) => {
   for (const [device, startsAfter] of [["never starts", null], ["starts after 300 ms", 300]]) {
-    await t.test(device, { todo: lateUnderLoad }, async (t) => {
+    await t.test(device, async (t) => {
       const phone = await openPhone(t, (page) => page.addInitScript(slowDevice, startsAfter));
       // The first press opens the sound, and asks at once for an effect.
       await phone.tap(10, 10);
