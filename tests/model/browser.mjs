@@ -83,7 +83,6 @@ export class Browser {
     this.answering = 0;
     this.timers = [];
     this.locks = new Map();
-    this.waiting = new Map();
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
@@ -495,26 +494,17 @@ export class Browser {
   }
 
   // The site's locks, shared by its workers: one holder at a time for each name, in the order asked; a worker that is
-  // stopped lets go of what it holds. `query` says the requests that wait, as a browser does.
+  // stopped lets go of what it holds.
   locksFor(instance) {
     return {
       request: (name, ...rest) => {
         const callback = rest.at(-1);
         const before = this.locks.get(name) ?? Promise.resolve();
-        this.waiting.set(name, (this.waiting.get(name) ?? 0) + 1);
-        const granted = () => {
-          this.waiting.set(name, this.waiting.get(name) - 1);
-          return this.answer(instance, `lock ${name}`, () => {}).then(() => callback({ name, mode: "exclusive" }));
-        };
+        const granted = () => this.answer(instance, `lock ${name}`, () => {}).then(() => callback({ name, mode: "exclusive" }));
         const run = before.then(() => Promise.race([instance.died, granted()]));
         this.locks.set(name, run.catch(() => {}));
         return run;
       },
-      query: () =>
-        this.answer(instance, "locks query", () => ({
-          held: [],
-          pending: [...this.waiting].flatMap(([name, count]) => Array.from({ length: count }, () => ({ name }))),
-        })),
     };
   }
 

@@ -85,21 +85,14 @@ async function keptFiles(cache, guarded) {
 // failed is not asked for again in this keeping, so the rule makes no room for it. Room below none is given back
 // whatever the network does: that needs no fetch. At most the start files of one round are held at a time, and what
 // was held and not kept is dropped at the end.
-//
-// The keepings of the site's workers take turns (see keepInTurn): a keeping that finds another worker waiting for its
-// turn gives it once the file at hand is kept, and goes on after it, judging the room anew.
 async function keep({ kind = "", only } = {}) {
   const holding = new Set();
   try {
-    for (;;) {
-      const answer = await inTheSitesTurn(() => keepHeld({ kind, only }, holding));
-      if (answer !== turnGiven) return answer;
-    }
+    return await keepHeld({ kind, only }, holding);
   } finally {
     for (const url of holding) state.inHand.delete(url);
   }
 }
-const turnGiven = Symbol("the turn given to another worker");
 async function keepHeld({ kind, only }, holding) {
   const cache = await openCache();
   const guarded = await guardedBuilds(cache);
@@ -144,7 +137,6 @@ async function keepHeld({ kind, only }, holding) {
         await keepOne(list, url);
         holding.delete(url);
         used += size;
-        if (await anotherWaits()) return turnGiven;
       } catch (failure) {
         if (!fullQuota(failure)) {
           tried.add(key);
@@ -168,18 +160,11 @@ async function keepHeld({ kind, only }, holding) {
 
 // One keeping at a time, so that two never fetch the same file; and one in the whole site, under a lock of the
 // browser's, so that the keepings of two builds' workers, an older one's and one that installs, never judge the room on
-// the same usage, each blind to what the other keeps meanwhile. The turn goes from file to file where another worker
-// waits for it: an older build's worker keeping its sounds would otherwise hold a newer build's install back until it
-// had kept them all.
-const sitesTurn = "orvane keeping";
-const inTheSitesTurn = (work) => (navigator.locks?.request ? navigator.locks.request(sitesTurn, work) : work());
-const anotherWaits = async () => {
-  const { pending = [] } = (await navigator.locks?.query?.().catch(() => null)) ?? {};
-  return pending.some(({ name }) => name === sitesTurn);
-};
+// the same usage, each blind to what the other keeps meanwhile.
+const oneInTheSite = (work) => (navigator.locks?.request ? navigator.locks.request("orvane keeping", work) : work());
 export function keepInTurn(options) {
   state.keepings++;
-  const turn = state.keeping.then(() => keep(options)).finally(() => state.keepings--);
+  const turn = state.keeping.then(() => oneInTheSite(() => keep(options))).finally(() => state.keepings--);
   state.keeping = turn.catch(() => {});
   return turn;
 }
