@@ -158,13 +158,10 @@ async function keepHeld({ kind, only }, holding) {
   }
 }
 
-// One keeping at a time, so that two never fetch the same file; and one in the whole site, under a lock of the
-// browser's, so that the keepings of two builds' workers, an older one's and one that installs, never judge the room on
-// the same usage, each blind to what the other keeps meanwhile.
-const oneInTheSite = (work) => (navigator.locks?.request ? navigator.locks.request("orvane keeping", work) : work());
+// One keeping at a time, so that two never fetch the same file.
 export function keepInTurn(options) {
   state.keepings++;
-  const turn = state.keeping.then(() => oneInTheSite(() => keep(options))).finally(() => state.keepings--);
+  const turn = state.keeping.then(() => keep(options)).finally(() => state.keepings--);
   state.keeping = turn.catch(() => {});
   return turn;
 }
