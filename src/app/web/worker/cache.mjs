@@ -7,6 +7,8 @@ export const cacheName = `orvane ${scope}`;
 export const addressOf = (path) => new URL(path, scope).href;
 // An address without its query.
 export const bare = (url) => url.split("?")[0];
+// The path of an address within the scope, as the site listing names its files.
+export const pathOf = (url) => decodeURIComponent(new URL(bare(url)).pathname).slice(new URL(scope).pathname.length);
 export const openCache = () => caches.open(cacheName);
 // Whether an address, without its query, is the game's page.
 export const isPage = (url) => [scope, addressOf("index.html")].includes(url);

@@ -5,9 +5,9 @@ import { ownRecord, readNote, writeNote } from "./notes.mjs";
 import { state } from "./state.mjs";
 
 // The site's storage as the browser estimates it: `usage` apart from the saves' database where the browser tells that
-// apart (Chromium does), and `saves`, the database's size there, undefined elsewhere. The database's size on the disk moves
-// by more than the keeping's margin as the game saves and the browser tidies it: counted with the kept files, and again
-// as the saves' share, it would have each start let go of files and fetch them again.
+// apart (Chromium does), and `saves`, the database's size there, undefined elsewhere. The database's size on the disk
+// moves by more than the keeping's margin as the game saves and the browser tidies it: counted with the kept files, and
+// again as the saves' share, it would have each start let go of files and fetch them again.
 export async function estimate() {
   const { quota, usage, usageDetails } = (await navigator.storage?.estimate?.()) ?? {};
   const saves = usageDetails?.indexedDB;

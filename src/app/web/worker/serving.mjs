@@ -2,7 +2,7 @@
 // build whole, and nothing of this build for a page of another.
 import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
-import { addressOf, bare, isPage, keyOf, lookUp, openCache, scope } from "./cache.mjs";
+import { addressOf, bare, isPage, keyOf, lookUp, openCache, pathOf } from "./cache.mjs";
 import { files, hashOf, keptAsBuilt, ownKeys, program, router, sounds } from "./files.mjs";
 import { asFetched, lookUpKept, unpacked } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
@@ -62,7 +62,7 @@ const network = new NetworkOnly({
 async function ofTheNetworkBuild(event, request) {
   const hashes = await listingOf(state.networkStamps.get(event.clientId));
   const url = bare(request.url);
-  const path = decodeURIComponent(new URL(url).pathname).slice(new URL(scope).pathname.length);
+  const path = pathOf(url);
   const hash = path !== "index.html" && hashes?.get(path);
   const key = hash && keyOf(path, hash);
   const kept = key ? await lookUpKept(await openCache(), key) : null;
@@ -240,7 +240,7 @@ async function startKept(cache, record) {
 async function fromKeptBuild(build, request) {
   const cache = await openCache();
   const record = await recordOf(cache, build);
-  const path = decodeURIComponent(new URL(bare(request.url)).pathname).slice(new URL(scope).pathname.length);
+  const path = pathOf(request.url);
   const file = record?.files.find(([at]) => at === (path || "index.html"));
   if (!file) return Response.error();
   const [at, hash] = file;
