@@ -2,16 +2,11 @@
 // fast-check found and shrank, as a row of its own.
 import { steps } from "./steps.mjs";
 
-// Known to fail: the keepings of two workers taking turns in the whole site left the saves their share, but then a
-// newer build's install waited for the older worker to keep all its sounds, and the updates of WebKitGTK's rows came
-// too late.
-const apart = "two workers, an older build's and one that installs, judge the room each blind to what the other keeps";
-
 // The checks, each held on its own over every sequence, so that one fault does not hide another.
 export const checks = [
   ["whole", "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds", {}],
   ["guarded", "no start file of the build that plays, waits or installs is let go of", {}],
-  ["room", "the kept files leave the saves their share of the quota", { todo: apart }],
+  ["room", "the kept files leave the saves their share of the quota", {}],
   ["refetch", "nothing kept is fetched again", {}],
   ["saves", "a save within the saves' share is written", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
@@ -87,7 +82,6 @@ export const rows = [
     check: "room",
     says: "after a clear, a start plays the newer build from the network while the older worker keeps its files again and the newer one installs: their keepings leave the saves their share",
     setup: { quota: 28 * 1024 },
-    options: { todo: apart },
     sequence: [
       ...[steps.start(), steps.wait(), steps.start(), steps.quit(), steps.clear(), steps.update(), steps.start()],
       steps.wait(),
@@ -139,6 +133,16 @@ export const rows = [
       ...[steps.network(true), steps.quit(), steps.play(), steps.quota(40), steps.putUp(2), steps.network(true)],
       ...[steps.update(), steps.play(), steps.refuse(), steps.quit(), steps.kill(), steps.quota(1024), steps.update()],
       ...[steps.quit(), steps.update(), steps.stop(), steps.quit(), steps.start(), steps.network(true)],
+    ],
+  },
+  {
+    check: "room",
+    says: "a page plays build 3 from the network while the older worker keeps its start and the newer one installs: what the pages' requests keep counts in their room",
+    setup: { quota: 20 * 1024 },
+    sequence: [
+      ...[steps.refuse(), steps.start(), steps.start(), steps.play(), steps.stop(), steps.play(), steps.quota(28)],
+      ...[steps.network(false), steps.putUp(3), steps.start(), steps.network(true), steps.start(), steps.close(0)],
+      steps.play(),
     ],
   },
 ];

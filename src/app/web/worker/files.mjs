@@ -124,6 +124,10 @@ const withinRoom = {
     const estimated = await estimate();
     return (await room(estimated, estimated.usage ?? 0)).left >= size ? response : null;
   },
+  // Counted, so that a keeping that began before the file was put counts it in its room (keep.mjs).
+  async cacheDidUpdate() {
+    state.pagesKept++;
+  },
 };
 
 // A file of the program that a page's request keeps is packed as the keeping packs it (packing.mjs), and a page's

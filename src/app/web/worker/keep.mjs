@@ -11,16 +11,16 @@ import { state } from "./state.mjs";
 // that a page fetched or is fetching just then is taken from there, and nothing is fetched for one that was kept
 // meanwhile; a page that asks for the file while this fetches it is answered with this fetch. Two workers of the site,
 // an older build's and a newer one's, fetch a file that they share one after the other, under a lock of the browser's,
-// which is held until `use` is done: the second finds it kept.
+// which is held until `use` is done: the second finds it kept. A file already at hand is kept under that lock too.
 const inTurnOf = (key, work) => (navigator.locks?.request ? navigator.locks.request(`orvane keep ${key}`, work) : work());
 async function fetchOne(list, url, use) {
   const key = list.getCacheKeyForURL(url);
   const cache = await openCache();
-  const body = state.inHand.get(url) ?? (await state.fetching.get(url));
-  if (body) return use(cache, key, body);
   return inTurnOf(key, async () => {
     // A page's request, or another worker, may have kept it since the cache was listed.
     if (await lookUpKept(cache, key)) return;
+    const body = state.inHand.get(url) ?? (await state.fetching.get(url));
+    if (body) return use(cache, key, body);
     const fetching = fetchChecked(url);
     let used;
     shareFetch(url, fetching, new Promise((done) => (used = done)));
@@ -41,8 +41,21 @@ const fetchChecked = (url) =>
     if (!ownPage) throw new Error(`${url}: another build's page`);
     return body;
   });
-// Fetches one file of a list and keeps it.
-const keepOne = (list, url) => fetchOne(list, url, (cache, key, body) => put(cache, key, url, body));
+// Fetches one file of a list and keeps it, where `fits` says that the room still holds it once the file is at hand;
+// where it does not, the file stays in the worker's hand and `RoomTaken` is thrown. The room is judged and the file
+// put in one turn of the site's workers, so that two workers never both judge on the same usage.
+const keepOne = (list, url, fits) =>
+  fetchOne(list, url, (cache, key, body) =>
+    inSiteTurn(async () => {
+      if (!(await fits())) {
+        state.inHand.set(url, body);
+        throw new RoomTaken();
+      }
+      await put(cache, key, url, body);
+    }),
+  );
+const inSiteTurn = (work) => (navigator.locks?.request ? navigator.locks.request("orvane room", work) : work());
+class RoomTaken extends Error {}
 // Fetches one file of a list into the worker's hand, to be kept once room has been made for it: a kept file is let go
 // of only for one that is at hand. Adds the address to `holding` where this put the body in the hand.
 async function holdOne(list, url, holding) {
@@ -61,7 +74,27 @@ async function put(cache, key, url, body) {
 
 // The usage of the site's storage: the browser's estimate, or the kept files' sizes where they are more, since the
 // estimate may not count yet what a keeping just before kept, and a browser may give none (WebKitGTK's worker).
-const usedBy = ({ usage = 0 }, kept) => Math.max(usage, kept.reduce((total, { size }) => total + size, 0));
+const usedBy = ({ usage = 0 }, kept) => Math.max(usage, total(kept));
+const total = (kept) => kept.reduce((sum, { size }) => sum + size, 0);
+// The bytes that other workers and the pages kept, less those they let go of, since the cache was listed `before`:
+// what is listed now beyond what was listed then, less what this keeping let go of, and what it kept, less what has
+// gone that it did not let go of. A file that this keeping let go of and that another worker kept again is the other's;
+// so is a file that both builds share and that the other kept first, until this keeping comes to it: it took room that
+// this keeping would have given a file before it.
+function othersKept(before, now, ours) {
+  const has = new Set(now.map(({ key }) => key));
+  const left = before.filter(({ key }) => !ours.gone.has(key));
+  const expected = new Set([...left.map(({ key }) => key), ...ours.counted]);
+  return total(now.filter(({ key }) => !expected.has(key))) - total(left.filter(({ key }) => !has.has(key)));
+}
+
+// Whether another worker of the site may be keeping beside this one: an older build's while this one installs or
+// waits, or a newer build's while this one is active. Each judges the room on its own usage, which does not count
+// what the other keeps meanwhile.
+const besideAnother = () => {
+  const { installing, waiting, active } = self.registration;
+  return [installing, waiting, active].filter(Boolean).length > 1;
+};
 
 // What the cache holds of the game's files, with their sizes as far as they are known.
 async function keptFiles(cache, guarded) {
@@ -75,9 +108,11 @@ async function keptFiles(cache, guarded) {
 // Keeps what the rule of keeping says, and asks it again each time the quota refuses a file, until it has nothing more
 // to fetch. With `only`, fetches no file but those. The room is as room.mjs counts it. The usage is counted here from
 // the outset: the browser's estimate, or the kept files' sizes where they are more, since the estimate may not count
-// yet what a keeping just before this one kept. A file let go of, or refused and not a start's, is not fetched again
-// in the same keeping. A failure other than room is thrown once the rest has been kept, so that one file the network
-// cannot give keeps nothing else from being kept; a sound's is not. Says the rule's last answer.
+// yet what a keeping just before this one kept. What other workers of the site and this worker's pages keep or let go
+// of meanwhile is counted in as each round lists the cache; where one of them may have kept a file since, a file is put
+// only once the room has been judged anew with it. A file let go of, or refused and not a start's, is not fetched
+// again in the same keeping. A failure other than room is thrown once the rest has been kept, so that one file the
+// network cannot give keeps nothing else from being kept; a sound's is not. Says the rule's last answer.
 //
 // Where the rule lets kept files go to make room for start files, those are fetched first and held, and only once all
 // of them are at hand does anything go: a start without a network, or with the server down, would otherwise lose kept
@@ -98,16 +133,33 @@ async function keepHeld({ kind, only }, holding) {
   const guarded = await guardedBuilds(cache);
   const own = ownFiles(kind);
   const byKey = new Map(own.map((file) => [file.key, file]));
-  const estimated = await estimate();
+  let estimated;
   let used;
   const roomNow = async () => roomAt(await room(estimated, used));
   let failed = null;
   const tried = new Set();
+  // The cache as the last round listed it, and what that round has counted in the usage since: the files that it
+  // kept and that went, and how many the pages had kept then.
+  let listed;
+  let ours;
+  // Whether the room still holds a file of `size`, with what other workers and this worker's pages kept since the cache
+  // was listed.
+  const fits = async (size, start) => {
+    if (!besideAnother() && state.pagesKept === ours.pagesKept) return true;
+    const others = othersKept(listed, await keptFiles(cache, guarded), ours);
+    if (others <= 0) return true;
+    const { room: free, leeway } = roomAt(await room(estimated, used + others));
+    return size <= free + (start ? leeway : 0);
+  };
   for (let round = 0; ; round++) {
-    const kept = await keptFiles(cache, guarded);
-    if (round === 0) used = usedBy(estimated, kept);
+    // The usage is estimated as the cache is first listed, in a turn of the site's workers: a file that another worker
+    // kept between the two would be counted in the listing alone, and the usage that is not kept files not at all.
+    const listing = async () => ((estimated ??= await estimate()), keptFiles(cache, guarded));
+    const kept = await (round === 0 ? inSiteTurn(listing) : listing());
+    used = round === 0 ? usedBy(estimated, kept) : used + othersKept(listed, kept, ours);
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
+    [listed, ours] = [kept, { counted: new Set(), gone: new Set(), pagesKept: state.pagesKept }];
     if (round === 20 || (!fetch.length && !answer.letGo.length)) {
       await writeRefusal();
       if (failed) throw failed;
@@ -128,16 +180,25 @@ async function keepHeld({ kind, only }, holding) {
     }
     const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
     for (const key of answer.letGo) {
-      if (await forget(cache, key)) used -= sizeOf.get(key);
+      if (await forget(cache, key)) {
+        used -= sizeOf.get(key);
+        ours.gone.add(key);
+      }
       tried.add(key);
     }
     for (const key of fetch) {
       const { list, url, start, size } = byKey.get(key);
       try {
-        await keepOne(list, url);
+        await keepOne(list, url, () => fits(size, start));
         holding.delete(url);
         used += size;
+        ours.counted.add(key);
       } catch (failure) {
+        // Another worker took the room: the file stays in the worker's hand, and the rule is asked again.
+        if (failure instanceof RoomTaken) {
+          holding.delete(url);
+          break;
+        }
         if (!fullQuota(failure)) {
           tried.add(key);
           if (list === files || start) failed ??= failure;

@@ -27,6 +27,8 @@ export const state = {
   // written down.
   refused: undefined,
   refusalToWrite: false,
+  // How many files the pages' own requests have kept.
+  pagesKept: 0,
   // The keeping under way: one at a time, and how many are under way or waiting for their turn.
   keeping: Promise.resolve(),
   keepings: 0,
