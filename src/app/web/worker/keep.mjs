@@ -143,12 +143,13 @@ async function keepHeld({ kind, only }, holding) {
   let listed;
   let ours;
   // Whether the room still holds a file of `size`, with what other workers and this worker's pages kept since the cache
-  // was listed.
+  // was listed: the browser's estimate counts it at once, where this keeping's count does not. Listing the cache again
+  // would count it too, but took a tenth of a second or more in Chromium for a whole build's files on a busy machine.
   const fits = async (size, start) => {
     if (!besideAnother() && state.pagesKept === ours.pagesKept) return true;
-    const others = othersKept(listed, await keptFiles(cache, guarded), ours);
-    if (others <= 0) return true;
-    const { room: free, leeway } = roomAt(await room(estimated, used + others));
+    const { usage } = await estimate();
+    if (usage === undefined || usage <= used) return true;
+    const { room: free, leeway } = roomAt(await room(estimated, usage));
     return size <= free + (start ? leeway : 0);
   };
   for (let round = 0; ; round++) {
