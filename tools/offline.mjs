@@ -7,6 +7,7 @@ import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { gzipSync } from "node:zlib";
 import { build } from "esbuild";
+import { stampOfFiles } from "../src/app/web/stamp.mjs";
 
 const [source, site] = process.argv.slice(2);
 const worker = "service-worker.js";
@@ -53,7 +54,7 @@ const files = filesIn(site)
 // The page says which build it is of, by a name made from the build's other files, for a worker of another build to
 // tell it apart.
 const pageAt = files.findIndex(([file]) => file === "index.html");
-const stamp = createHash("sha256").update(JSON.stringify(files.toSpliced(pageAt, 1))).digest("base64");
+const stamp = await stampOfFiles(files);
 const page = readFileSync(join(site, "index.html"), "utf8").replace(/\s*<meta name="orvane-build"[^>]*>/, "");
 const stamped = Buffer.from(page.replace("</head>", `  <meta name="orvane-build" content="${stamp}" />\n  </head>`));
 writeFileSync(join(site, "index.html"), stamped);

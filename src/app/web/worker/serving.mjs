@@ -8,6 +8,7 @@ import { asFetched, lookUpKept, unpacked } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
 import { kindKept, newerKey, otherRecords, readNote, recordOf } from "./notes.mjs";
+import { stampOfFiles } from "../stamp.mjs";
 import { state } from "./state.mjs";
 
 // Pages that run on the build that the network has, since this worker could no longer have its own build's program.
@@ -96,9 +97,7 @@ async function listed(script, stamp) {
   const files = [...entries].map(([, path, hash, size, packed]) =>
     packed === undefined ? [path, hash, Number(size)] : [path, hash, Number(size), Number(packed)],
   );
-  const named = files.filter(([path]) => path !== "index.html").sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
-  const made = await hashOf(new TextEncoder().encode(JSON.stringify(named)));
-  return made === stamp ? new Map(files.map(([path, hash]) => [path, hash])) : null;
+  return (await stampOfFiles(files)) === stamp ? new Map(files.map(([path, hash]) => [path, hash])) : null;
 }
 
 // A page on the network's build whose note the quota refused carries this in its address instead: a worker stopped and
