@@ -1,18 +1,20 @@
-// The saves of a page of the game: the game's own saves code, run in a context of its own for each window, against
+// The saves of a page of the game: the game's own saves code, run anew with the globals of each window, against
 // fakes of the site's IndexedDB and local storage that keep what browsers were seen to keep when killed. IndexedDB
 // has on the disk what a transaction wrote once its `complete` has fired, and a kill drops every transaction that had
 // not completed. Local storage is written to the disk behind the page, in a flush of its own that a kill may beat.
 import { readFileSync } from "node:fs";
 import vm from "node:vm";
 
-const code = new vm.Script(readFileSync(new URL("../../src/platform/web/saves.js", import.meta.url), "utf8"), {
-  filename: "saves.js",
-});
-
-// What the page's errors are made of, in its own realm.
-const prelude = `globalThis.DOMException = class DOMException extends Error {
-  constructor(message = "", name = "Error") { super(message); Object.defineProperty(this, "name", { value: name }); }
-};`;
+// The code is a library of the build, whose functions find what the page offers by name. It is made once into a
+// function of those names, which each page calls with its own.
+const names = ["mergeInto", "LibraryManager", "location", "setTimeout", "console", "addRunDependency"];
+names.push("removeRunDependency", "indexedDB", "IDBKeyRange", "localStorage", "navigator", "MessageChannel");
+names.push("UTF8ToString", "page", "game");
+const source = readFileSync(new URL("../../src/platform/web/saves.js", import.meta.url), "utf8");
+const savesCode = vm.runInThisContext(
+  `(function (${names.join(", ")}) {\nlet saves;\n${source}\nreturn (library) => (saves = library.$saves);\n})`,
+  { filename: "saves.js", lineOffset: -2 },
+);
 
 // The site's storage as the pages share it: the database on the disk, and local storage in memory and on the disk.
 export function pageStorage(oldGame) {
@@ -38,10 +40,9 @@ export function openPage(browser, scope) {
   page.answer = answer;
   page.later = (label, work) => browser.background(() => Promise.race([answer(label, work), page.died]));
 
-  const context = vm.createContext({
+  const globals = {
     console: { log() {}, info() {}, warn() {}, error() {} },
     location: { href: scope },
-    URL,
     LibraryManager: { library: {} },
     UTF8ToString: (text) => text,
     page: { toHeap: (value) => value },
@@ -88,15 +89,12 @@ export function openPage(browser, scope) {
           }),
       },
     },
-  });
-  vm.runInContext(prelude, context);
-  context.mergeInto = (library, entries) => Object.assign(library, entries);
-  code.runInContext(context);
-  const library = context.LibraryManager.library;
-  context.saves = library.$saves;
-  page.saves = library.$saves;
-  page.errors = vm.runInContext("({ DOMException })", context);
-  vm.runInContext(library.$saves__postset, context);
+    mergeInto: (library, entries) => Object.assign(library, entries),
+  };
+  const named = savesCode(...names.map((name) => globals[name]));
+  const library = globals.LibraryManager.library;
+  page.saves = named(library);
+  new Function("saves", library.$saves__postset)(page.saves);
 
   // The game's calls, as the program makes them.
   page.write = (name, content) => library.browser_write_file(name, content, content.length);
@@ -112,7 +110,7 @@ function indexedDBOf(browser, page) {
       const request = { result: null, error: null };
       page.later("indexedDB.open", () => {
           if (database.refused) {
-            request.error = new page.errors.DOMException("The database is not available.", "InvalidStateError");
+            request.error = new DOMException("The database is not available.", "InvalidStateError");
             return request.onerror?.({ target: request });
           }
           request.result = connectionOf(browser, page);
@@ -133,11 +131,11 @@ function connectionOf(browser, page) {
     createObjectStore: () => ({}),
     close: () => void (connection.closed = true),
     transaction: (_, mode = "readonly") => {
-      if (connection.closed) throw new page.errors.DOMException("The connection is closed.", "InvalidStateError");
+      if (connection.closed) throw new DOMException("The connection is closed.", "InvalidStateError");
       // Firefox refuses the first transaction after one that its quota refused.
       if (connection.refusesNext) {
         connection.refusesNext = false;
-        throw new page.errors.DOMException("A mutation operation was attempted.", "InvalidStateError");
+        throw new DOMException("A mutation operation was attempted.", "InvalidStateError");
       }
       return transactionOf(browser, page, connection, mode);
     },
@@ -151,10 +149,10 @@ function transactionOf(browser, page, connection, mode) {
   const transaction = { error: null, oncomplete: null, onabort: null, state: "active" };
   const ask = (kind, fields) => {
     if (transaction.state !== "active") {
-      throw new page.errors.DOMException("The transaction has finished.", "TransactionInactiveError");
+      throw new DOMException("The transaction has finished.", "TransactionInactiveError");
     }
     if (mode === "readonly" && (kind === "put" || kind === "delete")) {
-      throw new page.errors.DOMException("The transaction is read-only.", "ReadOnlyError");
+      throw new DOMException("The transaction is read-only.", "ReadOnlyError");
     }
     const request = { kind, ...fields, result: undefined, error: null };
     requests.push(request);
@@ -168,7 +166,7 @@ function transactionOf(browser, page, connection, mode) {
   });
   transaction.abort = () => {
     if (transaction.state !== "active") {
-      throw new page.errors.DOMException("The transaction has finished.", "InvalidStateError");
+      throw new DOMException("The transaction has finished.", "InvalidStateError");
     }
     transaction.state = "aborted";
   };
@@ -200,18 +198,20 @@ function transactionOf(browser, page, connection, mode) {
       });
     }
     if (transaction.state === "aborted") return fire(transaction.onabort);
+    // A transaction that only read has nothing to commit.
+    if (mode === "readonly") return void ((transaction.state = "committed"), fire(transaction.oncomplete));
     await page.answer("database commit", () => {
       const files = view();
       const before = databaseBytes(database.files);
       const after = databaseBytes(files);
       const grows = after > before && browser.usage() - before + after > storage.quota;
-      if (mode === "readwrite" && (storage.refuseNext || grows)) {
+      if (storage.refuseNext || grows) {
         const full = !storage.refuseNext;
         storage.refuseNext = false;
         transaction.state = "aborted";
         transaction.error = full
-          ? new page.errors.DOMException("The quota has been exceeded.", "QuotaExceededError")
-          : new page.errors.DOMException("The disk failed.", "UnknownError");
+          ? new DOMException("The quota has been exceeded.", "QuotaExceededError")
+          : new DOMException("The disk failed.", "UnknownError");
         if (full && browser.engine === "firefox") connection.refusesNext = true;
         page.lastEnded = full ? { quota: true, batch: pending } : "refused";
         browser.say(`the database refused a save${full ? " for want of room" : ""}`);
@@ -219,7 +219,7 @@ function transactionOf(browser, page, connection, mode) {
       }
       database.files = files;
       transaction.state = "committed";
-      if (mode === "readwrite") page.lastEnded = "committed";
+      page.lastEnded = "committed";
       fire(transaction.oncomplete);
     });
   };
@@ -258,7 +258,7 @@ function localStorageOf(browser, page) {
       alive();
       if (browser.storage.refuseNext) {
         browser.storage.refuseNext = false;
-        throw new page.errors.DOMException("The quota has been exceeded.", "QuotaExceededError");
+        throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
       }
       local.memory.set(String(name), String(value));
       flushLater();
