@@ -7,9 +7,10 @@ import vm from "node:vm";
 
 // The code is a library of the build, whose functions find what the page offers by name. It is made once into a
 // function of those names, which each page calls with its own.
-const names = ["mergeInto", "LibraryManager", "location", "setTimeout", "console", "addRunDependency"];
-names.push("removeRunDependency", "indexedDB", "IDBKeyRange", "localStorage", "navigator", "MessageChannel");
-names.push("UTF8ToString", "page", "game");
+const names = [
+  ...["mergeInto", "LibraryManager", "location", "setTimeout", "console", "addRunDependency", "removeRunDependency"],
+  ...["indexedDB", "IDBKeyRange", "localStorage", "navigator", "MessageChannel", "UTF8ToString", "page", "game"],
+];
 const source = readFileSync(new URL("../../src/platform/web/saves.js", import.meta.url), "utf8");
 const savesCode = vm.runInThisContext(
   `(function (${names.join(", ")}) {\nlet saves;\n${source}\nreturn (library) => (saves = library.$saves);\n})`,
