@@ -1,12 +1,14 @@
 // A browser as the game's service worker meets it, made of fakes: one site's storage under a quota, with its caches
-// and the page's saves; the network, which serves one build or another or nothing; the windows of the game; and the
-// registration, whose workers install, wait, activate, are stopped and are started again. Each worker runs the real
+// and the saves that the game's own code keeps in each page (page.mjs); the network, which serves one build or another
+// or nothing; the windows of the game; and the registration, whose workers install, wait, activate, are stopped and
+// are started again. Each worker runs the real
 // bundled script in a context of its own, which sees only what a browser gives a service worker. Where the fakes
 // answer, they answer through `order`, so that a test may choose the order of their answers.
 //
 // What a player would meet that the game must never let happen is written down in `faults`, in words.
 import { createHash, webcrypto } from "node:crypto";
 import vm from "node:vm";
+import { databaseBytes, openPage, pageStorage } from "./page.mjs";
 
 const scope = "https://orvane.test/game/";
 const KiB = 1024;
@@ -70,9 +72,22 @@ const prelude = `globalThis.DOMException = class DOMException extends Error {
 export class Browser {
   // `sites` from makeSites(); `engine` "chromium" or "firefox", which say a full quota each their own way; `kind` the
   // kind of sound that the pages play.
-  constructor({ sites, engine = "chromium", kind = "ogg", quota = 2 ** 20, order = inTurn, refusesLookups = false }) {
-    Object.assign(this, { sites, engine, kind, order, refusesLookups, scheduled: order !== inTurn });
-    this.storage = { quota, caches: new Map(), saves: new Map(), refuseNext: false, deleteRefused: false };
+  // `oldGame` the files that an older build left in local storage, by name. `savesOrder` the order of the storage's
+  // answers to the pages' saves: in turn unless a test chooses it, so that the checks of the worker alone keep the
+  // orders of the worker's answers that found their rows.
+  constructor({
+    sites,
+    engine = "chromium",
+    kind = "ogg",
+    quota = 2 ** 20,
+    order = inTurn,
+    refusesLookups = false,
+    oldGame,
+    savesOrder = inTurn,
+  }) {
+    Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, scheduled: order !== inTurn });
+    this.storage = { quota, caches: new Map(), refuseNext: false, deleteRefused: false, ...pageStorage(oldGame) };
+    this.oldGame = oldGame ?? {};
     this.network = { online: true, build: 1, remembered: new Map() };
     this.registration = { installing: null, waiting: null, active: null };
     this.windows = [];
@@ -86,6 +101,12 @@ export class Browser {
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
+    // The games written, by their files, and the newest that a start must read at least.
+    this.games = new Map();
+    [this.written, this.days, this.saver] = [0, 0, null];
+    this.noteGame(new Map());
+    if (oldGame) this.noteGame(new Map(Object.entries(oldGame)));
+    [this.durable, this.durableGame] = [this.written, oldGame ? "the older builds' game" : "no game"];
     // Which builds each version of each file belongs to, by its path and hash.
     this.builds = new Map();
     for (const { build, files } of sites) {
@@ -140,12 +161,12 @@ export class Browser {
   timer(ms) {
     return new Promise((done) => this.timers.push({ ms, done }));
   }
-  // An answer of the fakes to a worker: given in the order chosen, computed then, and never given once the worker
-  // has been stopped.
-  answer(instance, label, work) {
+  // An answer of the fakes to a worker or a page: given in the order chosen, computed then, and never given once the
+  // worker has been stopped or the page has gone.
+  answer(instance, label, work, order = this.order) {
     this.answering++;
     return new Promise((resolve, reject) => {
-      this.order.schedule(Promise.resolve(), label).then(async () => {
+      order.schedule(Promise.resolve(), label).then(async () => {
         try {
           if (!instance || instance.alive) {
             const value = await work();
@@ -177,7 +198,7 @@ export class Browser {
     return bytes;
   }
   usage() {
-    return this.cacheBytes() + [...this.storage.saves.values()].reduce((sum, save) => sum + save.length, 0);
+    return this.cacheBytes() + databaseBytes(this.storage.database.files);
   }
   atLimit() {
     return this.usage() + KiB / 2 > this.storage.quota;
@@ -782,6 +803,7 @@ export class Browser {
   // A page that plays: registers the worker, which looks for a newer one; decodes a sound and says its kind to every
   // worker; asks an active worker that serves it not to take it over.
   async play(window) {
+    this.openSaves(window);
     this.background(() => this.update());
     const sound = `assets/sounds/tune.${this.kind}`;
     const request = new Request(`${scope}${sound}`);
@@ -816,6 +838,7 @@ export class Browser {
   close(window = this.windows[0]) {
     if (!window) return;
     this.windows = this.windows.filter((each) => each !== window);
+    window.page?.stop();
     this.say(`window ${window.id} closed`);
     this.background(() => this.tryActivate());
   }
@@ -831,7 +854,9 @@ export class Browser {
   // The browser is killed: no window is left, no worker runs, and what the storage holds stays.
   kill() {
     this.epoch++;
+    for (const window of this.windows) window.page?.stop();
     this.windows = [];
+    this.storage.local.memory = new Map(this.storage.local.disk);
     this.stopWorkers();
     this.say("the browser was killed");
   }
@@ -854,49 +879,114 @@ export class Browser {
     this.say("the player cleared the caches");
   }
 
-  // The game writes a save in a window that plays: where the quota refuses it, it asks the active worker for room and
-  // tries once more.
-  async save(bytes = KiB) {
-    const window = this.windows.find((each) => each.build);
-    if (!window) return;
-    const key = `save ${this.ids++ % 2}`;
-    const value = Buffer.alloc(bytes, this.ids & 0xff);
-    // Says "written", "no room", or "refused" where the storage failed for another reason.
-    const write = () =>
-      this.answer(null, "save", () => {
-        const before = this.storage.saves.get(key)?.length ?? 0;
-        if (this.storage.refuseNext) {
-          this.storage.refuseNext = false;
-          return "refused";
-        }
-        if (this.usage() - before + value.length > this.storage.quota) return "no room";
-        this.storage.saves.set(key, value);
-        return "written";
-      });
-    let written = await write();
-    if (written === "written") return;
-    const worker = this.registration.active;
-    if (worker) {
-      const answered = new Promise((done) => {
-        const port = { postMessage: (data) => done(data), onmessage: null, start() {}, close() {} };
-        this.post(worker, { roomForSaves: value.length }, window, [port]);
-      });
-      const answer = await Promise.race([answered, this.timer(3000).then(() => null)]);
-      this.say(`the worker answered the saves' call for room with ${JSON.stringify(answer)}`);
-      if (answer) written = await write();
-      if (written === "written") return;
+  // ---- The saves, kept by the game's own code in each page that plays.
+
+  // Each state of the game's files right after one of its writes is a whole game. They are numbered in the order they
+  // were written, so that a start can be held to reading the newest game stored, or one written after it.
+  noteGame(held) {
+    this.games.set(gameKey(held), ++this.written);
+  }
+  // The page's saves are read before its program starts.
+  openSaves(window) {
+    const page = openPage(this, window.url);
+    Object.assign(window, { page });
+    page.window = window;
+    this.background(() => Promise.race([page.ready.then(() => this.loaded(window)), page.died]));
+  }
+  // A start reads the newest game stored, or one written after it, and always a whole one. Where the database holds
+  // this copy's game but cannot be opened, it reads none, and says at each save that it cannot save.
+  loaded(window) {
+    const { page } = window;
+    page.loaded = true;
+    const { held, unreachable } = page.saves;
+    this.say(`window ${window.id} read ${unreachable ? "no game: the database holds it" : describe(held)}`);
+    if (unreachable) return;
+    const number = this.games.get(gameKey(held));
+    if (number === undefined) this.fault("killed", `a start read half of a save: ${describe(held)}`);
+    else if (number < this.durable) {
+      this.fault("killed", `a start read ${describe(held)}, an earlier save than the one stored (${this.durableGame})`);
     }
-    // A page closed or killed meanwhile tries no more.
-    if (written !== "no room" || !this.windows.includes(window)) return;
-    const saves = [...this.storage.saves.entries()].filter(([at]) => at !== key).reduce((sum, [, save]) => sum + save.length, 0);
+  }
+  // The game saves in the window that started last: its character, then its music, which goes back and forth.
+  save() {
+    const window = this.windows.findLast((each) => each.page?.loaded);
+    if (!window) return;
+    const { page } = window;
+    this.saver = page;
+    const day = ++this.days;
+    this.say(`window ${window.id} saves day ${day}`);
+    for (const [name, content] of gameFiles(day)) {
+      const stored = page.write(name, content);
+      this.noteGame(page.saves.held);
+      // In local storage a write that says it was stored is, until the browser loses what it had not written down.
+      if (stored && !page.saves.database) page.confirmed = { number: this.written, game: describe(page.saves.held) };
+    }
+  }
+  // Local storage has written down what the pages set in it: in its fallback, a start after a kill reads at least the
+  // game that the saving page had stored then.
+  flushed() {
+    const page = this.saver;
+    if (page?.alive && !page.saves.database && page.confirmed && page.confirmed.number > this.durable) {
+      [this.durable, this.durableGame] = [page.confirmed.number, page.confirmed.game];
+    }
+  }
+  // Where the database is in use, the game is told at its next write of every write that failed before: once the
+  // page has nothing under way and no failure to tell, every file that it counts as stored is in the database as it
+  // last wrote it, and a start after a kill reads that game.
+  checkSaves() {
+    const { local, database } = this.storage;
+    for (const [name, content] of Object.entries(this.oldGame)) {
+      if (local.memory.get(name) !== content) this.fault("killed", `the older builds' ${name} was changed or removed`);
+    }
+    for (const window of this.windows) {
+      const page = window.page;
+      if (!page?.loaded || !page.alive || !page.saves.database) continue;
+      const { held, unstored, failing, folder } = page.saves;
+      const { lastEnded } = page;
+      if (failing.size && lastEnded.quota && page.inFlight === 0) this.refusedWithRoom(page, lastEnded.batch);
+      if (page !== this.saver || page.inFlight > 0 || failing.size > 0) continue;
+      for (const [name, content] of held) {
+        const stored = database.files.get(folder + name);
+        if (!unstored.has(name) && stored !== content) {
+          this.fault(
+            "killed",
+            `the game was told that its ${name} was stored as it last wrote it (${said(content)}), but a start after a kill would read ${said(stored)}`,
+          );
+        }
+      }
+      const number = this.games.get(gameKey(held));
+      if (unstored.size === 0 && number > this.durable) [this.durable, this.durableGame] = [number, describe(held)];
+    }
+  }
+  // A save that the quota refused, once the page has given up on it: it should have had room, within the saves' share.
+  refusedWithRoom(page, batch) {
+    const others = new Map([...this.storage.database.files].filter(([key]) => !batch.has(key)));
+    const bytes = databaseBytes([...batch].filter(([, content]) => content !== undefined));
     const { quota } = this.storage;
-    if (saves + value.length <= savesShare(quota)) {
+    if (databaseBytes(others) + bytes <= savesShare(quota)) {
       this.fault(
         "saves",
-        `a save of ${value.length} bytes was refused, with ${this.cacheBytes()} bytes of a quota of ${quota} kept as files`,
+        `a save of ${bytes} bytes was refused, with ${this.cacheBytes()} bytes of a quota of ${quota} kept as files`,
       );
     }
   }
+}
+
+// The game's files as a save writes them, by name, for a day of play.
+const filler = "-".repeat(KiB);
+const gameFiles = (day) => [
+  ["orvane/save_character_new_system.ini", `[new_system]\nday="${day}"\n;${filler}\n`],
+  ["orvane/sound.ini", `[sound]\nmusic="${day % 2 ? "on" : "off"}"\n`],
+];
+export const olderGame = Object.fromEntries(gameFiles(0));
+const gameKey = (held) => JSON.stringify([...held].filter(([, content]) => content !== undefined).sort());
+// A file of the game in a few words: its day, or its music.
+const said = (content) =>
+  content === undefined ? "none" : (/day="(\d+)"/.exec(content)?.[0] ?? /music="(\w+)"/.exec(content)?.[0] ?? content);
+// A game in a few words.
+function describe(held) {
+  const [character, music] = gameFiles(0).map(([name]) => said(held.get(name)));
+  return held.size ? `character ${character}, music ${music}` : "no game";
 }
 
 // Each build's script is compiled once, and run in each context anew, as a browser starts a worker.

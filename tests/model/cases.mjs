@@ -2,6 +2,10 @@
 // fast-check found and shrank, as a row of its own.
 import { steps } from "./steps.mjs";
 
+// Known to fail: the note that a copy's saves are in the database is kept in local storage, which the browser writes
+// to the disk up to a minute late, so a kill soon after the first save there may lose it.
+const noted = "the note that the database holds this copy's game is kept where a kill may lose it";
+
 // The checks, each held on its own over every sequence, so that one fault does not hide another.
 export const checks = [
   ["whole", "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds", {}],
@@ -9,6 +13,7 @@ export const checks = [
   ["room", "the kept files leave the saves their share of the quota", {}],
   ["refetch", "nothing kept is fetched again", {}],
   ["saves", "a save within the saves' share is written", {}],
+  ["killed", "a start after any kill reads a whole game, the one last stored or a later one", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
 ];
 
@@ -144,5 +149,16 @@ export const rows = [
       ...[steps.network(false), steps.putUp(3), steps.start(), steps.network(true), steps.start(), steps.close(0)],
       steps.play(),
     ],
+  },
+  {
+    check: "killed",
+    says: "the game writes its music on, off and on again while the first is being stored, and the database refuses the last writes: the music is not counted as stored, and is stored again with the next save",
+    sequence: [steps.play(), steps.save(), steps.save(), steps.save(), steps.refuse(), steps.refuse()],
+  },
+  {
+    check: "killed",
+    says: "the browser is killed soon after the first save in the database, and the next start cannot open the database: it plays no game, or the older builds', and saves in local storage what the next start with the database never reads",
+    options: { todo: noted },
+    sequence: [steps.play(), steps.save(), steps.kill(), steps.database(false), steps.play()],
   },
 ];

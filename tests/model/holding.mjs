@@ -2,9 +2,9 @@
 // tracking of every promise would otherwise cost more than the model, and the threads run the cases side by side.
 import { parentPort, workerData } from "node:worker_threads";
 import fc from "fast-check";
-import { Browser, chosenBy } from "./browser.mjs";
+import { Browser, chosenBy, olderGame } from "./browser.mjs";
 import { checks, rows } from "./cases.mjs";
-import { commands, noFaults, quotas } from "./steps.mjs";
+import { commands, noFaults, quotas, savesCommands } from "./steps.mjs";
 
 // The sites as makeSites() wrote them, their bytes as Buffers again once passed to the thread.
 const sites = workerData.sites.map((site) => ({
@@ -36,6 +36,18 @@ const inTasks = fc.scheduler({ act: async (answer) => (await answer(), await new
 // The property of a check, over sequences, engines, quotas and listings refused at the limit; or of a row, over the
 // orders of the fakes' answers alone.
 function propertyOf({ kind, at }) {
+  if (kind === "check" && checks[at][0] === "killed") {
+    // The saves, over sequences with more saves and kills, with and without an older build's game in local storage.
+    return [
+      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), savesCommands],
+      async (s, engine, kib, old, sequence) => {
+        const oldGame = old ? olderGame : undefined;
+        const order = chosenBy(s);
+        const browser = new Browser({ sites, engine, oldGame, quota: kib * 1024, order, savesOrder: order });
+        await run(browser, s, "killed", sequence);
+      },
+    ];
+  }
   if (kind === "check") {
     const [check] = checks[at];
     return [
@@ -47,7 +59,15 @@ function propertyOf({ kind, at }) {
     ];
   }
   const { check, sequence, setup = {} } = rows[at];
-  return [[inTasks], (s) => run(new Browser({ sites, order: chosenBy(s), ...setup }), s, check, sequence)];
+  // The saves' answers come in the orders chosen only where a row holds the saves to what a kill leaves.
+  return [
+    [inTasks],
+    (s) => {
+      const order = chosenBy(s);
+      const browser = new Browser({ sites, order, savesOrder: check === "killed" ? order : undefined, ...setup });
+      return run(browser, s, check, sequence);
+    },
+  ];
 }
 
 // Runs the case over `runs` sequences; a failure says the shrunk case and what the player met in it, rather than every

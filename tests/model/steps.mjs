@@ -6,10 +6,12 @@ import fc from "fast-check";
 // Says the faults met so far, and what the harness itself failed at.
 export function noFaults(browser) {
   if (browser.harness.length) throw browser.harness[0];
+  browser.checkSaves();
   const faults = browser.faults.filter(({ check }) => !browser.checks || browser.checks.includes(check));
   if (faults.length) {
     const lines = faults.map(({ text }) => `- ${text}`).join("\n");
-    assert.fail(`${lines}\n\nwhat happened:\n${browser.trace.slice(-40).join("\n")}`);
+    const shown = browser.trace.slice(-(Number(process.env.ORVANE_MODEL_TRACE) || 40));
+    assert.fail(`${lines}\n\nwhat happened:\n${shown.join("\n")}`);
   }
 }
 
@@ -45,6 +47,11 @@ export const steps = {
   clear: () => step("clear the caches", (browser) => browser.clearCaches()),
   refuse: () => step("refuse the next write", (browser) => void (browser.storage.refuseNext = true)),
   save: () => step("save", (browser) => browser.save()),
+  // Where the database is refused (a private window, a broken profile), the next start keeps its saves elsewhere.
+  database: (given) =>
+    step(given ? "the browser gives the database again" : "the browser refuses the database", (browser) => {
+      browser.storage.database.refused = !given;
+    }),
   // The browser's own cache lets the site's files go, as one short of disk does: only the network has them then.
   evict: () => step("the browser's own cache lets the site go", (browser) => browser.network.remembered.clear()),
   // What is kept now, and later whether it still is: for a stretch in which the worker can fetch nothing, and so has
@@ -99,6 +106,26 @@ export const commands = fc.commands(
     fc.constant(steps.clear()),
     fc.constant(steps.refuse()),
     fc.constant(steps.save()),
+  ],
+  { maxCommands: 30, size: "max" },
+);
+
+// The steps for the saves: more saves and kills, and the database refused at times.
+export const savesCommands = fc.commands(
+  [
+    fc.constant(steps.update()),
+    ...often(3, fc.constant(steps.play())),
+    fc.constant(steps.start()),
+    fc.constant(steps.quit()),
+    fc.nat(3).map(steps.close),
+    fc.constant(steps.wait()),
+    fc.constant(steps.stop()),
+    ...often(2, fc.constant(steps.kill())),
+    fc.boolean().map(steps.network),
+    fc.constantFrom(...quotas).map(steps.quota),
+    fc.constant(steps.refuse()),
+    ...often(5, fc.constant(steps.save())),
+    fc.boolean().map(steps.database),
   ],
   { maxCommands: 30, size: "max" },
 );

@@ -31,6 +31,10 @@ mergeInto(LibraryManager.library, {
     held: null,
     // The names whose content the storage is not known to hold. Each write stores them all, in one transaction.
     unstored: null,
+    // How many times the game has written each name. A file that goes back to an earlier content is a new write,
+    // which a transaction that stored the earlier one does not answer for: a transaction between them may have stored
+    // another content since.
+    writes: null,
     // The names whose last storing failed, which the next write answers.
     failing: null,
     // The database, or null where local storage keeps the files.
@@ -44,7 +48,7 @@ mergeInto(LibraryManager.library, {
 
     load: function () {
       saves.folder = new URL(".", location.href).pathname;
-      [saves.held, saves.unstored, saves.failing] = [new Map(), new Set(), new Set()];
+      [saves.held, saves.unstored, saves.failing, saves.writes] = [new Map(), new Set(), new Set(), new Map()];
       addRunDependency("saves");
       let started = false;
       const start = (database, files) => {
@@ -115,6 +119,11 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The game wrote the file `name`, or moved it.
+    changed: function (name) {
+      saves.unstored.add(name);
+      saves.writes.set(name, (saves.writes.get(name) || 0) + 1);
+    },
     // Says whether every write before this one was stored; in local storage, this one too.
     store: function () {
       if (saves.unreachable) return false;
@@ -133,6 +142,7 @@ mergeInto(LibraryManager.library, {
     // writes what the game wrote last: a later write is never overtaken by an earlier one.
     storeInDatabase: function (again, thrown) {
       const batch = new Map(Array.from(saves.unstored, (name) => [name, saves.held.get(name)]));
+      const writes = new Map(Array.from(batch.keys(), (name) => [name, saves.writes.get(name) || 0]));
       // A file that a later transaction stored while this one waited for room is not failing.
       const failed = () => batch.forEach((_, name) => saves.unstored.has(name) && saves.failing.add(name));
       let transaction;
@@ -151,9 +161,9 @@ mergeInto(LibraryManager.library, {
         return thrown || (refused && refused.name !== "InvalidStateError") ? failed() : saves.storeInDatabase(again, true);
       }
       transaction.oncomplete = () => {
-        batch.forEach((content, name) => {
+        batch.forEach((_, name) => {
           saves.failing.delete(name);
-          if (saves.held.get(name) === content) saves.unstored.delete(name);
+          if ((saves.writes.get(name) || 0) === writes.get(name)) saves.unstored.delete(name);
         });
       };
       transaction.onabort = () => {
@@ -238,7 +248,7 @@ mergeInto(LibraryManager.library, {
     if (game.stopped) return false;
     const file = UTF8ToString(name);
     saves.held.set(file, UTF8ToString(content, length));
-    saves.unstored.add(file);
+    saves.changed(file);
     if (file.endsWith(saves.character)) saves.keep();
     return saves.store();
   },
@@ -256,7 +266,8 @@ mergeInto(LibraryManager.library, {
     if (content === undefined) return 0;
     saves.held.set(to, content);
     saves.held.delete(from);
-    saves.unstored.add(to).add(from);
+    saves.changed(to);
+    saves.changed(from);
     if (saves.store() || saves.database) return 1;
     // Local storage refused it: the file stays where it was.
     saves.held.set(from, content);
