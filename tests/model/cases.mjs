@@ -141,4 +141,29 @@ export const rows = [
       ...[steps.quit(), steps.update(), steps.stop(), steps.quit(), steps.start(), steps.network(true)],
     ],
   },
+  {
+    check: "whole",
+    says: "every window is closed while the older worker answers a start without a network: the build that waits takes over once that answer is given, and the start plays unless its window was closed too",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.network(false), steps.start(), steps.quit()],
+      steps.putUp(1),
+    ],
+  },
+  {
+    check: "refetch",
+    // A page on the network's build is answered by that build's listing on the network: once the network has another
+    // build, the worker cannot know which version of a file the page's build has, nor so that it is kept.
+    says: "after a clear, the network's build changes while a page of the build before asks for its files: what the worker cannot know to be kept is no fetch again",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.stop(), steps.close(0), steps.wait(), steps.update()],
+      ...[steps.clear(), steps.playOn(), steps.quit(), steps.start(), steps.playOn(), steps.putUp(2), steps.wait()],
+    ],
+  },
+  {
+    check: "guarded",
+    // No room can be given to a save there: the two starts alone take more than the quota. The check of the saves
+    // counts a refused save only where the starts that no worker may let go of leave it room.
+    says: "the quota is cut below the starts of the build that plays and of the one that waits: a save asks for room, and no start file goes for it",
+    sequence: [steps.play(), steps.putUp(2), steps.play(), steps.quota(20), steps.save(), steps.wait()],
+  },
 ];

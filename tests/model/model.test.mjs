@@ -4,6 +4,7 @@
 //
 //   ORVANE_MODEL_RUNS=2000 node tests/model/model.test.mjs     more sequences; ORVANE_MODEL_SEED picks others
 //   ORVANE_MODEL_THREADS=1 node tests/model/model.test.mjs     one case at a time
+//   ORVANE_MODEL_TRACE=1 node tests/model/model.test.mjs       a failure says every fetch, keeping and letting go
 import { availableParallelism } from "node:os";
 import { after, describe, test } from "node:test";
 import { Worker } from "node:worker_threads";

@@ -9,7 +9,8 @@ export function noFaults(browser) {
   const faults = browser.faults.filter(({ check }) => !browser.checks || browser.checks.includes(check));
   if (faults.length) {
     const lines = faults.map(({ text }) => `- ${text}`).join("\n");
-    assert.fail(`${lines}\n\nwhat happened:\n${browser.trace.slice(-40).join("\n")}`);
+    const said = browser.trace.slice(process.env.ORVANE_MODEL_TRACE === "1" ? -400 : -40);
+    assert.fail(`${lines}\n\nwhat happened:\n${said.join("\n")}`);
   }
 }
 
@@ -19,6 +20,7 @@ const step = (text, run) => ({
   check: () => true,
   async run(_, browser) {
     noFaults(browser);
+    browser.say(`> ${text}`);
     if (browser.scheduled) browser.background(() => run(browser));
     else {
       await run(browser);
@@ -45,6 +47,7 @@ export const steps = {
   clear: () => step("clear the caches", (browser) => browser.clearCaches()),
   refuse: () => step("refuse the next write", (browser) => void (browser.storage.refuseNext = true)),
   save: () => step("save", (browser) => browser.save()),
+  playOn: () => step("play on in every window", (browser) => browser.playOn()),
   // The browser's own cache lets the site's files go, as one short of disk does: only the network has them then.
   evict: () => step("the browser's own cache lets the site go", (browser) => browser.network.remembered.clear()),
   // What is kept now, and later whether it still is: for a stretch in which the worker can fetch nothing, and so has
@@ -64,6 +67,7 @@ export const steps = {
     check: () => true,
     async run(_, browser) {
       noFaults(browser);
+      browser.say("> start and play a while");
       browser.background(() => browser.start());
       await browser.settle();
       noFaults(browser);
@@ -73,7 +77,7 @@ export const steps = {
   // The player leaves the game alone until all that is under way has ended.
   wait: () => ({
     check: () => true,
-    run: (_, browser) => browser.settle().then(() => noFaults(browser)),
+    run: (_, browser) => (browser.say("> wait"), browser.settle().then(() => noFaults(browser))),
     toString: () => "wait",
   }),
 };
@@ -99,6 +103,7 @@ export const commands = fc.commands(
     fc.constant(steps.clear()),
     fc.constant(steps.refuse()),
     fc.constant(steps.save()),
+    fc.constant(steps.playOn()),
   ],
   { maxCommands: 30, size: "max" },
 );
