@@ -143,6 +143,20 @@ export const rows = [
   },
   {
     check: "whole",
+    says: "after a clear while a page played the network's build, which then installed and waits with its start kept: a start without a network plays that start, the own build's page being gone",
+    sequence: [
+      ...[steps.update(), steps.play(), steps.putUp(3), steps.clear(), steps.play(), steps.network(false)],
+      steps.start(),
+    ],
+  },
+  {
+    check: "refetch",
+    says: "a page plays the newer build from the network, and the worker is stopped: started again, it still knows the page's build, and answers from the cache what that build shares with the kept one",
+    setup: { quota: 20 * 1024 },
+    sequence: [steps.play(), steps.putUp(2), steps.play(), steps.quit(), steps.play(), steps.stop(), steps.playOn()],
+  },
+  {
+    check: "whole",
     says: "every window is closed while the older worker answers a start without a network: the build that waits takes over once that answer is given, and the start plays unless its window was closed too",
     sequence: [
       ...[steps.play(), steps.update(), steps.play(), steps.network(false), steps.start(), steps.quit()],
