@@ -150,10 +150,26 @@ export const rows = [
     ],
   },
   {
+    check: "guarded",
+    says: "after a clear, the older worker keeps its files again while a newer build installs: each keeping learns anew which builds a start may still play, once it has listed the cache, and lets go of none of their start files",
+    setup: { quota: 20 * 1024 },
+    sequence: [
+      ...[steps.close(0), steps.play(), steps.update(), steps.start(), steps.update(), steps.close(0), steps.update()],
+      ...[steps.wait(), steps.start(), steps.start(), steps.network(true), steps.update(), steps.clear()],
+      ...[steps.update(), steps.play()],
+    ],
+  },
+  {
     check: "refetch",
     says: "a page plays the newer build from the network, and the worker is stopped: started again, it still knows the page's build, and answers from the cache what that build shares with the kept one",
     setup: { quota: 20 * 1024 },
     sequence: [steps.play(), steps.putUp(2), steps.play(), steps.quit(), steps.play(), steps.stop(), steps.playOn()],
+  },
+  {
+    check: "saves",
+    says: "Firefox at the brim of the site's limit refuses to list the cache: a save asks the worker for room, which looks up each file that it knows, and the save is written",
+    setup: { engine: "firefox", refusesLookups: true },
+    sequence: [steps.play(), steps.quota(20), steps.save(), steps.wait()],
   },
   {
     check: "whole",

@@ -11,13 +11,14 @@ import { state } from "./state.mjs";
 // that a page fetched or is fetching just then is taken from there, and nothing is fetched for one that was kept
 // meanwhile; a page that asks for the file while this fetches it is answered with this fetch. Two workers of the site,
 // an older build's and a newer one's, fetch a file that they share one after the other, under a lock of the browser's,
-// which is held until `use` is done: the second finds it kept.
+// which is held until `use` is done: the second finds it kept. A file kept from the worker's hand takes the lock too,
+// or the other worker could look for it while it is being kept, and fetch it again.
 const inTurnOf = (key, work) => (navigator.locks?.request ? navigator.locks.request(`orvane keep ${key}`, work) : work());
 async function fetchOne(list, url, use) {
   const key = list.getCacheKeyForURL(url);
   const cache = await openCache();
   const body = state.inHand.get(url) ?? (await state.fetching.get(url));
-  if (body) return use(cache, key, body);
+  if (body) return inTurnOf(key, () => use(cache, key, body));
   return inTurnOf(key, async () => {
     // A page's request, or another worker, may have kept it since the cache was listed.
     if (await lookUpKept(cache, key)) return;
@@ -63,13 +64,19 @@ async function put(cache, key, url, body) {
 // estimate may not count yet what a keeping just before kept, and a browser may give none (WebKitGTK's worker).
 const usedBy = ({ usage = 0 }, kept) => Math.max(usage, kept.reduce((total, { size }) => total + size, 0));
 
-// What the cache holds of the game's files, with their sizes as far as they are known.
-async function keptFiles(cache, guarded) {
+// What the cache holds of the game's files, with their sizes as far as they are known, and the builds that a start may
+// still play. Those are read after the listing, and anew each time: another worker may keep its files meanwhile, and a
+// build writes its record before it keeps any, so that each file that the listing names of a build's is known as its.
+// Where the browser refuses the listing (Firefox may, at the site's limit), each file that this build or a guarded one
+// names is looked up instead: a file of no build is then not found, but room can still be given from the rest.
+async function keptFiles(cache) {
+  const listing = await cache.keys().catch(() => null);
+  const guarded = await guardedBuilds(cache);
   const known = new Map([...guarded.flat(), ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
-  return (await cache.keys())
-    .map(({ url }) => url)
-    .filter((url) => url.includes("__WB_REVISION__"))
-    .map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 }));
+  const listed = listing
+    ? listing.map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"))
+    : (await Promise.all([...known.keys()].map(async (key) => (await lookUpKept(cache, key)) && key))).filter(Boolean);
+  return { guarded, kept: listed.map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 })) };
 }
 
 // Keeps what the rule of keeping says, and asks it again each time the quota refuses a file, until it has nothing more
@@ -95,7 +102,6 @@ async function keep({ kind = "", only } = {}) {
 }
 async function keepHeld({ kind, only }, holding) {
   const cache = await openCache();
-  const guarded = await guardedBuilds(cache);
   const own = ownFiles(kind);
   const byKey = new Map(own.map((file) => [file.key, file]));
   const estimated = await estimate();
@@ -104,7 +110,7 @@ async function keepHeld({ kind, only }, holding) {
   let failed = null;
   const tried = new Set();
   for (let round = 0; ; round++) {
-    const kept = await keptFiles(cache, guarded);
+    const { kept, guarded } = await keptFiles(cache);
     if (round === 0) used = usedBy(estimated, kept);
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
@@ -173,9 +179,8 @@ export function keepInTurn(options) {
 // straight back. Says how many bytes went.
 export async function giveRoom(bytes, floor = 2 ** 16) {
   const cache = await openCache();
-  const guarded = await guardedBuilds(cache);
   const estimated = await estimate();
-  const kept = await keptFiles(cache, guarded);
+  const { kept, guarded } = await keptFiles(cache);
   const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
   // A start file of this build that is not kept is not fetched here, nor given room.
   const files = ownFiles(await kindKept()).filter(({ key, start }) => !start || sizeOf.has(key));
