@@ -196,4 +196,12 @@ export const rows = [
     says: "the quota is cut below the starts of the build that plays and of the one that waits: a save asks for room, and no start file goes for it",
     sequence: [steps.play(), steps.putUp(2), steps.play(), steps.quota(20), steps.save(), steps.wait()],
   },
+  {
+    check: "whole",
+    says: "the player clears the caches while a newer build waits, and a start plays it from the network, which keeps its start again: its record is written again too, and a start without a network plays that start",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.clear(), steps.play(), steps.network(false)],
+      steps.play(),
+    ],
+  },
 ];

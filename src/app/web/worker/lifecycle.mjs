@@ -17,6 +17,7 @@ import {
   playingBuild,
   playingKey,
   readNote,
+  recordOf,
   writeNote,
   writeOwnRecord,
   writePlaying,
@@ -179,9 +180,14 @@ export async function roomForSaves({ data, ports }) {
 
 // A page that has decoded a sound of one kind has the worker keep that kind for offline play, and not the other. Every
 // worker of the scope is told, a newer build's that waits too, and the kind is written down again if the cache lost it.
+//
+// The player may have cleared the cache under a build that waits, its record with it: the record is written again
+// before the sounds are kept, or the keeping of the build that plays would take its files for files of no build, and a
+// start without a network could not play its kept start.
 export async function keepSounds(kind) {
+  const cache = await openCache();
+  if (!(await playingBuild(cache)) && !(await recordOf(cache, site.build))) await writeOwnRecord();
   if ((await kindKept()) !== kind) {
-    const cache = await openCache();
     // Written first, so that a worker stopped while it lets the other kind go does not keep that kind again. A full
     // quota cannot even take this: the sounds are then kept when a page next says the kind.
     await keepEntry(keptKindKey, new Response(kind));
