@@ -204,4 +204,14 @@ export const rows = [
       steps.play(),
     ],
   },
+  {
+    check: "guarded",
+    says: "after a clear, the network goes back to the build before and forth again: the build before takes over as on a first visit while the newer one installs again, and lets go of nothing that this one keeps",
+    setup: { quota: 40 * 1024 },
+    sequence: [
+      ...[steps.putUp(2), steps.network(false), steps.network(true), steps.play(), steps.clear(), steps.putUp(1)],
+      ...[steps.quit(), steps.play(), steps.play(), steps.network(false), steps.update(), steps.network(true)],
+      ...[steps.play(), steps.network(true), steps.quit(), steps.start(), steps.quota(1024), steps.play()],
+    ],
+  },
 ];

@@ -112,12 +112,22 @@ export function activate(event) {
   if (state.firstBuild) event.waitUntil(taking);
 }
 
-// On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one.
+// On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one. A first visit
+// is also what a worker finds once the player has cleared the caches, while another build may install or wait and keep
+// its files in the same cache: what a record names stays, and nothing goes while a build installs, whose record may
+// not be written yet.
 async function letUnusedGo() {
   const cache = await openCache();
   const notes = ["first", "refused", "network", "others", `record=${site.build}`].map(noteKey);
   const used = new Set([...ownKeys, keptKindKey, playingKey, ...notes]);
-  for (const request of await cache.keys()) if (!used.has(request.url)) await forget(cache, request);
+  for (const { build, files } of await otherRecords(cache)) {
+    used.add(noteKey(`record=${build}`));
+    for (const [path, hash] of files) used.add(keyOf(path, hash));
+  }
+  for (const request of await cache.keys()) {
+    if (self.registration.installing) break;
+    if (!used.has(request.url)) await forget(cache, request);
+  }
   for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
   await writePlaying();
 }
