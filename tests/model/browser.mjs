@@ -5,7 +5,9 @@
 // bundled script in a context of its own, which sees only what a browser gives a service worker. Where the fakes
 // answer, they answer through `order`, so that a test may choose the order of their answers.
 //
-// What a player would meet that the game must never let happen is written down in `faults`, in words.
+// What a player would meet that the game must never let happen is written down in `faults`, in words, and what led to
+// it in `trace`: the steps and the registration's moves, and with ORVANE_MODEL_TRACE=1 every fetch, keeping and
+// letting go as well.
 import { createHash, webcrypto } from "node:crypto";
 import vm from "node:vm";
 import { databaseBytes, openPage, pageStorage } from "./page.mjs";
@@ -22,6 +24,7 @@ const savesShare = (quota) => Math.min(2 ** 20, quota / 16);
 const startPaths = ["index.html", "orvane.js", "orvane.wasm", "manifest.webmanifest"];
 const isStart = (path) => startPaths.includes(path) || /^assets\/pictures\/(title_scene|logo)\//.test(path);
 const name = (path) => path.replace(/^assets\/(pictures|sounds)\//, "");
+const detailed = Number(process.env.ORVANE_MODEL_TRACE) > 0;
 
 // The harness's order of answers when no test chooses it: each in turn.
 export const inTurn = {
@@ -91,6 +94,9 @@ export class Browser {
     this.network = { online: true, build: 1, remembered: new Map() };
     this.registration = { installing: null, waiting: null, active: null };
     this.windows = [];
+    // The windows whose page is being answered, and those with a request under way, once for each request.
+    this.starting = new Set();
+    this.asking = [];
     this.faults = [];
     this.trace = [];
     this.harness = [];
@@ -98,6 +104,8 @@ export class Browser {
     this.answering = 0;
     this.timers = [];
     this.locks = new Map();
+    // The keepings under way, by each file's path and hash, and how many.
+    this.putting = new Map();
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
@@ -107,6 +115,8 @@ export class Browser {
     this.noteGame(new Map());
     if (oldGame) this.noteGame(new Map(Object.entries(oldGame)));
     [this.durable, this.durableGame] = [this.written, oldGame ? "the older builds' game" : "no game"];
+    // How many times the player cleared the caches or the network's build changed.
+    this.changes = 0;
     // Which builds each version of each file belongs to, by its path and hash.
     this.builds = new Map();
     for (const { build, files } of sites) {
@@ -122,6 +132,10 @@ export class Browser {
   }
   say(text) {
     this.trace.push(text);
+  }
+  // Said only in a detailed trace: worked out only then.
+  detail(text) {
+    if (detailed) this.trace.push(text());
   }
 
   // Runs `work` in the background, as the browser does an event; what fails in the harness itself is kept to be said.
@@ -162,8 +176,8 @@ export class Browser {
     return new Promise((done) => this.timers.push({ ms, done }));
   }
   // An answer of the fakes to a worker or a page: given in the order chosen, computed then, and never given once the
-  // worker has been stopped or the page has gone.
-  answer(instance, label, work, order = this.order) {
+  // worker has been stopped or the page has gone; `settled` is called once it has been given, or not.
+  answer(instance, label, work, { order = this.order, settled = () => {} } = {}) {
     this.answering++;
     return new Promise((resolve, reject) => {
       order.schedule(Promise.resolve(), label).then(async () => {
@@ -176,6 +190,7 @@ export class Browser {
           if (!instance || instance.alive) reject(failure);
         } finally {
           this.answering--;
+          settled();
         }
       });
     });
@@ -230,6 +245,21 @@ export class Browser {
       if (!this.kept(path, hash)) this.fault("kept", `${this.versionName(path, body)} was let go of, and nothing came in its place`);
     }
   }
+  // The bytes that the kept start files of the builds that play, wait or install take, each version once.
+  guardedStartBytes() {
+    const versions = new Set(
+      this.guardedBuilds().flatMap(([{ build }]) =>
+        [...this.sites[build - 1].files].filter(([path]) => isStart(path)).map(([path, { hash }]) => `${path} ${hash}`),
+      ),
+    );
+    const counted = new Map();
+    for (const cache of this.storage.caches.values()) {
+      for (const { path, hash, body } of cache.values()) {
+        if (versions.has(`${path} ${hash}`)) counted.set(`${path} ${hash}`, body.length);
+      }
+    }
+    return [...counted.values()].reduce((sum, bytes) => sum + bytes, 0);
+  }
   keptStarts() {
     return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));
   }
@@ -278,8 +308,17 @@ export class Browser {
             // The worker reads a listed request's address alone: each entry's is made once.
             return found.map((entry) => (entry.request ??= new Request(entry.url)));
           }),
-        put: (request, response) =>
-          this.answer(instance, "cache.put", async () => {
+        put: (request, response) => {
+          // A file's keeping is under way from the moment that it is asked for.
+          const asked = new URL(request.url ?? request, scope);
+          const putting = `${pathOf(asked.href)} ${asked.searchParams.get("__WB_REVISION__")}`;
+          this.putting.set(putting, (this.putting.get(putting) ?? 0) + 1);
+          const done = () => {
+            const left = this.putting.get(putting) - 1;
+            if (left) this.putting.set(putting, left);
+            else this.putting.delete(putting);
+          };
+          return this.answer(instance, "cache.put", async () => {
             const url = new URL(request.url ?? request, scope).href;
             if (response.status === 206 || response.type === "error") throw new errors.TypeError("not a whole answer");
             const body = Buffer.from(await response.arrayBuffer());
@@ -299,8 +338,11 @@ export class Browser {
             const { status, headers } = response;
             const entry = { url, path, bare, body, hash: sha256(body), status, headers: [...headers] };
             cache.set(url, entry);
+            const as = url.replace(scope, "");
+            this.detail(() => `${instance.worker.name} kept ${this.versionName(path, body)} as ${as}`);
             this.checkKeeping(instance, entry);
-          }),
+          }, { settled: done });
+        },
         delete: (request, options) => {
           // A cache does what it is asked in the order asked: a delete is held to the builds guarded when it was.
           const guarded = this.guardedBuilds();
@@ -314,6 +356,7 @@ export class Browser {
             if (!entry) return false;
             this.checkLettingGo(instance, entry, guarded);
             storage.caches.get(cacheName)?.delete(entry.url);
+            this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.body)}`);
             return true;
           });
         },
@@ -386,7 +429,29 @@ export class Browser {
   // ---- The network, and the browser's own cache in front of it, which keeps what it was last given for each address
   // and serves it to a plain request, with or without a network.
 
-  async fromNetwork(request, who) {
+  // What the network has for `url` now: its body, or nothing.
+  networkFile(url) {
+    if (!this.network.online || !this.network.build) return undefined;
+    const site = this.sites[this.network.build - 1];
+    const path = pathOf(url);
+    return path === "service-worker.js" ? Buffer.from(site.script) : site.files.get(path)?.bytes;
+  }
+  // Whether a worker's request asks for a file that is kept, or whose keeping is under way, as it asks: what another
+  // keeping starts to keep only after that, the worker could not have known of. What was asked for is the version that
+  // the request's hash names, or without one what the network has.
+  //
+  // A file asked for without a hash is a page's on the network's build, which the worker knows by that build's listing
+  // on the network: where the network's build has changed since the start of a window that is asking for a file, the
+  // worker can no longer know which version that window's build has, nor that it is kept.
+  keptAsAsked(request) {
+    const path = pathOf(request.url);
+    const changed = this.asking.some(({ changes }) => changes !== this.changes);
+    if (!request.integrity && path !== "index.html" && changed) return false;
+    const body = this.networkFile(request.url);
+    const asked = request.integrity ? request.integrity.replace(/^sha256-/, "") : body && sha256(body);
+    return Boolean(asked) && (this.kept(path, asked) || this.putting.has(`${path} ${asked}`));
+  }
+  async fromNetwork(request, who, keptWhenAsked = false) {
     const url = new URL(request.url);
     url.search = "";
     const remembered = this.network.remembered.get(url.href);
@@ -395,20 +460,20 @@ export class Browser {
     if (remembered && ["default", "force-cache", "only-if-cached"].includes(mode)) entry = remembered;
     else {
       if (!this.network.online || !this.network.build) throw new TypeError("Failed to fetch");
-      const site = this.sites[this.network.build - 1];
       const path = pathOf(url.href);
-      const body = path === "service-worker.js" ? Buffer.from(site.script) : site.files.get(path)?.bytes;
+      const body = this.networkFile(url.href);
       entry = { url: url.href, body: body ?? Buffer.from("not found"), status: body ? 200 : 404, headers: [] };
-      // What was asked for is the version that the request's hash names, or without one what the network has. The
-      // page is the one file that no hash names: a worker asks for it to learn which build the network has, and can
-      // know only its own build's page to be kept.
+      // The page is the one file that no hash names: a worker asks for it to learn which build the network has, and
+      // can know only its own build's page to be kept. And a start asks for the page past the browser's own cache
+      // to learn just that, which nothing that is kept can tell it: only the keeping's fetch of it counts.
       const asked = request.integrity ? request.integrity.replace(/^sha256-/, "") : body && sha256(body);
       const own = who && this.buildsOf(path, body).includes(who.build);
-      const knowable = path !== "index.html" || request.integrity || own;
-      if (who && body && asked === sha256(body) && knowable && this.kept(path, asked)) {
+      const knowable = path !== "index.html" || request.integrity || (own && mode !== "no-cache");
+      if (who && body && asked === sha256(body) && knowable && keptWhenAsked && this.kept(path, asked)) {
         this.fault("refetch", `${who.name} fetched ${this.versionName(path, body)} again, which was kept`);
       }
       if (mode !== "no-store") this.network.remembered.set(url.href, entry);
+      this.detail(() => `${who ? who.name : "a page"} fetched ${this.versionName(path, body)} from the network`);
     }
     const integrity = request.integrity;
     if (integrity && integrity !== `sha256-${sha256(entry.body)}`) throw new TypeError(`integrity check failed: ${url}`);
@@ -422,8 +487,9 @@ export class Browser {
       } catch (failure) {
         return Promise.reject(new instance.errors.TypeError(failure.message));
       }
+      const keptWhenAsked = this.keptAsAsked(request);
       return this.answer(instance, `fetch ${pathOf(request.url)}`, () =>
-        this.fromNetwork(request, instance.worker).catch((failure) => {
+        this.fromNetwork(request, instance.worker, keptWhenAsked).catch((failure) => {
           throw new instance.errors.TypeError(failure.message);
         }),
       );
@@ -682,9 +748,12 @@ export class Browser {
   }
 
   // A worker that waits takes over once no window runs on the active one.
+  // A start whose page the active worker is answering is a window of that worker's already, as its navigation's client:
+  // the browser lets the worker finish its answer before another takes over.
   async tryActivate() {
     const { waiting, active } = this.registration;
-    if (!waiting || (active && !waiting.skipsWaiting && this.windows.some((window) => window.controller === active))) return;
+    const windows = [...this.windows, ...this.starting];
+    if (!waiting || (active && !waiting.skipsWaiting && windows.some((window) => window.controller === active))) return;
     if (active) this.redundant(active);
     this.registration.waiting = null;
     this.registration.active = waiting;
@@ -717,8 +786,10 @@ export class Browser {
     const active = this.registration.active;
     const controller = active && active.state !== "redundant" ? active : null;
     const window = { id, url: scope, controller, startedWith: controller, build: 0, decoded: false };
+    window.changes = this.changes;
     const served = {};
-    const ask = async (path, mode, clientId) => {
+    const ask = (path, mode, clientId) => this.asksFor(window, () => asked(path, mode, clientId));
+    const asked = async (path, mode, clientId) => {
       const url = `${scope}${path === "index.html" ? "" : path}`;
       const request = new Request(url, { mode: mode === "navigate" ? "same-origin" : mode });
       if (mode === "navigate") Object.defineProperty(request, "mode", { value: "navigate" });
@@ -744,12 +815,14 @@ export class Browser {
       served[path] = body;
       return body;
     };
+    this.starting.add(window);
     const page = await ask("index.html", "navigate");
+    this.starting.delete(window);
     const builds = this.buildsOf("index.html", page);
     if (page) {
       window.build = builds[0] ?? 0;
       this.windows.push(window);
-    }
+    } else this.background(() => this.tryActivate());
     if (page) {
       const paths = [
         "manifest.webmanifest",
@@ -781,7 +854,7 @@ export class Browser {
     if (!lacking.length && !common.length) {
       const [page, ...rest] = whole.map((path) => this.versionName(path, served[path]));
       if (controller && epoch === this.epoch) this.fault("whole", `${how} played ${page} with ${rest.join(" and ")}`);
-    } else if (lacking.length && !online && keptStarts.length && controller) {
+    } else if (lacking.length && !online && keptStarts.length && controller && !window.closed) {
       this.fault(
         "whole",
         `${how} played nothing (not given ${lacking.join(", ")}), though the start of build ${keptStarts.join(" and ")} was kept`,
@@ -805,23 +878,7 @@ export class Browser {
   async play(window) {
     this.openSaves(window);
     this.background(() => this.update());
-    const sound = `assets/sounds/tune.${this.kind}`;
-    const request = new Request(`${scope}${sound}`);
-    let body = null;
-    if (window.controller) {
-      const event = new FetchEvent("fetch", {
-        request,
-        clientId: window.id,
-        resultingClientId: "",
-        preloadResponse: Promise.resolve(undefined),
-      });
-      const instance = this.dispatch(window.controller, event);
-      this.background(() => this.lifetime(instance, event));
-      const answer = event.answer
-        ? await Promise.race([event.answer.catch(() => null), instance.died.then(() => null)])
-        : await this.pageFetch(request);
-      body = answer?.status === 200 ? Buffer.from(await answer.arrayBuffer()) : null;
-    } else body = await this.pageFetch(request).then((answer) => (answer?.status === 200 ? answer.arrayBuffer() : null));
+    const body = await this.pageAsks(window, `assets/sounds/tune.${this.kind}`);
     if (body && this.windows.includes(window)) {
       window.decoded = true;
       const { installing, waiting, active } = this.registration;
@@ -829,6 +886,59 @@ export class Browser {
     }
     const { active } = this.registration;
     if (active?.state === "activated" && !window.controller) this.post(active, { takeOver: true }, window);
+  }
+
+  // A page's request for one of its build's files once it plays, through the worker that serves it if any: the body
+  // that it was given, or nothing.
+  pageAsks(window, path) {
+    return this.asksFor(window, () => this.askedBy(window, path));
+  }
+  // What `asking` gives, while the window's request is under way.
+  async asksFor(window, asking) {
+    this.asking.push(window);
+    try {
+      return await asking();
+    } finally {
+      this.asking.splice(this.asking.indexOf(window), 1);
+    }
+  }
+  async askedBy(window, path) {
+    const request = new Request(`${scope}${path}`);
+    const bodyOf = async (answer) => (answer?.status === 200 ? Buffer.from(await answer.arrayBuffer()) : null);
+    if (!window.controller) return bodyOf(await this.pageFetch(request));
+    const event = new FetchEvent("fetch", {
+      request,
+      clientId: window.id,
+      resultingClientId: "",
+      preloadResponse: Promise.resolve(undefined),
+    });
+    const instance = this.dispatch(window.controller, event);
+    this.background(() => this.lifetime(instance, event));
+    const answer = event.answer
+      ? await Promise.race([event.answer.catch(() => null), instance.died.then(() => null)])
+      : await this.pageFetch(request);
+    return bodyOf(answer);
+  }
+
+  // The player plays on in every window, which asks for a picture and a sound that its start did not need. Each is of
+  // the window's build, unless the player cleared the caches or the network's build changed since its start: the
+  // worker cannot know a page's build once its notes have gone, nor have a page's file from the network as its build
+  // had it once the network has another.
+  async playOn() {
+    await Promise.all(
+      this.windows
+        .filter(({ build }) => build)
+        .map(async (window) => {
+          for (const path of ["assets/pictures/rock/0.webp", `assets/sounds/step.${this.kind}`]) {
+            const body = await this.pageAsks(window, path);
+            if (!body || !this.windows.includes(window) || window.changes !== this.changes) continue;
+            if (!this.buildsOf(path, body).includes(window.build)) {
+              const given = this.versionName(path, body);
+              this.fault("served", `a page of build ${window.build} that played on was served ${given}`);
+            }
+          }
+        }),
+    );
   }
 
   pageFetch(request) {
@@ -839,6 +949,8 @@ export class Browser {
     if (!window) return;
     this.windows = this.windows.filter((each) => each !== window);
     window.page?.stop();
+    // A window that the player closed in the middle of its start played nothing by the player's own hand.
+    window.closed = true;
     this.say(`window ${window.id} closed`);
     this.background(() => this.tryActivate());
   }
@@ -857,13 +969,14 @@ export class Browser {
     for (const window of this.windows) window.page?.stop();
     this.windows = [];
     this.storage.local.memory = new Map(this.storage.local.disk);
+    this.starting.clear();
     this.stopWorkers();
     this.say("the browser was killed");
   }
 
   // A build put up in the middle of a start changes the ground under it, as a network going does.
   putUp(build) {
-    if (build !== this.network.build) this.epoch++;
+    if (build !== this.network.build) this.epoch++, this.changes++;
     this.network.build = build;
   }
 
@@ -876,6 +989,7 @@ export class Browser {
     this.storage.caches.clear();
     this.network.remembered.clear();
     this.epoch++;
+    this.changes++;
     this.say("the player cleared the caches");
   }
 
@@ -963,7 +1077,11 @@ export class Browser {
     const others = new Map([...this.storage.database.files].filter(([key]) => !batch.has(key)));
     const bytes = databaseBytes([...batch].filter(([, content]) => content !== undefined));
     const { quota } = this.storage;
-    if (databaseBytes(others) + bytes <= savesShare(quota)) {
+    // No worker lets go of a start file of a build that a start may still play, not even for a save: where those alone
+    // leave the save no room, as when the quota is cut below the starts of the build that plays and the one that
+    // waits, no room can be given.
+    const saves = databaseBytes(others) + bytes;
+    if (saves <= savesShare(quota) && saves + this.guardedStartBytes() <= quota) {
       this.fault(
         "saves",
         `a save of ${bytes} bytes was refused, with ${this.cacheBytes()} bytes of a quota of ${quota} kept as files`,

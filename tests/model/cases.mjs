@@ -151,6 +151,69 @@ export const rows = [
     ],
   },
   {
+    check: "whole",
+    says: "after a clear while a page played the network's build, which then installed and waits with its start kept: a start without a network plays that start, the own build's page being gone",
+    sequence: [
+      ...[steps.update(), steps.play(), steps.putUp(3), steps.clear(), steps.play(), steps.network(false)],
+      steps.start(),
+    ],
+  },
+  {
+    check: "guarded",
+    says: "after a clear, the older worker keeps its files again while a newer build installs: each keeping learns anew which builds a start may still play, once it has listed the cache, and lets go of none of their start files",
+    setup: { quota: 20 * 1024 },
+    sequence: [
+      ...[steps.close(0), steps.play(), steps.update(), steps.start(), steps.update(), steps.close(0), steps.update()],
+      ...[steps.wait(), steps.start(), steps.start(), steps.network(true), steps.update(), steps.clear()],
+      ...[steps.update(), steps.play()],
+    ],
+  },
+  {
+    check: "refetch",
+    says: "a page plays the newer build from the network, and the worker is stopped: started again, it still knows the page's build, and answers from the cache what that build shares with the kept one",
+    setup: { quota: 20 * 1024 },
+    sequence: [steps.play(), steps.putUp(2), steps.play(), steps.quit(), steps.play(), steps.stop(), steps.playOn()],
+  },
+  {
+    check: "saves",
+    says: "Firefox at the brim of the site's limit refuses to list the cache: a save asks the worker for room, which looks up each file that it knows, and the save is written",
+    setup: { engine: "firefox", refusesLookups: true },
+    sequence: [steps.play(), steps.quota(20), steps.save(), steps.wait()],
+  },
+  {
+    check: "whole",
+    says: "every window is closed while the older worker answers a start without a network: the build that waits takes over once that answer is given, and the start plays unless its window was closed too",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.network(false), steps.start(), steps.quit()],
+      steps.putUp(1),
+    ],
+  },
+  {
+    check: "refetch",
+    // A page on the network's build is answered by that build's listing on the network: once the network has another
+    // build, the worker cannot know which version of a file the page's build has, nor so that it is kept.
+    says: "after a clear, the network's build changes while a page of the build before asks for its files: what the worker cannot know to be kept is no fetch again",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.stop(), steps.close(0), steps.wait(), steps.update()],
+      ...[steps.clear(), steps.playOn(), steps.quit(), steps.start(), steps.playOn(), steps.putUp(2), steps.wait()],
+    ],
+  },
+  {
+    check: "guarded",
+    // No room can be given to a save there: the two starts alone take more than the quota. The check of the saves
+    // counts a refused save only where the starts that no worker may let go of leave it room.
+    says: "the quota is cut below the starts of the build that plays and of the one that waits: a save asks for room, and no start file goes for it",
+    sequence: [steps.play(), steps.putUp(2), steps.play(), steps.quota(20), steps.save(), steps.wait()],
+  },
+  {
+    check: "whole",
+    says: "the player clears the caches while a newer build waits, and a start plays it from the network, which keeps its start again: its record is written again too, and a start without a network plays that start",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.clear(), steps.play(), steps.network(false)],
+      steps.play(),
+    ],
+  },
+  {
     check: "killed",
     says: "the game writes its music on, off and on again while the first is being stored, and the database refuses the last writes: the music is not counted as stored, and is stored again with the next save",
     sequence: [steps.play(), steps.save(), steps.save(), steps.save(), steps.refuse(), steps.refuse()],
@@ -160,5 +223,15 @@ export const rows = [
     says: "the browser is killed soon after the first save in the database, and the next start cannot open the database: it plays no game, or the older builds', and saves in local storage what the next start with the database never reads",
     options: { todo: noted },
     sequence: [steps.play(), steps.save(), steps.kill(), steps.database(false), steps.play()],
+  },
+  {
+    check: "guarded",
+    says: "after a clear, the network goes back to the build before and forth again: the build before takes over as on a first visit while the newer one installs again, and lets go of nothing that this one keeps",
+    setup: { quota: 40 * 1024 },
+    sequence: [
+      ...[steps.putUp(2), steps.network(false), steps.network(true), steps.play(), steps.clear(), steps.putUp(1)],
+      ...[steps.quit(), steps.play(), steps.play(), steps.network(false), steps.update(), steps.network(true)],
+      ...[steps.play(), steps.network(true), steps.quit(), steps.start(), steps.quota(1024), steps.play()],
+    ],
   },
 ];

@@ -4,7 +4,8 @@
 //
 //   ORVANE_MODEL_RUNS=2000 node tests/model/model.test.mjs     more sequences; ORVANE_MODEL_SEED picks others
 //   ORVANE_MODEL_THREADS=1 node tests/model/model.test.mjs     one case at a time
-//   ORVANE_MODEL_TRACE=200 node tests/model/model.test.mjs     more of what happened before a fault
+//   ORVANE_MODEL_TRACE=1 node tests/model/model.test.mjs       a failure says every fetch, keeping and letting go too,
+//                                                              the last 400 things that happened; =N the last N
 import { availableParallelism } from "node:os";
 import { after, describe, test } from "node:test";
 import { Worker } from "node:worker_threads";

@@ -37,7 +37,7 @@ export function openPage(browser, scope) {
   let ready;
   page.ready = new Promise((done) => (ready = done));
   // An answer of the storage to the page; `later`, one that the browser counts as under way until the page has gone.
-  const answer = (label, work) => browser.answer(page, label, work, browser.savesOrder);
+  const answer = (label, work) => browser.answer(page, label, work, { order: browser.savesOrder });
   page.answer = answer;
   page.later = (label, work) => browser.background(() => Promise.race([answer(label, work), page.died]));
 

@@ -10,7 +10,8 @@ export function noFaults(browser) {
   const faults = browser.faults.filter(({ check }) => !browser.checks || browser.checks.includes(check));
   if (faults.length) {
     const lines = faults.map(({ text }) => `- ${text}`).join("\n");
-    const shown = browser.trace.slice(-(Number(process.env.ORVANE_MODEL_TRACE) || 40));
+    const trace = Number(process.env.ORVANE_MODEL_TRACE) || 0;
+    const shown = browser.trace.slice(-(trace > 1 ? trace : trace === 1 ? 400 : 40));
     assert.fail(`${lines}\n\nwhat happened:\n${shown.join("\n")}`);
   }
 }
@@ -21,6 +22,7 @@ const step = (text, run) => ({
   check: () => true,
   async run(_, browser) {
     noFaults(browser);
+    browser.say(`> ${text}`);
     if (browser.scheduled) browser.background(() => run(browser));
     else {
       await run(browser);
@@ -52,6 +54,7 @@ export const steps = {
     step(given ? "the browser gives the database again" : "the browser refuses the database", (browser) => {
       browser.storage.database.refused = !given;
     }),
+  playOn: () => step("play on in every window", (browser) => browser.playOn()),
   // The browser's own cache lets the site's files go, as one short of disk does: only the network has them then.
   evict: () => step("the browser's own cache lets the site go", (browser) => browser.network.remembered.clear()),
   // What is kept now, and later whether it still is: for a stretch in which the worker can fetch nothing, and so has
@@ -71,6 +74,7 @@ export const steps = {
     check: () => true,
     async run(_, browser) {
       noFaults(browser);
+      browser.say("> start and play a while");
       browser.background(() => browser.start());
       await browser.settle();
       noFaults(browser);
@@ -80,7 +84,7 @@ export const steps = {
   // The player leaves the game alone until all that is under way has ended.
   wait: () => ({
     check: () => true,
-    run: (_, browser) => browser.settle().then(() => noFaults(browser)),
+    run: (_, browser) => (browser.say("> wait"), browser.settle().then(() => noFaults(browser))),
     toString: () => "wait",
   }),
 };
@@ -106,6 +110,7 @@ export const commands = fc.commands(
     fc.constant(steps.clear()),
     fc.constant(steps.refuse()),
     fc.constant(steps.save()),
+    fc.constant(steps.playOn()),
   ],
   { maxCommands: 30, size: "max" },
 );

@@ -11,7 +11,8 @@ import { state } from "./state.mjs";
 // that a page fetched or is fetching just then is taken from there, and nothing is fetched for one that was kept
 // meanwhile; a page that asks for the file while this fetches it is answered with this fetch. Two workers of the site,
 // an older build's and a newer one's, fetch a file that they share one after the other, under a lock of the browser's,
-// which is held until `use` is done: the second finds it kept. A file already at hand is kept under that lock too.
+// which is held until `use` is done: the second finds it kept. A file kept from the worker's hand takes the lock too,
+// or the other worker could look for it while it is being kept, and fetch it again.
 const inTurnOf = (key, work) => (navigator.locks?.request ? navigator.locks.request(`orvane keep ${key}`, work) : work());
 async function fetchOne(list, url, use) {
   const key = list.getCacheKeyForURL(url);
@@ -96,13 +97,19 @@ const besideAnother = () => {
   return [installing, waiting, active].filter(Boolean).length > 1;
 };
 
-// What the cache holds of the game's files, with their sizes as far as they are known.
-async function keptFiles(cache, guarded) {
+// What the cache holds of the game's files, with their sizes as far as they are known, and the builds that a start may
+// still play. Those are read after the listing, and anew each time: another worker may keep its files meanwhile, and a
+// build writes its record before it keeps any, so that each file that the listing names of a build's is known as its.
+// Where the browser refuses the listing (Firefox may, at the site's limit), each file that this build or a guarded one
+// names is looked up instead: a file of no build is then not found, but room can still be given from the rest.
+async function keptFiles(cache) {
+  const listing = await cache.keys().catch(() => null);
+  const guarded = await guardedBuilds(cache);
   const known = new Map([...guarded.flat(), ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
-  return (await cache.keys())
-    .map(({ url }) => url)
-    .filter((url) => url.includes("__WB_REVISION__"))
-    .map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 }));
+  const listed = listing
+    ? listing.map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"))
+    : (await Promise.all([...known.keys()].map(async (key) => (await lookUpKept(cache, key)) && key))).filter(Boolean);
+  return { guarded, kept: listed.map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 })) };
 }
 
 // Keeps what the rule of keeping says, and asks it again each time the quota refuses a file, until it has nothing more
@@ -130,7 +137,6 @@ async function keep({ kind = "", only } = {}) {
 }
 async function keepHeld({ kind, only }, holding) {
   const cache = await openCache();
-  const guarded = await guardedBuilds(cache);
   const own = ownFiles(kind);
   const byKey = new Map(own.map((file) => [file.key, file]));
   let estimated;
@@ -155,8 +161,8 @@ async function keepHeld({ kind, only }, holding) {
   for (let round = 0; ; round++) {
     // The usage is estimated as the cache is first listed, in a turn of the site's workers: a file that another worker
     // kept between the two would be counted in the listing alone, and the usage that is not kept files not at all.
-    const listing = async () => ((estimated ??= await estimate()), keptFiles(cache, guarded));
-    const kept = await (round === 0 ? inSiteTurn(listing) : listing());
+    const listing = async () => ((estimated ??= await estimate()), keptFiles(cache));
+    const { kept, guarded } = await (round === 0 ? inSiteTurn(listing) : listing());
     used = round === 0 ? usedBy(estimated, kept) : used + othersKept(listed, kept, ours);
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
@@ -232,12 +238,18 @@ export function keepInTurn(options) {
 // needs: a save, or one of the worker's notes. It is the rule of keeping's order, asked with room below none, and no
 // start file of this build or of one that a start may still play goes. At least `bytes` go, and at least `floor`, or
 // every such file. The lowered limit is written down as for a refused file, so that the keeping does not fetch them
-// straight back. Says how many bytes went.
-export async function giveRoom(bytes, floor = 2 ** 16) {
+// straight back. Says how many bytes went. One giving at a time: two at once would each ask the same deletes, and
+// Firefox, at the brim of the site's limit, lets a refused delete through when asked again only where no other comes
+// between.
+export function giveRoom(bytes, floor) {
+  const turn = state.giving.then(() => give(bytes, floor));
+  state.giving = turn.catch(() => {});
+  return turn;
+}
+async function give(bytes, floor = 2 ** 16) {
   const cache = await openCache();
-  const guarded = await guardedBuilds(cache);
   const estimated = await estimate();
-  const kept = await keptFiles(cache, guarded);
+  const { kept, guarded } = await keptFiles(cache);
   const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
   // A start file of this build that is not kept is not fetched here, nor given room.
   const files = ownFiles(await kindKept()).filter(({ key, start }) => !start || sizeOf.has(key));

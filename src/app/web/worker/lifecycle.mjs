@@ -17,6 +17,7 @@ import {
   playingBuild,
   playingKey,
   readNote,
+  recordOf,
   writeNote,
   writeOwnRecord,
   writePlaying,
@@ -111,12 +112,22 @@ export function activate(event) {
   if (state.firstBuild) event.waitUntil(taking);
 }
 
-// On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one.
+// On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one. A first visit
+// is also what a worker finds once the player has cleared the caches, while another build may install or wait and keep
+// its files in the same cache: what a record names stays, and nothing goes while a build installs, whose record may
+// not be written yet.
 async function letUnusedGo() {
   const cache = await openCache();
   const notes = ["first", "refused", "network", "others", `record=${site.build}`].map(noteKey);
   const used = new Set([...ownKeys, keptKindKey, playingKey, ...notes]);
-  for (const request of await cache.keys()) if (!used.has(request.url)) await forget(cache, request);
+  for (const { build, files } of await otherRecords(cache)) {
+    used.add(noteKey(`record=${build}`));
+    for (const [path, hash] of files) used.add(keyOf(path, hash));
+  }
+  for (const request of await cache.keys()) {
+    if (self.registration.installing) break;
+    if (!used.has(request.url)) await forget(cache, request);
+  }
   for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
   await writePlaying();
 }
@@ -179,9 +190,14 @@ export async function roomForSaves({ data, ports }) {
 
 // A page that has decoded a sound of one kind has the worker keep that kind for offline play, and not the other. Every
 // worker of the scope is told, a newer build's that waits too, and the kind is written down again if the cache lost it.
+//
+// The player may have cleared the cache under a build that waits, its record with it: the record is written again
+// before the sounds are kept, or the keeping of the build that plays would take its files for files of no build, and a
+// start without a network could not play its kept start.
 export async function keepSounds(kind) {
+  const cache = await openCache();
+  if (!(await playingBuild(cache)) && !(await recordOf(cache, site.build))) await writeOwnRecord();
   if ((await kindKept()) !== kind) {
-    const cache = await openCache();
     // Written first, so that a worker stopped while it lets the other kind go does not keep that kind again. A full
     // quota cannot even take this: the sounds are then kept when a page next says the kind.
     await keepEntry(keptKindKey, new Response(kind));

@@ -75,12 +75,14 @@ export async function guardedBuilds(cache) {
   }
   return guarded.filter((files) => files.length);
 }
-// Written by no worker: the kept files at the paths of this build's start are taken to be the start of the build that
-// plays. On a first visit there are none.
+// Written by no worker: the kept files at the paths of this build's start, other than this build's own, are taken to be
+// the start of the build that plays. On a first visit there are none, however much of its own start it has kept.
 async function unrecordedStart(cache) {
-  const startPaths = new Set(site.files.slice(0, site.start).map(([path]) => addressOf(path)));
+  const start = site.files.slice(0, site.start);
+  const startPaths = new Set(start.map(([path]) => addressOf(path)));
+  const own = new Set(start.map(([path, hash]) => keyOf(path, hash)));
   return (await cache.keys().catch(() => []))
-    .filter(({ url }) => startPaths.has(bare(url)))
+    .filter(({ url }) => startPaths.has(bare(url)) && !own.has(url))
     .map(({ url }) => ({ key: url, size: sizes.get(bare(url)) ?? 0, start: true }));
 }
 // The record of `build`, its own or as the build that plays, or nothing.

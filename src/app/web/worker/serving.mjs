@@ -11,9 +11,12 @@ import { kindKept, newerKey, otherRecords, readNote, recordOf } from "./notes.mj
 import { stampOfFiles } from "../stamp.mjs";
 import { state } from "./state.mjs";
 
-// Pages that run on the build that the network has, since this worker could no longer have its own build's program.
-// Their requests go to the network, past the browser's own cache, which may hold an older build's file.
-const networkPages = () => pagesNoted("onTheNetwork", "network", (note) => new Set(note));
+// Pages that run on the build that the network has, since this worker could no longer have its own build's program,
+// each with the name that its page said. Their requests go to the network, past the browser's own cache, which may hold
+// an older build's file, but for what the cache holds as that build has it. A note that a build before this one wrote
+// names the pages alone.
+const networkPages = () =>
+  pagesNoted("onTheNetwork", "network", (note) => new Map(note.map((page) => (Array.isArray(page) ? page : [page]))));
 // A note of pages, read back once however many requests ask for it at the same moment, as a first visit's many do: two
 // reads would each make a set, and a page added to the one would be lost with it.
 function pagesNoted(field, name, make) {
@@ -36,7 +39,10 @@ async function notePage(name, pages, page, add = () => pages.add(page)) {
   add();
   return keepNote(name, [...pages]);
 }
-const playsOnTheNetwork = async (page) => notePage("network", await networkPages(), page);
+async function playsOnTheNetwork(page, stamp) {
+  const pages = await networkPages();
+  return notePage("network", pages, page, () => pages.set(page, stamp));
+}
 // Pages of another build: the browser's data was cleared under a running page, and a first visit's worker takes over
 // every page of its scope; or a page restored from the back-forward cache. They are answered nothing of this build, so
 // that no page mixes two builds' files, and start anew once they are restored; each page says its build's stamp.
@@ -61,7 +67,7 @@ const network = new NetworkOnly({
 // What a page on the network's build asks for: a file that the cache holds as that build has it is answered from there,
 // by the build's listing, and the rest from the network. The page's build is known by the name that its page said.
 async function ofTheNetworkBuild(event, request) {
-  const hashes = await listingOf(state.networkStamps.get(event.clientId));
+  const hashes = await listingOf((await networkPages()).get(event.clientId));
   const url = bare(request.url);
   const path = pathOf(url);
   const hash = path !== "index.html" && hashes?.get(path);
@@ -100,21 +106,24 @@ async function listed(script, stamp) {
   return (await stampOfFiles(files)) === stamp ? new Map(files.map(([path, hash]) => [path, hash])) : null;
 }
 
-// A page on the network's build whose note the quota refused carries this in its address instead: a worker stopped and
-// started again knows it from that.
+// A page on the network's build whose note the quota refused carries this in its address instead, with the name that
+// its page said: a worker stopped and started again knows both from that.
 const marker = "network";
 const marked = (url) => new URL(url).searchParams.has(marker);
-function withMarker(url, on) {
+const markedStamp = (url) => new URL(url).searchParams.get(marker) || undefined;
+// The address marked with `stamp`, or without a mark where `stamp` is null.
+function withMarker(url, stamp) {
   const address = new URL(url);
-  if (on) address.searchParams.set(marker, "");
-  else address.searchParams.delete(marker);
+  if (stamp === null) address.searchParams.delete(marker);
+  else address.searchParams.set(marker, stamp ?? "");
   return address.href;
 }
 // Whether a page that this worker knows nothing of plays the network's build, by its address; the answer is kept.
 async function ofTheNetwork(clientId) {
   const client = clientId ? await self.clients.get(clientId) : null;
   const network = Boolean(client && marked(client.url));
-  (network ? state.onTheNetwork : state.ofThisBuild).add(clientId);
+  if (network) state.onTheNetwork.set(clientId, markedStamp(client.url));
+  else state.ofThisBuild.add(clientId);
   return network;
 }
 
@@ -164,7 +173,7 @@ async function start(event) {
   const { request, resultingClientId: page } = event;
   const atHand = await programAtHand().catch(() => true);
   if (!atHand || (await newerUnkept(page).catch(() => false))) {
-    const answer = await fetch(new Request(withMarker(request.url, false), { cache: "no-cache" })).catch(() => null);
+    const answer = await fetch(new Request(withMarker(request.url, null), { cache: "no-cache" })).catch(() => null);
     // The network's build may be this one, whose program is still being kept: the page plays it as its own, and what
     // the cache lacks is fetched once, with the keeping. Or it may be one that installs or waits, which has kept files.
     const stamp = answer && !marked(request.url) ? await stampOf(answer) : undefined;
@@ -178,19 +187,26 @@ async function start(event) {
   const answer = await router.handleRequest({ request, event });
   const stamp = answer && (await stampOf(answer));
   if (stamp && stamp !== site.stamp) return ofAnotherBuild(request, page, answer, stamp);
-  if (marked(request.url)) return { page: Response.redirect(withMarker(request.url, false), 303), ours: false };
+  // The player may have cleared the cache while a page played the network's build, which then installed or waits with
+  // its start kept: a start without a network plays that start, this build's page being gone.
+  if (!answer?.ok) {
+    const kept = await keptStart(page).catch(() => null);
+    if (kept) return { page: kept, ours: false };
+  }
+  if (marked(request.url)) return { page: Response.redirect(withMarker(request.url, null), 303), ours: false };
   return { page: answer, ours: true };
 }
 // A start answered with the network's page of another build: the page plays that build's kept start if it installs or
 // waits, or else that build from the network.
 async function ofAnotherBuild(request, page, answer, stamp) {
   if (stamp && page && (await playsRecorded(page, stamp))) return { page: answer, ours: false };
-  // Its listing is fetched while the page loads, for its first requests to find.
-  if (stamp && page) state.networkStamps.set(page, stamp);
-  void listingOf(stamp);
-  const noted = !page || (await playsOnTheNetwork(page));
+  // Its listing is fetched while the page loads, for its first requests to find. A marked start's page is the one
+  // whose name its address says.
+  const named = stamp ?? markedStamp(request.url);
+  void listingOf(named);
+  const noted = !page || (await playsOnTheNetwork(page, named));
   if (noted || marked(request.url)) return { page: answer, ours: false };
-  return { page: Response.redirect(withMarker(request.url, true), 303), ours: false };
+  return { page: Response.redirect(withMarker(request.url, named), 303), ours: false };
 }
 
 // Without a network or this build's program, a start plays another build whole whose start is kept as it has it: one

@@ -1,14 +1,12 @@
 // Everything that the worker changes while it runs, in one place. What must outlive the browser stopping the worker is
 // written down in the cache as well (notes.mjs); each of these is then read back from there when first needed.
 export const state = {
-  // Pages that play the network's build whole, and pages of other builds, by id; null until read back. Then the pages
-  // found to be neither, by id.
+  // Pages that play the network's build whole, by id, each to the name of the build that its page said, and pages of
+  // other builds, by id; null until read back. Then the pages found to be neither, by id.
   onTheNetwork: null,
   ofOtherBuilds: null,
   ofThisBuild: new Set(),
-  // The name of the build that each page on the network's build said, by id, and each such build's listing of its
-  // files as the network has it, by that name (serving.mjs).
-  networkStamps: new Map(),
+  // Each build's listing of its files as the network has it, by the name that its page says (serving.mjs).
   listings: new Map(),
   // Pages that play another build's kept start, by id, each with that build's name; null until read back.
   onKeptBuild: null,
@@ -27,6 +25,8 @@ export const state = {
   // written down.
   refused: undefined,
   refusalToWrite: false,
+  // The giving of room for a save or a note under way: one at a time.
+  giving: Promise.resolve(),
   // How many files the pages' own requests have kept.
   pagesKept: 0,
   // The keeping under way: one at a time, and how many are under way or waiting for their turn.
