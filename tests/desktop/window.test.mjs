@@ -58,12 +58,20 @@ async function gameWindow(display) {
   let id;
   await until("the window", () => (id = xdotool("search", "--name", "^Orvane$").split("\n")[0]) !== "");
   // Under a window manager xdotool counts the frame in, xwininfo does not.
+  // On a busy machine xwininfo may find no window for a moment while the window manager changes its fullscreen: it is
+  // asked again for up to two seconds.
   const geometry = () => {
-    const info = spawnSync("xwininfo", ["-id", id], { env: display.env, encoding: "utf8" }).stdout;
-    const [X, Y, WIDTH, HEIGHT] = [/upper-left X: +(-?\d+)/, /upper-left Y: +(-?\d+)/, /Width: (\d+)/, /Height: (\d+)/].map(
-      (pattern) => Number(info.match(pattern)[1]),
-    );
-    return { X, Y, WIDTH, HEIGHT };
+    const patterns = [/upper-left X: +(-?\d+)/, /upper-left Y: +(-?\d+)/, /Width: (\d+)/, /Height: (\d+)/];
+    for (let tries = 0; ; tries++) {
+      const info = spawnSync("xwininfo", ["-id", id], { env: display.env, encoding: "utf8" }).stdout;
+      const found = patterns.map((pattern) => info.match(pattern));
+      if (found.every(Boolean)) {
+        const [X, Y, WIDTH, HEIGHT] = found.map((match) => Number(match[1]));
+        return { X, Y, WIDTH, HEIGHT };
+      }
+      if (tries === 20) throw new Error(`xwininfo found no window ${id}`);
+      spawnSync("sleep", ["0.1"]);
+    }
   };
   // Where a point of the game's 400 x 600 units lies on the screen, and back: the picture is letterboxed.
   const layout = () => {

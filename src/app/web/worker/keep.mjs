@@ -45,15 +45,18 @@ const fetchChecked = (url) =>
 // Fetches one file of a list and keeps it, where `fits` says that the room still holds it once the file is at hand;
 // where it does not, the file stays in the worker's hand and `RoomTaken` is thrown. The room is judged and the file
 // put in one turn of the site's workers, so that two workers never both judge on the same usage.
+// Without `fits`, where the browser estimates no quota and there is no room to judge, the file is put at once.
 const keepOne = (list, url, fits) =>
   fetchOne(list, url, (cache, key, body) =>
-    inSiteTurn(async () => {
-      if (!(await fits())) {
-        state.inHand.set(url, body);
-        throw new RoomTaken();
-      }
-      await put(cache, key, url, body);
-    }),
+    !fits
+      ? put(cache, key, url, body)
+      : inSiteTurn(async () => {
+          if (!(await fits())) {
+            state.inHand.set(url, body);
+            throw new RoomTaken();
+          }
+          await put(cache, key, url, body);
+        }),
   );
 const inSiteTurn = (work) => (navigator.locks?.request ? navigator.locks.request("orvane room", work) : work());
 class RoomTaken extends Error {}
@@ -161,8 +164,12 @@ async function keepHeld({ kind, only }, holding) {
   for (let round = 0; ; round++) {
     // The usage is estimated as the cache is first listed, in a turn of the site's workers: a file that another worker
     // kept between the two would be counted in the listing alone, and the usage that is not kept files not at all.
-    const listing = async () => ((estimated ??= await estimate()), keptFiles(cache));
-    const { kept, guarded } = await (round === 0 ? inSiteTurn(listing) : listing());
+    // Where the browser estimates no quota (WebKitGTK's worker), the room has no end, and the turns are not taken: they
+    // only held a newer build's install back behind the older worker's keeping.
+    estimated ??= await estimate();
+    const judged = estimated.quota !== undefined;
+    const listing = async () => (round === 0 && judged && (estimated = await estimate()), keptFiles(cache));
+    const { kept, guarded } = await (round === 0 && judged ? inSiteTurn(listing) : listing());
     used = round === 0 ? usedBy(estimated, kept) : used + othersKept(listed, kept, ours);
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
@@ -196,7 +203,7 @@ async function keepHeld({ kind, only }, holding) {
     for (const key of fetch) {
       const { list, url, start, size } = byKey.get(key);
       try {
-        await keepOne(list, url, () => fits(size, start));
+        await keepOne(list, url, estimated.quota === undefined ? null : () => fits(size, start));
         holding.delete(url);
         used += size;
         ours.counted.add(key);
