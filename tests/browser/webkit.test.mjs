@@ -74,7 +74,7 @@ const destinations = [
   { what: "another site", address: (port) => `http://localhost:${port}/CREDITS.md` },
   { what: "another page of the site", address: (port) => `http://127.0.0.1:${port}/CREDITS.md` },
 ];
-// Known to fail at times under the load of the whole test run: the restored page of the older build was given no tune
+// Known to fail under the load of the whole test run: the restored page of the older build was given no tune
 // ("not given": its fetch failed), or the newer build's install came later than the page's script waits. Alone, and
 // side by side with the build before, they pass.
 const underLoad = "under the whole run's load, the restored page's tune was not given, or the update came too late";
