@@ -13,7 +13,8 @@ import { state } from "./state.mjs";
 // an older build's and a newer one's, fetch a file that they share one after the other, under a lock of the browser's,
 // which is held until `use` is done: the second finds it kept. A file kept from the worker's hand takes the lock too,
 // or the other worker could look for it while it is being kept, and fetch it again.
-const inTurnOf = (key, work) => (navigator.locks?.request ? navigator.locks.request(`orvane keep ${key}`, work) : work());
+const inTurn = (name, work) => (navigator.locks?.request ? navigator.locks.request(name, work) : work());
+const inTurnOf = (key, work) => inTurn(`orvane keep ${key}`, work);
 async function fetchOne(list, url, use) {
   const key = list.getCacheKeyForURL(url);
   const cache = await openCache();
@@ -58,7 +59,7 @@ const keepOne = (list, url, fits) =>
           await put(cache, key, url, body);
         }),
   );
-const inSiteTurn = (work) => (navigator.locks?.request ? navigator.locks.request("orvane room", work) : work());
+const inSiteTurn = (work) => inTurn("orvane room", work);
 class RoomTaken extends Error {}
 // Fetches one file of a list into the worker's hand, to be kept once room has been made for it: a kept file is let go
 // of only for one that is at hand. Adds the address to `holding` where this put the body in the hand.
@@ -203,7 +204,7 @@ async function keepHeld({ kind, only }, holding) {
     for (const key of fetch) {
       const { list, url, start, size } = byKey.get(key);
       try {
-        await keepOne(list, url, estimated.quota === undefined ? null : () => fits(size, start));
+        await keepOne(list, url, judged ? () => fits(size, start) : null);
         holding.delete(url);
         used += size;
         ours.counted.add(key);
