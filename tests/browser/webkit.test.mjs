@@ -81,10 +81,11 @@ for (const { what, address } of destinations) {
     // The older build is kept whole first, as a window that has played a while has it. A newer build put up sooner
     // leaves the older one unable to keep the files that changed, the title's track among them, since the network no
     // longer has them as that build has them: its restored page is then given none of them, as the worker answers a
-    // file that it cannot have as its build has it. On a busy machine the older build's sounds were kept 18 to 41 s
-    // after its worker took the page, its sounds last; the newer build's install meanwhile fetched all that the older
-    // one had not kept yet.
-    await until("the older build's sounds kept", async () => (await keptSounds(running)).ogg === oggSounds);
+    // file that it cannot have as its build has it. On a busy machine the older build's sounds, kept last, were kept
+    // 18 s to more than a minute after its worker took the page; the newer build's install meanwhile fetched all that
+    // the older one had not kept yet.
+    const whole = async () => (await keptSounds(running)).ogg === oggSounds;
+    await until("the older build's sounds kept", whole, () => {}, 180);
     game.put(game.second);
     assert.equal(await running.page.evaluate(lookForUpdate), "installed");
     await running.page.evaluate(recordShowings);
