@@ -63,13 +63,14 @@ const filesOf = (record) =>
 
 // Every other build that a start may still play, as the records know them, each as its files: the build that plays
 // first, then any that installs or waits. A build whose install failed, and that nothing installs again, plays no start.
-export async function guardedBuilds(cache) {
+// `listing` is the cache's keys where the caller has just listed it, or null where the browser refused that.
+export async function guardedBuilds(cache, listing = null) {
   const playing = await playingBuild(cache);
   const guarded = [];
   if (playing && playing.build !== site.build) guarded.push(filesOf(playing));
-  if (!playing) guarded.push(await unrecordedStart(cache));
+  if (!playing) guarded.push(await unrecordedStart(cache, listing));
   if (self.registration.installing || self.registration.waiting) {
-    for (const record of await otherRecords(cache)) {
+    for (const record of await otherRecords(cache, listing)) {
       if (record.build !== site.build && record.build !== playing?.build) guarded.push(filesOf(record));
     }
   }
@@ -77,11 +78,11 @@ export async function guardedBuilds(cache) {
 }
 // Written by no worker: the kept files at the paths of this build's start, other than this build's own, are taken to be
 // the start of the build that plays. On a first visit there are none, however much of its own start it has kept.
-async function unrecordedStart(cache) {
+async function unrecordedStart(cache, listing) {
   const start = site.files.slice(0, site.start);
   const startPaths = new Set(start.map(([path]) => addressOf(path)));
   const own = new Set(start.map(([path, hash]) => keyOf(path, hash)));
-  return (await cache.keys().catch(() => []))
+  return (await listed(cache, listing))
     .filter(({ url }) => startPaths.has(bare(url)) && !own.has(url))
     .map(({ url }) => ({ key: url, size: sizes.get(bare(url)) ?? 0, start: true }));
 }
@@ -91,10 +92,12 @@ export async function recordOf(cache, build) {
   const playing = record ? null : await playingBuild(cache);
   return record ?? (playing?.build === build ? playing : null);
 }
-export async function otherRecords(cache) {
-  const keys = (await cache.keys().catch(() => [])).map(({ url }) => url).filter(isRecord);
+export async function otherRecords(cache, listing = null) {
+  const keys = (await listed(cache, listing)).map(({ url }) => url).filter(isRecord);
   return (await Promise.all(keys.map((key) => readRecord(cache, key)))).filter((record) => record?.files);
 }
+// The cache's keys: `listing` where given, or as the cache lists them now, or none where the browser refuses that.
+const listed = async (cache, listing) => listing ?? (await cache.keys().catch(() => []));
 export const forgetOwnRecord = (cache) => forget(cache, recordKey(site.build));
 // At a takeover: the records of builds that no start can play any more go, every other but this one's, unless another
 // build installs or waits. That may be the build before again, written down anew; the records go at the next takeover
