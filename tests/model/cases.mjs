@@ -234,4 +234,9 @@ export const rows = [
       ...[steps.play(), steps.network(true), steps.quit(), steps.start(), steps.quota(1024), steps.play()],
     ],
   },
+  {
+    check: "saves",
+    says: "a page says its sounds' kind while the first visit's build installs, which has that build's record written, and the quota is cut to a little more than its start and a waiting build's: written down as the build that plays, it keeps no second copy of its record, and a save is given room",
+    sequence: [steps.update(), steps.play(), steps.update(), steps.play(), steps.quota(21), steps.save(), steps.play()],
+  },
 ];
