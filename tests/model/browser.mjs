@@ -527,9 +527,12 @@ export class Browser {
     return worker;
   }
 
-  // The worker's script running, started anew if the browser has stopped it.
+  // The worker's script running, started anew if the browser has stopped it; but never a redundant worker's, as a
+  // browser does not: an event for it, as a request of a window closed in the middle of its start, runs no script.
+  // Started again, it went on keeping and letting go by what it knew, past a kill too.
   running(worker) {
     if (worker.instance?.alive) return worker.instance;
+    if (worker.state === "redundant") return { worker, alive: false, listeners: new Map(), died: Promise.resolve() };
     const instance = { worker, alive: true, listeners: new Map() };
     let died;
     instance.died = new Promise((done) => (died = done));
