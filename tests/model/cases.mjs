@@ -249,4 +249,13 @@ export const rows = [
       steps.kill(),
     ],
   },
+  {
+    check: "guarded",
+    says: "the browser is killed while a newer build waits, and the next start makes it active as the network's build installs: the takeover lets go of no record that the installing build wrote meanwhile, and the build after lets go of none of its start",
+    setup: { quota: 40 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.putUp(4), steps.play(), steps.putUp(1), steps.kill(), steps.play(), steps.update()],
+      steps.play(),
+    ],
+  },
 ];
