@@ -260,6 +260,22 @@ export class Browser {
     }
     return [...counted.values()].reduce((sum, bytes) => sum + bytes, 0);
   }
+  // The bytes of the worker's notes, which it gives no save room from: each a few bytes, but for the note of the build
+  // that plays and the record of one that waits or installs, which name their files. The record of any other build is
+  // not needed, and is not counted.
+  noteBytes() {
+    const { waiting, installing } = this.registration;
+    const recorded = new Set([waiting, installing].filter(Boolean).map(({ build }) => stampOf(this.sites[build - 1])));
+    let bytes = 0;
+    for (const cache of this.storage.caches.values()) {
+      for (const { url, body } of cache.values()) {
+        if (url.includes("__WB_REVISION__")) continue;
+        const record = url.includes("?record=") ? JSON.parse(body) : null;
+        if (!record || recorded.has(record.stamp)) bytes += body.length;
+      }
+    }
+    return bytes;
+  }
   keptStarts() {
     return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));
   }
@@ -511,9 +527,12 @@ export class Browser {
     return worker;
   }
 
-  // The worker's script running, started anew if the browser has stopped it.
+  // The worker's script running, started anew if the browser has stopped it; but never a redundant worker's, as a
+  // browser does not: an event for it, as a request of a window closed in the middle of its start, runs no script.
+  // Started again, it went on keeping and letting go by what it knew, past a kill too.
   running(worker) {
     if (worker.instance?.alive) return worker.instance;
+    if (worker.state === "redundant") return { worker, alive: false, listeners: new Map(), died: Promise.resolve() };
     const instance = { worker, alive: true, listeners: new Map() };
     let died;
     instance.died = new Promise((done) => (died = done));
@@ -1077,11 +1096,11 @@ export class Browser {
     const others = new Map([...this.storage.database.files].filter(([key]) => !batch.has(key)));
     const bytes = databaseBytes([...batch].filter(([, content]) => content !== undefined));
     const { quota } = this.storage;
-    // No worker lets go of a start file of a build that a start may still play, not even for a save: where those alone
-    // leave the save no room, as when the quota is cut below the starts of the build that plays and the one that
-    // waits, no room can be given.
+    // No worker lets go of a start file of a build that a start may still play, not even for a save, nor of the notes
+    // that say which those are: where those alone leave the save no room, as when the quota is cut below the starts of
+    // the build that plays and the one that waits, no room can be given.
     const saves = databaseBytes(others) + bytes;
-    if (saves <= savesShare(quota) && saves + this.guardedStartBytes() <= quota) {
+    if (saves <= savesShare(quota) && saves + this.guardedStartBytes() + this.noteBytes() <= quota) {
       this.fault(
         "saves",
         `a save of ${bytes} bytes was refused, with ${this.cacheBytes()} bytes of a quota of ${quota} kept as files`,

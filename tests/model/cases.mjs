@@ -234,4 +234,28 @@ export const rows = [
       ...[steps.play(), steps.network(true), steps.quit(), steps.start(), steps.quota(1024), steps.play()],
     ],
   },
+  {
+    check: "saves",
+    says: "a page says its sounds' kind while the first visit's build installs, which has that build's record written, and the quota is cut to a little more than its start and a waiting build's: written down as the build that plays, it keeps no second copy of its record, and a save is given room",
+    sequence: [steps.update(), steps.play(), steps.update(), steps.play(), steps.quota(21), steps.save(), steps.play()],
+  },
+  {
+    check: "guarded",
+    // A window closed in the middle of its start lets the newer build take over while the older worker is answering
+    // its requests: that worker is redundant then, and the browser runs it no more.
+    says: "every window is closed in the middle of a start, and the newer build takes over without its note of the build that plays, which the quota refused: after a kill, nothing lets go of its start",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.quota(40), steps.start(), steps.refuse(), steps.quit()],
+      steps.kill(),
+    ],
+  },
+  {
+    check: "guarded",
+    says: "the browser is killed while a newer build waits, and the next start makes it active as the network's build installs: the takeover lets go of no record that the installing build wrote meanwhile, and the build after lets go of none of its start",
+    setup: { quota: 40 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.putUp(4), steps.play(), steps.putUp(1), steps.kill(), steps.play(), steps.update()],
+      steps.play(),
+    ],
+  },
 ];

@@ -85,6 +85,9 @@ async function claimOnFirstVisit() {
   state.firstBuild = false;
   const cache = await openCache();
   if (!(await playingBuild(cache))) await writePlaying();
+  // The note of the build that plays is its record from now on, as after an update: a page that said its sounds' kind
+  // while this build installed had the record written, and a second copy of it would only take the saves' room.
+  if ((await playingBuild(cache))?.build === site.build) await forgetOwnRecord(cache);
   await forget(cache, noteKey("first"));
   return true;
 }

@@ -101,10 +101,12 @@ const listed = async (cache, listing) => listing ?? (await cache.keys().catch(()
 export const forgetOwnRecord = (cache) => forget(cache, recordKey(site.build));
 // At a takeover: the records of builds that no start can play any more go, every other but this one's, unless another
 // build installs or waits. That may be the build before again, written down anew; the records go at the next takeover
-// then. Says whether all of them went.
+// then. A build may begin to install while the cache is listed, and write its record before the listing is answered:
+// that is asked again once it is. Says whether all of them went.
 export async function forgetRecordsBefore(cache) {
-  const others = self.registration.installing || self.registration.waiting;
-  const keys = others ? [] : (await cache.keys()).map(({ url }) => url).filter(isRecord);
+  const others = () => self.registration.installing || self.registration.waiting;
+  const listed = others() ? [] : (await cache.keys()).map(({ url }) => url).filter(isRecord);
+  const keys = others() ? [] : listed;
   const gone = await Promise.all(keys.filter((key) => key !== recordKey(site.build)).map((key) => forget(cache, key)));
   return gone.every(Boolean);
 }
