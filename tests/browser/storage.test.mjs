@@ -450,6 +450,26 @@ const offlineCases = [
     },
   },
   {
+    name: "the caches cleared with no window open, then an update found by a start that makes no sound, and the network lost as its install ends: without a network the newer build plays every sound",
+    run: async (t, game) => {
+      await game.play(await game.start());
+      await game.closeAll();
+      // As the browser's settings clear a site's cached files, its local storage and saves left alone.
+      const blank = await game.context.newPage();
+      const cdp = await game.context.newCDPSession(blank);
+      await cdp.send("Storage.clearDataForOrigin", { origin: `http://127.0.0.1:${game.port}`, storageTypes: "cache_storage" });
+      await blank.close();
+      // The note of the sounds' kind went with the caches, and the start is never tapped: no sound decodes.
+      game.put(game.second);
+      const finding = await game.start();
+      assert.equal(await finding.page.evaluate(lookForUpdate), "installed");
+      game.offline();
+      await game.closeAll();
+      await game.takenOver();
+      await game.resumesWithSound(await game.start());
+    },
+  },
+  {
     name: "a worker that the browser refuses its caches' list and its notes, as Firefox at its storage limit may: a second start and one without a network each show the title, and CONTINUE goes on",
     builds: { refusing: true },
     run: async (t, game) => {
