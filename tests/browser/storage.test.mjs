@@ -139,10 +139,14 @@ async function siteOfTwoBuilds(t, kind, { backForward = false } = {}) {
     await cdp.send("ServiceWorker.enable");
     return () => stopped;
   };
-  // Once every window has closed, the newer build that waited has taken over: the browser does that in its own time.
+  // Once every window has closed, the newer build that waited has taken over: the browser does that in its own time,
+  // once the older worker's events have ended. The protocol tells of the workers only a moment after it is enabled.
   const takenOver = () =>
     workers((cdp, states) =>
-      until("the newer build taken over", () => ![...states.values()].some((state) => /^(installed|activating)$/.test(state))),
+      until(
+        "the newer build taken over",
+        () => states.size > 0 && ![...states.values()].some((state) => /^(installed|activating)$/.test(state)),
+      ),
     );
   // The page of `phone` reloaded, on to the title.
   const reload = async (phone) => {
