@@ -139,10 +139,14 @@ async function siteOfTwoBuilds(t, kind, { backForward = false } = {}) {
     await cdp.send("ServiceWorker.enable");
     return () => stopped;
   };
-  // Once every window has closed, the newer build that waited has taken over: the browser does that in its own time.
+  // Once every window has closed, the newer build that waited has taken over: the browser does that in its own time,
+  // once the older worker's events have ended. The protocol tells of the workers only a moment after it is enabled.
   const takenOver = () =>
     workers((cdp, states) =>
-      until("the newer build taken over", () => ![...states.values()].some((state) => /^(installed|activating)$/.test(state))),
+      until(
+        "the newer build taken over",
+        () => states.size > 0 && ![...states.values()].some((state) => /^(installed|activating)$/.test(state)),
+      ),
     );
   // The page of `phone` reloaded, on to the title.
   const reload = async (phone) => {
@@ -447,6 +451,26 @@ const offlineCases = [
       const newer = game.hashOf(game.second.folder, changed);
       await until("the newer tune kept", async () => (await running.page.evaluate(keptHashes, changed)).includes(newer));
       await game.resumesWithSound(await game.startOffline());
+    },
+  },
+  {
+    name: "the caches cleared with no window open, then an update found by a start that makes no sound, and the network lost as its install ends: without a network the newer build plays every sound",
+    run: async (t, game) => {
+      await game.play(await game.start());
+      await game.closeAll();
+      // As the browser's settings clear a site's cached files, its local storage and saves left alone.
+      const blank = await game.context.newPage();
+      const cdp = await game.context.newCDPSession(blank);
+      await cdp.send("Storage.clearDataForOrigin", { origin: `http://127.0.0.1:${game.port}`, storageTypes: "cache_storage" });
+      await blank.close();
+      // The note of the sounds' kind went with the caches, and the start is never tapped: no sound decodes.
+      game.put(game.second);
+      const finding = await game.start();
+      assert.equal(await finding.page.evaluate(lookForUpdate), "installed");
+      game.offline();
+      await game.closeAll();
+      await game.takenOver();
+      await game.resumesWithSound(await game.start());
     },
   },
   {

@@ -126,7 +126,7 @@ export class Browser {
   }
 
   // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "served"; or
-  // "kept", which only a row holds the worker to, over a stretch that it marks.
+  // "kept" and "unwritten", which only a row holds the worker to, over a stretch that it marks.
   fault(check, text) {
     if (!this.faults.some((fault) => fault.text === text)) this.faults.push({ check, text });
   }
@@ -245,6 +245,18 @@ export class Browser {
       if (!this.kept(path, hash)) this.fault("kept", `${this.versionName(path, body)} was let go of, and nothing came in its place`);
     }
   }
+  // How many times a record of a build's files, or the note that the quota cannot hold a newer build's start, was
+  // written or deleted; and later whether it still is as often: for a stretch in which only installs of one build fail.
+  noteWritten(url) {
+    if (/service-worker\.js\?(record=|newer$)/.test(url)) this.recordWrites = (this.recordWrites ?? 0) + 1;
+  }
+  rememberWrites() {
+    this.writesBefore = this.recordWrites ?? 0;
+  }
+  writtenAsBefore() {
+    const times = (this.recordWrites ?? 0) - this.writesBefore;
+    if (times) this.fault("unwritten", `the records and the note of a newer build were written or deleted ${times} times`);
+  }
   // The bytes that the kept start files of the builds that play, wait or install take, each version once.
   guardedStartBytes() {
     const versions = new Set(
@@ -280,13 +292,15 @@ export class Browser {
     return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));
   }
   // The builds whose start files no worker may let go of: the one that plays, and one that installs or waits; not one
-  // whose install is bound to fail, its record of its files refused.
+  // whose install is bound to fail, its record of its files refused, nor an update's install before it has written
+  // that record, since it keeps nothing before (a first visit's writes none, and no other build keeps beside it).
   guardedBuilds() {
     const { active, waiting, installing } = this.registration;
+    const recorded = installing && !installing.unrecorded && (installing.recorded || !active);
     return [
       [active, "plays"],
       [waiting, "waits"],
-      [installing?.unrecorded ? null : installing, "installs"],
+      [recorded ? installing : null, "installs"],
     ].filter(([worker]) => worker);
   }
 
@@ -354,6 +368,10 @@ export class Browser {
             const { status, headers } = response;
             const entry = { url, path, bare, body, hash: sha256(body), status, headers: [...headers] };
             cache.set(url, entry);
+            this.noteWritten(url);
+            if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
+              instance.worker.recorded = true;
+            }
             const as = url.replace(scope, "");
             this.detail(() => `${instance.worker.name} kept ${this.versionName(path, body)} as ${as}`);
             this.checkKeeping(instance, entry);
@@ -372,6 +390,7 @@ export class Browser {
             if (!entry) return false;
             this.checkLettingGo(instance, entry, guarded);
             storage.caches.get(cacheName)?.delete(entry.url);
+            this.noteWritten(entry.url);
             this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.body)}`);
             return true;
           });

@@ -33,6 +33,15 @@ export const rows = [
     sequence: [steps.play(), steps.play(), steps.putUp(2), steps.play(), steps.start(), steps.quit(), steps.play()],
   },
   {
+    check: "unwritten",
+    says: "a newer build whose start the quota cannot hold beside the one that plays, found by start after start while a window plays: its failed installs write nothing again",
+    setup: { quota: 20 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.putUp(2), steps.play(), steps.wait(), steps.rememberWrites(), steps.play(), steps.play()],
+      ...[steps.wait(), steps.writtenAsBefore()],
+    ],
+  },
+  {
     check: "refetch",
     says: "after the player clears the caches, a start fetches each of its files once",
     sequence: [steps.putUp(1), steps.start(), steps.wait(), steps.start(), steps.clear(), steps.wait()],

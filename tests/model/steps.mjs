@@ -69,6 +69,18 @@ export const steps = {
     run: (_, browser) => browser.settle().then(() => (browser.keptAsBefore(), noFaults(browser))),
     toString: () => "what was kept is kept still",
   }),
+  // How often the records of builds have been written, and later that they were not written again: for a stretch in
+  // which only installs fail that cannot keep their start beside the one that plays.
+  rememberWrites: () => ({
+    check: () => true,
+    run: (_, browser) => browser.settle().then(() => browser.rememberWrites()),
+    toString: () => "note the records' writes",
+  }),
+  writtenAsBefore: () => ({
+    check: () => true,
+    run: (_, browser) => browser.settle().then(() => (browser.writtenAsBefore(), noFaults(browser))),
+    toString: () => "no record written since",
+  }),
   // A start, and the player plays until all that it set going has ended.
   play: () => ({
     check: () => true,

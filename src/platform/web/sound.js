@@ -44,6 +44,10 @@ mergeInto(LibraryManager.library, {
     },
     // By what the browser says it plays; the first Ogg file that it cannot decode turns the page to MP3, and every
     // later start in this folder of the site begins with MP3. Two copies of the game on one site share local storage.
+    //
+    // The kind that a start in this folder decoded before is remembered too, and told to the service workers at once:
+    // a player may have cleared the caches, which took the workers' note of the kind with them, and a newer build that
+    // installs before this page makes a sound would otherwise keep none, and have none without a network.
     choose: function () {
       let remembered = null;
       try {
@@ -51,17 +55,30 @@ mergeInto(LibraryManager.library, {
       } catch (blocked) {}
       const ogg = remembered !== "mp3" && new Audio().canPlayType('audio/ogg; codecs="vorbis"');
       speakers.encoding = ogg ? "ogg" : "mp3";
+      if (remembered === speakers.encoding) workers.keepSounds(remembered);
     },
-    // A key of its own, which no save file's name takes.
+    // A key of its own, which no save file's name takes. Builds before this one wrote only "mp3" there, and read any
+    // other value as none.
     rememberedAs: function () {
       return "orvane sounds in " + new URL(".", location.href).pathname;
+    },
+    remember: function (kind) {
+      try {
+        if (localStorage.getItem(speakers.rememberedAs()) !== kind) localStorage.setItem(speakers.rememberedAs(), kind);
+      } catch (blockedOrFull) {}
     },
     undecodable: function (file) {
       if (!file.endsWith(".ogg") || speakers.encoding !== "ogg") return;
       speakers.encoding = "mp3";
-      try {
-        localStorage.setItem(speakers.rememberedAs(), "mp3");
-      } catch (blockedOrFull) {}
+      speakers.remember("mp3");
+    },
+    // A file of the kind that the page plays has decoded: that kind is kept for offline play. A file of the other
+    // kind, decoded since its own could not be fetched, changes nothing.
+    decodedKind: function (file) {
+      const kind = file.endsWith(".ogg") ? "ogg" : "mp3";
+      if (kind !== speakers.encoding) return;
+      speakers.remember(kind);
+      workers.keepSounds(kind);
     },
     // The game names the Ogg files.
     fileOf: function (file, encoding = speakers.encoding) {
@@ -82,7 +99,7 @@ mergeInto(LibraryManager.library, {
         .catch((failure) => Promise.reject({ unfetched: failure }));
       const buffer = bytes.then((data) =>
         speakers.context.decodeAudioData(data).then(
-          (decoded) => (workers.decoded(file, speakers.encoding), decoded),
+          (decoded) => (speakers.decodedKind(file), decoded),
           (failure) => {
             speakers.undecodable(file);
             throw failure;

@@ -243,6 +243,16 @@ function oneAtATime(queue, work) {
   return turn;
 }
 
+// Whether the quota can hold this build's start files beside the kept starts of the builds that a start may still
+// play, as the rule of keeping judges it before anything is kept: where it cannot, the keeping fetches nothing.
+export async function startFitsBeside(kind) {
+  const cache = await openCache();
+  const estimated = await estimate();
+  const { kept, guarded } = await keptFiles(cache);
+  const { room: left, leeway } = roomAt(await room(estimated, usedBy(estimated, kept)));
+  return plan({ files: ownFiles(kind), kept, room: left, leeway, guarded }).beside;
+}
+
 // One keeping at a time, so that two never fetch the same file.
 export function keepInTurn(options) {
   state.keepings++;

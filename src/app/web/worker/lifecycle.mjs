@@ -1,9 +1,9 @@
 // The worker's lifecycle: its install, its activation, the page's messages, and the letting go of the build before.
 import site from "site-listing";
-import { keyOf, openCache } from "./cache.mjs";
+import { keyOf, lookUp, openCache } from "./cache.mjs";
 import { adoptOlderFiles, olderCaches } from "./adopting.mjs";
 import { files, ownFiles, ownKeys, program, sounds } from "./files.mjs";
-import { giveRoom, keepInTurn } from "./keep.mjs";
+import { giveRoom, keepInTurn, startFitsBeside } from "./keep.mjs";
 import {
   forget,
   forgetOwnRecord,
@@ -42,13 +42,20 @@ import { state } from "./state.mjs";
 //
 // Before it keeps anything, the build writes down the record of its files, so that the keeping of every other build
 // guards them; an install whose record the quota refuses fails, since another build's keeping could let its files go.
+// Where the rule of keeping finds, before anything is kept, that the quota cannot hold the start beside that of the
+// build that plays, the install fails at once and writes nothing but that, where it is not written down already: it
+// would keep nothing, and each start's install would otherwise write its record and delete it again.
 export function install(event) {
   state.firstBuild = !self.registration.active;
+  let recorded = false;
   const installed = (async () => {
     // A first visit's record is the note of the build that plays, written once it has taken the page over: no other
     // build's keeping runs before that, and a site whose room is little more than a start's has none for two copies.
-    const recorded = state.firstBuild || (await writeOwnRecord());
-    if (!recorded) throw new Error("The record of this build's files could not be kept");
+    if (!state.firstBuild) {
+      if (!(await startFitsBeside(await kindKept()))) throw await noRoomBeside();
+      recorded = await writeOwnRecord();
+      if (!recorded) throw new Error("The record of this build's files could not be kept");
+    }
     // Should the quota refuse this note, a start that finds no build written down as the one that plays still knows.
     await writeNote("first", state.firstBuild && site.build);
     await adoptOlderFiles().catch(() => {});
@@ -60,16 +67,23 @@ export function install(event) {
     const said = state.firstBuild ? "" : await kindKept();
     if (answer.takeOver && said && said !== kind) await keepInTurn({ kind: said }).catch(() => {});
     if (answer.takeOver) return;
-    if (!answer.beside) await keepEntry(newerKey, new Response(site.build));
+    if (!answer.beside) throw await noRoomBeside();
     throw new Error("The files that a start needs could not be kept beside those of the build that plays");
   })();
   // A build whose install failed is guarded by no keeping until it installs again, and writes its record anew then:
   // the record goes, so that builds that failed one after another leave no records behind.
   const forgotten = installed.catch(async (failure) => {
-    await forgetOwnRecord(await openCache());
+    if (recorded) await forgetOwnRecord(await openCache());
     throw failure;
   });
   event.waitUntil(forgotten);
+}
+// That the quota cannot hold this build's start beside that of the build that plays is written down, unless it is
+// already; says the install's failure.
+async function noRoomBeside() {
+  const noted = await (await lookUp(newerKey))?.text().catch(() => "");
+  if (noted !== site.build) await keepEntry(newerKey, new Response(site.build));
+  return new Error("The files that a start needs could not be kept beside those of the build that plays");
 }
 
 // On a first visit, the page that started before there was a worker runs on this build, which it was just fetched with:
