@@ -454,10 +454,11 @@ test("in Chromium, a site that the kept files fill: a save that the quota refuse
   for (const [what, { answering }] of Object.entries(fullSite)) {
     await t.test(what, async (t) => {
       const { port, served, quiet } = await siteOfOwnWorker(t, answering);
-      const profile = scratchFolder(t);
+      // The profile is removed once Chromium has closed, which writes in it until then.
+      let context;
+      const profile = scratchFolder(t, () => context?.close());
       const launch = () => chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
-      let context = await launch();
-      t.after(() => context.close());
+      context = await launch();
       let quota;
       const open = async () => {
         const page = await context.newPage();
