@@ -538,9 +538,9 @@ test("in Firefox at its storage limit, the site's storage full: a save that the 
   for (const [what, { answering }] of Object.entries(fullSite)) {
     await t.test(what, async (t) => {
       const { port, served, quiet } = await siteOfOwnWorker(t, answering);
-      const profile = scratchFolder(t);
-      let fox = await launchFirefox(undefined, smallStorage, profile);
-      t.after(() => fox.close());
+      let fox;
+      const profile = scratchFolder(t, () => fox?.close());
+      fox = await launchFirefox(undefined, smallStorage, profile);
       const open = () =>
         openFox(t, port, { context: fox.defaultBrowserContext(), prepare: (page) => page.evaluateOnNewDocument(recordQuestions) });
 
