@@ -178,12 +178,20 @@ const databaseFailures = {
 
 // Where a copy has never had the database, its saves stay in local storage, and the database's first start goes on from
 // them. Where it has, local storage holds an older game: a start without the database then neither reads nor writes
-// a game, and says so, and the database's game is there when the database is back.
+// a game, and says so, and the database's game is there when the database is back. A kill soon after the database's
+// first save may lose local storage's note of it: a start without the database cannot know of that game then, and
+// saves in local storage, and the next start with the database goes on from that later game.
+const histories = {
+  before: "before the database held a game",
+  after: "after the database held a game",
+  lost: "after the database held a game whose note a kill lost",
+};
 test("a start without the database saves in local storage, or says that it cannot save", async (t) => {
   for (const [what, prepare] of Object.entries(databaseFailures)) {
-    for (const hadDatabase of [false, true]) {
-      const cannotSave = hadDatabase || what.endsWith("too");
-      await t.test(`${what}, ${hadDatabase ? "after" : "before"} the database held a game`, async (t) => {
+    for (const [history, said] of Object.entries(histories)) {
+      const hadDatabase = history !== "before";
+      const cannotSave = history === "after" || what.endsWith("too");
+      await t.test(`${what}, ${said}`, async (t) => {
         const site = await siteOfTwoCopies(t);
         let card = null;
         if (hadDatabase) {
@@ -193,10 +201,14 @@ test("a start without the database saves in local storage, or says that it canno
           card = await before.texts();
           await before.page.close();
         }
+        const note = "orvane saves of /one/ in the database";
+        if (history === "lost") await site.inStorage((name) => localStorage.removeItem(name), note);
         const phone = await site.open("/one/", (page) => page.addInitScript(prepare));
         assert.equal(await phone.shows("CONTINUE"), false);
         await createCharacter(phone, null);
         await talk(phone);
+        // A game of its own, played on past the database's.
+        if (history === "lost") await talk(phone);
         await openMenu(phone);
         assert.ok(await phone.shows(saving[!cannotSave]), (await phone.texts()).join("|"));
         await backToGame(phone);
@@ -442,10 +454,11 @@ test("in Chromium, a site that the kept files fill: a save that the quota refuse
   for (const [what, { answering }] of Object.entries(fullSite)) {
     await t.test(what, async (t) => {
       const { port, served, quiet } = await siteOfOwnWorker(t, answering);
-      const profile = scratchFolder(t);
+      // The profile is removed once Chromium has closed, which writes in it until then.
+      let context;
+      const profile = scratchFolder(t, () => context?.close());
       const launch = () => chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
-      let context = await launch();
-      t.after(() => context.close());
+      context = await launch();
       let quota;
       const open = async () => {
         const page = await context.newPage();
@@ -525,9 +538,9 @@ test("in Firefox at its storage limit, the site's storage full: a save that the 
   for (const [what, { answering }] of Object.entries(fullSite)) {
     await t.test(what, async (t) => {
       const { port, served, quiet } = await siteOfOwnWorker(t, answering);
-      const profile = scratchFolder(t);
-      let fox = await launchFirefox(undefined, smallStorage, profile);
-      t.after(() => fox.close());
+      let fox;
+      const profile = scratchFolder(t, () => fox?.close());
+      fox = await launchFirefox(undefined, smallStorage, profile);
       const open = () =>
         openFox(t, port, { context: fox.defaultBrowserContext(), prepare: (page) => page.evaluateOnNewDocument(recordQuestions) });
 

@@ -125,8 +125,9 @@ export class Browser {
     }
   }
 
-  // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "served"; or
-  // "kept" and "unwritten", which only a row holds the worker to, over a stretch that it marks.
+  // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "killed",
+  // "served"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it marks; or "noted",
+  // which only a row holds the saves to, that a start without the database knows that the database holds the game.
   fault(check, text) {
     if (!this.faults.some((fault) => fault.text === text)) this.faults.push({ check, text });
   }
@@ -1056,18 +1057,40 @@ export class Browser {
     const number = this.games.get(gameKey(held));
     if (number === undefined) this.fault("killed", `a start read half of a save: ${describe(held)}`);
     else if (number < this.durable) {
-      this.fault("killed", `a start read ${describe(held)}, an earlier save than the one stored (${this.durableGame})`);
+      // A start without the database that finds no note of it in local storage, which a kill may lose, cannot know
+      // that the database holds this copy's game: only a row holds the saves to that.
+      const prefix = `${page.saves.folder}orvane/`;
+      const inDatabase = [...this.storage.database.files.keys()].some((key) => key.startsWith(prefix));
+      const unknowing = !page.saves.database && inDatabase;
+      const text = `a start read ${describe(held)}, an earlier save than the one stored (${this.durableGame})`;
+      this.fault(unknowing ? "noted" : "killed", unknowing ? `${text}, which the database holds` : text);
     }
   }
-  // The game saves in the window that started last: its character, then its music, which goes back and forth.
-  save() {
-    const window = this.windows.findLast((each) => each.page?.loaded);
+  // The game saves in window `at` of those that have read their game, else the one that started last: its character,
+  // then its music, which goes back and forth.
+  save(at) {
+    const window = this.savingWindow(at);
     if (!window) return;
-    const { page } = window;
-    this.saver = page;
     const day = ++this.days;
     this.say(`window ${window.id} saves day ${day}`);
-    for (const [name, content] of gameFiles(day)) {
+    this.writeGame(window, gameFiles(day));
+  }
+  // The player turns the music on or off in window `at`, which writes that file alone.
+  music(at) {
+    const window = this.savingWindow(at);
+    if (!window) return;
+    const music = said(window.page.saves.held.get("orvane/sound.ini")) === 'music="off"' ? "on" : "off";
+    this.say(`window ${window.id} turns the music ${music}`);
+    this.writeGame(window, [["orvane/sound.ini", `[sound]\nmusic="${music}"\n`]]);
+  }
+  savingWindow(at) {
+    const loaded = this.windows.filter((each) => each.page?.loaded);
+    return at === undefined ? loaded.at(-1) : loaded[at % Math.max(1, loaded.length)];
+  }
+  writeGame(window, files) {
+    const { page } = window;
+    this.saver = page;
+    for (const [name, content] of files) {
       const stored = page.write(name, content);
       this.noteGame(page.saves.held);
       // In local storage a write that says it was stored is, until the browser loses what it had not written down.

@@ -3,7 +3,8 @@
 import { steps } from "./steps.mjs";
 
 // Known to fail: the note that a copy's saves are in the database is kept in local storage, which the browser writes
-// to the disk up to a minute late, so a kill soon after the first save there may lose it.
+// to the disk up to a minute late, so a kill soon after the first save there may lose it. A start that then cannot
+// open the database has nothing else to tell it that the database holds a game.
 const noted = "the note that the database holds this copy's game is kept where a kill may lose it";
 
 // The checks, each held on its own over every sequence, so that one fault does not hide another.
@@ -228,8 +229,8 @@ export const rows = [
     sequence: [steps.play(), steps.save(), steps.save(), steps.save(), steps.refuse(), steps.refuse()],
   },
   {
-    check: "killed",
-    says: "the browser is killed soon after the first save in the database, and the next start cannot open the database: it plays no game, or the older builds', and saves in local storage what the next start with the database never reads",
+    check: "noted",
+    says: "the browser is killed soon after the first save in the database, and the next start cannot open the database: it cannot know that the database holds the game, and plays no game, or the older builds'",
     options: { todo: noted },
     sequence: [steps.play(), steps.save(), steps.kill(), steps.database(false), steps.play()],
   },
@@ -266,5 +267,28 @@ export const rows = [
       ...[steps.play(), steps.putUp(4), steps.play(), steps.putUp(1), steps.kill(), steps.play(), steps.update()],
       steps.play(),
     ],
+  },
+  {
+    check: "killed",
+    says: "the browser is killed soon after the first save in the database, and the next start, which cannot open the database, saves in local storage: the next start with the database plays that later game",
+    sequence: [
+      ...[steps.play(), steps.save(), steps.kill(), steps.database(false), steps.play(), steps.save(), steps.wait()],
+      ...[steps.database(true), steps.play()],
+    ],
+  },
+  {
+    check: "killed",
+    says: "two windows of the game save, one its character and the other its music: a start reads the game of the window that saved last, whole",
+    sequence: [steps.play(), steps.play(), steps.saveIn(1), steps.music(0), steps.play()],
+  },
+  {
+    check: "killed",
+    says: "two windows of the game save in local storage, the database refused, one its character and the other its music: a start reads the game of the window that saved last, whole",
+    sequence: [steps.database(false), steps.play(), steps.play(), steps.saveIn(1), steps.music(0), steps.play()],
+  },
+  {
+    check: "killed",
+    says: "two windows of the game save while the quota is short, and the first one's save is refused: tried again once the worker has made room, it gives way to the other window's save, made after it",
+    sequence: [steps.play(), steps.play(), steps.quota(20), steps.saveIn(0), steps.saveIn(1), steps.wait()],
   },
 ];

@@ -10,6 +10,7 @@ import vm from "node:vm";
 const names = [
   ...["mergeInto", "LibraryManager", "location", "setTimeout", "console", "addRunDependency", "removeRunDependency"],
   ...["indexedDB", "IDBKeyRange", "localStorage", "navigator", "MessageChannel", "UTF8ToString", "page", "game"],
+  "Date",
 ];
 const source = readFileSync(new URL("../../src/platform/web/saves.js", import.meta.url), "utf8");
 const savesCode = vm.runInThisContext(
@@ -23,6 +24,8 @@ export function pageStorage(oldGame) {
   return {
     database: { exists: false, files: new Map(), refused: false, queue: Promise.resolve() },
     local: { memory: new Map(local), disk: new Map(local), flushing: false },
+    // The site's clock, which a kill does not set back: each reading of it is a second later than the one before.
+    clock: Date.UTC(2026, 0, 1),
   };
 }
 
@@ -91,6 +94,7 @@ export function openPage(browser, scope) {
       },
     },
     mergeInto: (library, entries) => Object.assign(library, entries),
+    Date: { now: () => (browser.storage.clock += 1000) },
   };
   const named = savesCode(...names.map((name) => globals[name]));
   const library = globals.LibraryManager.library;
@@ -133,11 +137,6 @@ function connectionOf(browser, page) {
     close: () => void (connection.closed = true),
     transaction: (_, mode = "readonly") => {
       if (connection.closed) throw new DOMException("The connection is closed.", "InvalidStateError");
-      // Firefox refuses the first transaction after one that its quota refused.
-      if (connection.refusesNext) {
-        connection.refusesNext = false;
-        throw new DOMException("A mutation operation was attempted.", "InvalidStateError");
-      }
       return transactionOf(browser, page, connection, mode);
     },
   };
@@ -152,8 +151,12 @@ function transactionOf(browser, page, connection, mode) {
     if (transaction.state !== "active") {
       throw new DOMException("The transaction has finished.", "TransactionInactiveError");
     }
-    if (mode === "readonly" && (kind === "put" || kind === "delete")) {
-      throw new DOMException("The transaction is read-only.", "ReadOnlyError");
+    const writes = kind === "put" || kind === "delete";
+    if (mode === "readonly" && writes) throw new DOMException("The transaction is read-only.", "ReadOnlyError");
+    // Firefox refuses the first write after one that its quota refused.
+    if (writes && connection.refusesNext) {
+      connection.refusesNext = false;
+      throw new DOMException("A mutation operation was attempted.", "InvalidStateError");
     }
     const request = { kind, ...fields, result: undefined, error: null };
     requests.push(request);
@@ -161,7 +164,8 @@ function transactionOf(browser, page, connection, mode) {
   };
   transaction.objectStore = () => ({
     put: (value, key) => ask("put", { key, value: String(value) }),
-    delete: (key) => ask("delete", { key }),
+    delete: (key) => ask("delete", typeof key === "object" ? { range: key } : { key }),
+    get: (key) => ask("get", { key }),
     getAll: (range) => ask("getAll", { range }),
     getAllKeys: (range) => ask("getAllKeys", { range }),
   });
@@ -193,7 +197,9 @@ function transactionOf(browser, page, connection, mode) {
         const inRange = ([key]) => !request.range || (key >= request.range.lower && key <= request.range.upper);
         const found = [...view()].filter(inRange).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
         if (request.kind === "put") pending.set(request.key, request.value);
-        else if (request.kind === "delete") pending.set(request.key, undefined);
+        else if (request.kind === "delete") {
+          for (const key of request.range ? found.map(([at]) => at) : [request.key]) pending.set(key, undefined);
+        } else if (request.kind === "get") request.result = view().get(request.key);
         else request.result = request.kind === "getAll" ? found.map(([, value]) => value) : found.map(([key]) => key);
         fire(request.onsuccess, request);
       });

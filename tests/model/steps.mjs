@@ -49,6 +49,9 @@ export const steps = {
   clear: () => step("clear the caches", (browser) => browser.clearCaches()),
   refuse: () => step("refuse the next write", (browser) => void (browser.storage.refuseNext = true)),
   save: () => step("save", (browser) => browser.save()),
+  // Two windows of the game save the same files, each its own game.
+  saveIn: (at) => step(`save in window ${at}`, (browser) => browser.save(at)),
+  music: (at) => step(`turn the music on or off in window ${at}`, (browser) => browser.music(at)),
   // Where the database is refused (a private window, a broken profile), the next start keeps its saves elsewhere.
   database: (given) =>
     step(given ? "the browser gives the database again" : "the browser refuses the database", (browser) => {
@@ -142,6 +145,8 @@ export const savesCommands = fc.commands(
     fc.constantFrom(...quotas).map(steps.quota),
     fc.constant(steps.refuse()),
     ...often(5, fc.constant(steps.save())),
+    ...often(2, fc.nat(3).map(steps.saveIn)),
+    fc.nat(3).map(steps.music),
     fc.boolean().map(steps.database),
   ],
   { maxCommands: 30, size: "max" },

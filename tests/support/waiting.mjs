@@ -21,9 +21,12 @@ export async function until(what, done, nudge = () => {}, seconds = 60) {
   }
 }
 
-/** A folder that is removed when the test `t` ends. */
-export function scratchFolder(t) {
+/** A folder that is removed when the test `t` ends, once `before` has ended (a browser that writes in it closed). */
+export function scratchFolder(t, before = () => {}) {
   const folder = mkdtempSync(join(tmpdir(), "orvane-"));
-  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  t.after(async () => {
+    await before();
+    rmSync(folder, { recursive: true, force: true });
+  });
   return folder;
 }

@@ -2,7 +2,9 @@
 mergeInto(LibraryManager.library, {
   // The game reads its files as it needs them and cannot wait, so this copy's files are all read into memory before
   // the program starts, and each write goes to memory at once and on to the database after. A committed transaction
-  // is on the disk, and local storage is not: a browser killed in the background keeps the last save that way.
+  // is on the disk, and local storage is not: a browser killed in the background keeps the last save that way. Each
+  // write stores the whole game, not only the file written: where two windows of the game save, each its own game,
+  // the last write wins whole, and a start never reads half of one window's game with half of the other's.
   //
   // Each copy of the game on a site keeps its files under the path of its own folder ("/one/orvane/sound.ini"), so
   // that two copies in two folders never share a game. Builds before this one kept them in local storage: under the
@@ -15,6 +17,11 @@ mergeInto(LibraryManager.library, {
   // stay in local storage, under the folder's names, as before. Once this copy has written to the database, a note in
   // local storage says so, and a start without the database then reads and writes nothing: local storage holds an
   // older game, and what it saved there would be lost on the database's return, or the database's game for it.
+  // The browser writes local storage to the disk up to a minute late, so a kill soon after the first write to the
+  // database may lose the note, and a start without the database then cannot know that the database holds a game.
+  // It plays what local storage holds. Each write is marked with its time, in the database and in local storage, and
+  // a start with the database that finds local storage's game written after the database's plays that one, and
+  // stores it in the database.
   //
   // Local storage is the browser's to clear when it runs short of space, or after some days without a visit, unless it
   // has granted the page to keep it. It is asked once the player has a game, and only where it answers without asking
@@ -39,11 +46,25 @@ mergeInto(LibraryManager.library, {
     failing: null,
     // The database, or null where local storage keeps the files.
     database: null,
+    // The time of the latest write that this page knows of, in the database or in local storage.
+    written: 0,
     // Where the database holds this copy's game but did not answer: nothing is stored then.
     unreachable: false,
     noted: false,
     note: function () {
       return "orvane saves of " + saves.folder + " in the database";
+    },
+    // The time of the last write, in local storage and in the database, beside the files.
+    writtenName: function () {
+      return "orvane saves of " + saves.folder + " written";
+    },
+    writtenKey: function () {
+      return saves.folder + "orvane saves written";
+    },
+    // A time for a write, later than every write that this page knows of.
+    stamp: function () {
+      saves.written = Math.max(Date.now(), saves.written + 1);
+      return saves.written;
     },
 
     load: function () {
@@ -51,13 +72,21 @@ mergeInto(LibraryManager.library, {
       [saves.held, saves.unstored, saves.failing, saves.writes] = [new Map(), new Set(), new Set(), new Map()];
       addRunDependency("saves");
       let started = false;
-      const start = (database, files) => {
+      const start = (database, files, written = 0) => {
         if (started) return database && database.close();
         started = true;
         saves.database = database;
         saves.held = files || new Map();
         saves.unreachable = !database && saves.local(saves.note()) !== null;
-        if (saves.held.size === 0 && !saves.unreachable) saves.inherit();
+        const writtenLocally = Number(saves.local(saves.writtenName())) || 0;
+        saves.written = Math.max(written, writtenLocally);
+        if (database && writtenLocally > written) {
+          // A start that could not open the database saved in local storage after the database's last write.
+          saves.held = saves.localFiles();
+          saves.held.forEach((_, name) => saves.unstored.add(name));
+          saves.store();
+        } else if (saves.held.size === 0 && !saves.unreachable) saves.inherit();
+        if (database && files.size > 0) saves.notice();
         removeRunDependency("saves");
       };
       setTimeout(() => start(null), saves.patience);
@@ -65,9 +94,9 @@ mergeInto(LibraryManager.library, {
       // otherwise be taken for the database's, and never reach the page's message.
       saves
         .open()
-        .then((database) => saves.readAll(database).then((files) => [database, files]))
+        .then((database) => saves.readAll(database).then((read) => [database, ...read]))
         .then(
-          ([database, files]) => setTimeout(() => start(database, files)),
+          ([database, files, written]) => setTimeout(() => start(database, files, written)),
           (refused) => {
             console.warn(`The game cannot keep its saves in the database: ${refused}`);
             setTimeout(() => start(null));
@@ -83,16 +112,22 @@ mergeInto(LibraryManager.library, {
         request.onblocked = () => fail(new Error("the database is held by another version"));
       });
     },
+    // This folder's files, and the time of their last write.
+    range: function () {
+      const prefix = saves.folder + "orvane/";
+      return IDBKeyRange.bound(prefix, prefix + "\uffff");
+    },
     readAll: function (database) {
       return new Promise((done, fail) => {
-        const prefix = saves.folder + "orvane/";
-        const range = IDBKeyRange.bound(prefix, prefix + "\uffff");
         const store = database.transaction("files").objectStore("files");
-        const keys = store.getAllKeys(range);
-        const contents = store.getAll(range);
-        contents.onsuccess = () =>
-          done(new Map(keys.result.map((key, index) => [key.slice(saves.folder.length), contents.result[index]])));
-        contents.onerror = () => fail(contents.error);
+        const keys = store.getAllKeys(saves.range());
+        const contents = store.getAll(saves.range());
+        const written = store.get(saves.writtenKey());
+        written.onsuccess = () => {
+          const named = keys.result.map((key, index) => [key.slice(saves.folder.length), contents.result[index]]);
+          done([new Map(named), Number(written.result) || 0]);
+        };
+        [keys, contents, written].forEach((request) => (request.onerror = () => fail(request.error)));
       });
     },
     local: function (name) {
@@ -102,13 +137,22 @@ mergeInto(LibraryManager.library, {
         return null;
       }
     },
+    localNames: function () {
+      try {
+        return Array.from({ length: localStorage.length }, (_, index) => localStorage.key(index));
+      } catch (blocked) {
+        return [];
+      }
+    },
+    // This folder's files in local storage.
+    localFiles: function () {
+      const own = saves.localNames().filter((name) => name.startsWith(saves.folder + "orvane/"));
+      return new Map(own.map((name) => [name.slice(saves.folder.length), saves.local(name)]));
+    },
     // What local storage holds for this copy: its folder's files, else the bare names. They become this copy's own
     // with its next write.
     inherit: function () {
-      let names = [];
-      try {
-        names = Array.from({ length: localStorage.length }, (_, index) => localStorage.key(index));
-      } catch (blocked) {}
+      const names = saves.localNames();
       const own = names.filter((name) => name.startsWith(saves.folder + "orvane/"));
       const found = own.length > 0 ? own : names.filter((name) => name.startsWith("orvane/"));
       for (const name of found) {
@@ -129,49 +173,78 @@ mergeInto(LibraryManager.library, {
       if (saves.unreachable) return false;
       if (!saves.database) return saves.storeLocally();
       const stored = saves.failing.size === 0;
-      if (!saves.noted) {
-        try {
-          localStorage.setItem(saves.note(), "1");
-          saves.noted = true;
-        } catch (blockedOrFull) {}
-      }
+      saves.notice();
       saves.storeInDatabase(false);
       return stored;
     },
+    // Notes in local storage that the database holds this copy's game.
+    notice: function () {
+      if (saves.noted) return;
+      try {
+        localStorage.setItem(saves.note(), "1");
+        saves.noted = true;
+      } catch (blockedOrFull) {}
+    },
     // In creation order, a transaction that writes a name waits for every earlier one that writes it, and each
-    // writes what the game wrote last: a later write is never overtaken by an earlier one.
-    storeInDatabase: function (again, thrown) {
-      const batch = new Map(Array.from(saves.unstored, (name) => [name, saves.held.get(name)]));
+    // writes what the game wrote last: a later write is never overtaken by an earlier one. Each writes the whole game
+    // in place of the folder's files, with the time of its writing. A write tried again once the service worker has
+    // made room keeps the time of its first try, and gives way to a write made after it: another window's save, or
+    // this one's, may have been stored meanwhile.
+    storeInDatabase: function (again, thrown, written = saves.stamp()) {
+      const names = new Set([...saves.held.keys(), ...saves.unstored]);
+      const batch = new Map(Array.from(names, (name) => [name, saves.held.get(name)]));
       const writes = new Map(Array.from(batch.keys(), (name) => [name, saves.writes.get(name) || 0]));
       // A file that a later transaction stored while this one waited for room is not failing.
       const failed = () => batch.forEach((_, name) => saves.unstored.has(name) && saves.failing.add(name));
-      let transaction;
-      try {
-        transaction = saves.database.transaction("files", "readwrite", { durability: "strict" });
-        const store = transaction.objectStore("files");
-        batch.forEach((content, name) =>
-          content === undefined ? store.delete(saves.folder + name) : store.put(content, saves.folder + name),
-        );
-      } catch (refused) {
-        // Firefox refuses the first write after one that its quota refused, though the database is open and has room
-        // by then: a new transaction takes it.
+      let [transaction, overtaken, handedOn] = [null, false, false];
+      // Firefox refuses the first write after one that its quota refused, though the database is open and has room by
+      // then: a new transaction takes it.
+      const refusedWith = (refused) => {
+        handedOn = true;
         try {
           if (transaction) transaction.abort();
         } catch (ended) {}
-        return thrown || (refused && refused.name !== "InvalidStateError") ? failed() : saves.storeInDatabase(again, true);
+        const other = thrown || (refused && refused.name !== "InvalidStateError");
+        return other ? failed() : saves.storeInDatabase(again, true, written);
+      };
+      try {
+        transaction = saves.database.transaction("files", "readwrite", { durability: "strict" });
+        const store = transaction.objectStore("files");
+        const write = () => {
+          store.delete(saves.range());
+          batch.forEach((content, name) => content !== undefined && store.put(content, saves.folder + name));
+          store.put(written, saves.writtenKey());
+        };
+        if (!again) write();
+        else {
+          const last = store.get(saves.writtenKey());
+          last.onsuccess = () => {
+            if (Number(last.result) > written) return void (overtaken = true);
+            try {
+              write();
+            } catch (refused) {
+              refusedWith(refused);
+            }
+          };
+        }
+      } catch (refused) {
+        return refusedWith(refused);
       }
       transaction.oncomplete = () => {
+        // The game's files are not stored, and not failing: its next write stores them.
+        if (overtaken) return;
         batch.forEach((_, name) => {
           saves.failing.delete(name);
           if ((saves.writes.get(name) || 0) === writes.get(name)) saves.unstored.delete(name);
         });
       };
       transaction.onabort = () => {
+        if (handedOn) return;
         const full = transaction.error && transaction.error.name === "QuotaExceededError";
         if (!full || again) return failed();
         let bytes = 0;
         batch.forEach((content, name) => (bytes += 2 * (name.length + (content ? content.length : 0))));
-        saves.askForRoom(bytes).then((answered) => (answered ? saves.storeInDatabase(true) : failed()));
+        saves.askForRoom(bytes).then((answered) => (answered ? saves.storeInDatabase(true, false, written) : failed()));
       };
     },
     // The saves come before any kept file: the service worker gives back room from the pictures and sounds it keeps.
@@ -192,24 +265,32 @@ mergeInto(LibraryManager.library, {
           .catch(() => done(false));
       });
     },
-    // All or nothing: a file that no name of this folder held before is removed again when a later one fails.
+    // The whole game in place of the folder's files, with the time of its writing, or nothing: where local storage
+    // refuses a part, what was written goes back to what it was.
     storeLocally: function () {
-      const added = [];
+      const before = new Map();
+      const set = (key, value) => {
+        if (!before.has(key)) before.set(key, localStorage.getItem(key));
+        if (value === null) localStorage.removeItem(key);
+        else localStorage.setItem(key, value);
+      };
       try {
-        for (const name of saves.unstored) {
-          const content = saves.held.get(name);
-          const key = saves.folder + name;
-          if (content === undefined) continue;
-          if (localStorage.getItem(key) === null) added.push(key);
-          localStorage.setItem(key, content);
+        const names = Array.from({ length: localStorage.length }, (_, index) => localStorage.key(index));
+        // Another window may have written here since.
+        saves.written = Math.max(saves.written, Number(localStorage.getItem(saves.writtenName())) || 0);
+        saves.held.forEach((content, name) => content !== undefined && set(saves.folder + name, content));
+        for (const key of names) {
+          const own = key.startsWith(saves.folder + "orvane/");
+          if (own && saves.held.get(key.slice(saves.folder.length)) === undefined) set(key, null);
         }
-        for (const name of saves.unstored) {
-          if (saves.held.get(name) === undefined) localStorage.removeItem(saves.folder + name);
-        }
+        set(saves.writtenName(), String(saves.stamp()));
       } catch (blockedOrFull) {
-        try {
-          added.forEach((key) => localStorage.removeItem(key));
-        } catch (blocked) {}
+        before.forEach((value, key) => {
+          try {
+            if (value === null) localStorage.removeItem(key);
+            else localStorage.setItem(key, value);
+          } catch (refused) {}
+        });
         return false;
       }
       saves.unstored.clear();
