@@ -487,7 +487,11 @@ export class Browser {
     const asked = request.integrity ? request.integrity.replace(/^sha256-/, "") : body && sha256(body);
     return Boolean(asked) && (this.kept(path, asked) || this.putting.has(`${path} ${asked}`));
   }
-  async fromNetwork(request, who, keptWhenAsked = false) {
+  // `unfit` is the asking worker's keepings' fetches whose copy on the network was not its build's, each by the file's
+  // path and the hash asked for, to the count of changes when it came, and `unfitWhenAsked` whether this one was among
+  // them as it was asked: asked again while the network's build is the same, the keeping fetches the whole file only to
+  // throw it away again. A worker started anew knows none of them.
+  async fromNetwork(request, who, keptWhenAsked = false, unfit = null, unfitWhenAsked = false) {
     const url = new URL(request.url);
     url.search = "";
     const remembered = this.network.remembered.get(url.href);
@@ -508,6 +512,16 @@ export class Browser {
       if (who && body && asked === sha256(body) && knowable && keptWhenAsked && this.kept(path, asked)) {
         this.fault("refetch", `${who.name} fetched ${this.versionName(path, body)} again, which was kept`);
       }
+      const notItsOwn = request.integrity ? asked !== sha256(body ?? "") : !own;
+      if (unfit && body && notItsOwn) {
+        if (unfitWhenAsked) {
+          this.fault(
+            "refetch",
+            `${who.name}'s keeping fetched ${this.versionName(path, body)} again, which failed its check before, and the network's build is the same`,
+          );
+        }
+        unfit.set(`${path} ${request.integrity ?? ""}`, this.changes);
+      }
       if (mode !== "no-store") this.network.remembered.set(url.href, entry);
       this.detail(() => `${who ? who.name : "a page"} fetched ${this.versionName(path, body)} from the network`);
     }
@@ -524,8 +538,11 @@ export class Browser {
         return Promise.reject(new instance.errors.TypeError(failure.message));
       }
       const keptWhenAsked = this.keptAsAsked(request);
+      // Only the keeping fetches past the browser's own cache, to keep what it fetches.
+      const unfit = request.cache === "reload" ? (instance.unfit ??= new Map()) : null;
+      const unfitWhenAsked = unfit?.get(`${pathOf(request.url)} ${request.integrity ?? ""}`) === this.changes;
       return this.answer(instance, `fetch ${pathOf(request.url)}`, () =>
-        this.fromNetwork(request, instance.worker, keptWhenAsked).catch((failure) => {
+        this.fromNetwork(request, instance.worker, keptWhenAsked, unfit, unfitWhenAsked).catch((failure) => {
           throw new instance.errors.TypeError(failure.message);
         }),
       );

@@ -12,7 +12,7 @@ export const checks = [
   ["whole", "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds", {}],
   ["guarded", "no start file of the build that plays, waits or installs is let go of", {}],
   ["room", "the kept files leave the saves their share of the quota", {}],
-  ["refetch", "nothing kept is fetched again", {}],
+  ["refetch", "nothing kept is fetched again, nor a file that failed its hash while the network's build is the same", {}],
   ["saves", "a save within the saves' share is written", {}],
   ["killed", "a start after any kill reads a whole game, the one last stored or a later one", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
@@ -21,6 +21,14 @@ export const checks = [
 // The sequences that fast-check found and shrank, and those met in a browser, each run in the orders of the fakes'
 // answers that fast-check picks.
 export const rows = [
+  {
+    check: "refetch",
+    says: "a newer build is put up before the older worker has kept its tune, and the browser's own cache has let it go: the network's copy fails the older build's hash, and no keeping after fetches it again while the network has the same build",
+    sequence: [
+      ...[steps.quota(20), steps.play(), steps.stop(), steps.quota(1024), steps.update(), steps.evict(), steps.play()],
+      steps.play(),
+    ],
+  },
   {
     check: "guarded",
     says: "a newer build waits while the build that plays keeps its files: the start of the one that waits stays kept",

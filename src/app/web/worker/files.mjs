@@ -109,6 +109,8 @@ const ownBuildOnly = {
   },
 };
 
+// The name of the build that a page's text says it is of.
+export const stampIn = (text) => /<meta name="orvane-build" content="([^"]*)"/.exec(text)?.[1];
 // Whether a page's text is this build's page: the page is fetched with no hash, and the network may have another
 // build's by now, which is not kept as this build's.
 export const isOwnPage = (text) => text.includes(`<meta name="orvane-build" content="${site.stamp}"`);

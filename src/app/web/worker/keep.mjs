@@ -1,7 +1,8 @@
 // The keeping: fetches this build's files and keeps them, as the rule of keeping says, within the room.
+import site from "site-listing";
 import { plan, roomAt } from "../keeping.mjs";
-import { bare, isPage, openCache, sizes } from "./cache.mjs";
-import { bodyOf, checked, files, isOwnPage, keptBody, ownFiles, shareFetch } from "./files.mjs";
+import { addressOf, bare, isPage, openCache, sizes } from "./cache.mjs";
+import { bodyOf, checked, files, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
 import { lookUpKept } from "./packing.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
@@ -34,15 +35,45 @@ async function fetchOne(list, url, use) {
   });
 }
 // Only a whole answer is kept: a 204 or a 206 would otherwise fail further on, with a reason that names nothing.
-// Nor is another build's page, which the network may have by now.
+// Nor is another build's page, which the network may have by now. What failed here, rather than in the keeping of the
+// file, is marked as the network's failure.
+const unfetched = new WeakSet();
 const fetchChecked = (url) =>
-  fetch(new Request(checked(url), { cache: "reload" })).then(async (response) => {
-    if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
-    const body = await bodyOf(response);
-    const ownPage = !isPage(url) || isOwnPage(new TextDecoder().decode(body.bytes));
-    if (!ownPage) throw new Error(`${url}: another build's page`);
-    return body;
-  });
+  fetch(new Request(checked(url), { cache: "reload" }))
+    .then(async (response) => {
+      if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
+      const body = await bodyOf(response);
+      const ownPage = !isPage(url) || isOwnPage(new TextDecoder().decode(body.bytes));
+      if (!ownPage) throw new Error(`${url}: another build's page`);
+      return body;
+    })
+    .catch((failure) => {
+      if (failure instanceof Object) unfetched.add(failure);
+      throw failure;
+    });
+// A file whose copy on the network failed its hash, the network having another build by now, is fetched again only once
+// the network has yet another (a rollback may give it back as this build has it), or the worker has started anew: it
+// would otherwise be fetched whole at each keeping, to be thrown away again. The network's build is the one that its
+// page names, asked for past the browser's own cache: a few KB, against the whole file.
+const networkStamp = () =>
+  fetch(new Request(addressOf("index.html"), { cache: "no-cache" }))
+    .then(async (answer) => (answer.ok ? stampIn(await answer.text()) : undefined))
+    .catch(() => undefined);
+// Where a fetch failed and the network's page is another build's, the file is written down as that build's to give.
+async function noteElsewhere(key, failure) {
+  if (!unfetched.has(failure)) return;
+  const stamp = await networkStamp();
+  if (stamp && stamp !== site.stamp) state.elsewhere.set(key, stamp);
+}
+// The files that the network gives only as another build has them still, to be skipped by this keeping. Without a
+// network, or without an answer, they stay skipped: a fetch would fail too.
+async function stillElsewhere() {
+  if (!state.elsewhere.size) return [];
+  const stamp = await networkStamp();
+  for (const [key, given] of state.elsewhere) if (stamp && stamp !== given) state.elsewhere.delete(key);
+  return [...state.elsewhere.keys()];
+}
+
 // Fetches one file of a list and keeps it, where `fits` says that the room still holds it once the file is at hand;
 // where it does not, the file stays in the worker's hand and `RoomTaken` is thrown. The room is judged and the file
 // put in one turn of the site's workers, so that two workers never both judge on the same usage.
@@ -149,7 +180,7 @@ async function keepHeld({ kind, only }, holding) {
   let used;
   const roomNow = async () => roomAt(await room(estimated, used));
   let failed = null;
-  const tried = new Set();
+  const tried = new Set(await stillElsewhere());
   // The cache as the last round listed it, and what that round has counted in the usage since: the files that it
   // kept and that went, and how many the pages had kept then.
   let listed;
@@ -187,9 +218,10 @@ async function keepHeld({ kind, only }, holding) {
     if (unheld.length) {
       for (const key of unheld) {
         const { list, url } = byKey.get(key);
-        await holdOne(list, url, holding).catch((failure) => {
+        await holdOne(list, url, holding).catch(async (failure) => {
           tried.add(key);
           failed ??= failure;
+          await noteElsewhere(key, failure);
         });
       }
       // Asked again with what is at hand: a file kept meanwhile needs no room, one that failed gets none.
@@ -219,6 +251,7 @@ async function keepHeld({ kind, only }, holding) {
         if (!fullQuota(failure)) {
           tried.add(key);
           if (list === files || start) failed ??= failure;
+          await noteElsewhere(key, failure);
           continue;
         }
         // Refused, the file stays in the worker's hand to be answered from and kept after room.

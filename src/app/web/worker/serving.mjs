@@ -3,7 +3,7 @@
 import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
 import { addressOf, bare, isPage, keyOf, lookUp, openCache, pathOf } from "./cache.mjs";
-import { files, hashOf, keptAsBuilt, ownKeys, program, router, sounds } from "./files.mjs";
+import { files, hashOf, keptAsBuilt, ownKeys, program, router, sounds, stampIn } from "./files.mjs";
 import { asFetched, lookUpKept, unpacked } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
@@ -269,8 +269,7 @@ async function fromKeptBuild(build, request) {
 
 // The name of the build that a page says it is of.
 async function stampOf(page) {
-  const text = await page.clone().text().catch(() => "");
-  return /<meta name="orvane-build" content="([^"]*)"/.exec(text)?.[1];
+  return stampIn(await page.clone().text().catch(() => ""));
 }
 
 // Whether a newer build is on the network whose start the quota cannot hold beside this one's, and no window runs this

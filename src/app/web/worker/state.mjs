@@ -19,6 +19,9 @@ export const state = {
   // Files fetched and checked whose keeping the quota refused, or that a page fetched while a keeping was under way, by
   // address: { bytes, init }. The keeping takes them from here.
   inHand: new Map(),
+  // This build's files whose copy on the network failed its hash, by cache key, each to the name of the build that the
+  // network's page said just after (keep.mjs).
+  elsewhere: new Map(),
   // The fetches of this build's files under way, by address, each to { bytes, init } or null.
   fetching: new Map(),
   // The least usage at which the quota refused a file (undefined until read back), and whether that is still to be
