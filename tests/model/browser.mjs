@@ -90,6 +90,15 @@ export class Browser {
   }) {
     Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, scheduled: order !== inTurn });
     this.storage = { quota, caches: new Map(), refuseNext: false, deleteRefused: false, ...pageStorage(oldGame) };
+    // A first visit's install is judged by the least quota that it met.
+    Object.defineProperty(this.storage, "quota", {
+      get: () => quota,
+      set: (bytes) => {
+        quota = bytes;
+        const { installing } = this.registration;
+        if (installing) installing.leastQuota = Math.min(installing.leastQuota, quota);
+      },
+    });
     this.oldGame = oldGame ?? {};
     this.network = { online: true, build: 1, remembered: new Map() };
     this.registration = { installing: null, waiting: null, active: null };
@@ -109,6 +118,8 @@ export class Browser {
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
+    // How many writes the storage has refused, to the caches or the saves' database.
+    this.refusals = 0;
     // The games written, by their files, and the newest that a start must read at least.
     this.games = new Map();
     [this.written, this.days, this.saver] = [0, 0, null];
@@ -125,7 +136,8 @@ export class Browser {
     }
   }
 
-  // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "served"; or
+  // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "served",
+  // "installed"; or
   // "kept", which only a row holds the worker to, over a stretch that it marks.
   fault(check, text) {
     if (!this.faults.some((fault) => fault.text === text)) this.faults.push({ check, text });
@@ -327,6 +339,7 @@ export class Browser {
             const before = cache.get(url)?.body.length ?? 0;
             if (storage.refuseNext || this.usage() - before + body.length > storage.quota) {
               storage.refuseNext = false;
+              this.refusals++;
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
               // An install whose record of its files is refused fails: no start can play that build.
               if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
@@ -723,6 +736,9 @@ export class Browser {
     if (replaced) this.redundant(replaced);
     this.registration.installing = worker;
     worker.state = "installing";
+    // A first visit: no build plays yet, and this one is judged on leaving one that plays offline.
+    const { epoch, refusals, storage } = this;
+    Object.assign(worker, { first: !this.registration.active, epoch, refusals, leastQuota: storage.quota });
     this.say(`${worker.name} installs`);
     const event = new ExtendableEvent("install");
     const instance = this.dispatch(worker, event);
@@ -731,6 +747,7 @@ export class Browser {
     this.registration.installing = null;
     if (!installed) {
       this.say(`${worker.name} failed to install`);
+      this.judgeFirstVisit(worker, "failed to install");
       this.redundant(worker);
       return;
     }
@@ -765,6 +782,7 @@ export class Browser {
     if (active && this.startKept(active.build) && !this.startKept(waiting.build)) {
       this.fault("whole", `build ${waiting.build} took over from build ${active.build} without its start kept`);
     }
+    if (!active && !this.startKept(waiting.build)) this.judgeFirstVisit(waiting, "took over without its start kept");
     const event = new ExtendableEvent("activate");
     const instance = this.dispatch(waiting, event);
     await this.lifetime(instance, event);
@@ -772,6 +790,23 @@ export class Browser {
     waiting.markActivated();
     // A page that no worker serves asks the active one to take it over.
     for (const window of this.windows) if (!window.controller) this.post(waiting, { takeOver: true }, window);
+  }
+
+  // A first visit whose start the quota holds ends with a worker that plays it offline, unless the ground changed under
+  // its install: the player cleared the caches, the browser stopped the worker or was killed, the network went or
+  // changed its build. Those leave the next start with a network to install again. A write that the storage refused
+  // meanwhile says to the worker that the quota is full: as far as it can know, the quota cannot hold the start.
+  judgeFirstVisit(worker, what) {
+    if (!worker.first || worker.epoch !== this.epoch || worker.refusals !== this.refusals) return;
+    const start = [...this.sites[worker.build - 1].files].filter(([path]) => isStart(path));
+    const bytes = start.reduce((sum, [, { bytes }]) => sum + bytes.length, 0);
+    const saves = Math.max(savesShare(worker.leastQuota), databaseBytes(this.storage.database.files));
+    // A few notes and the record of the build that plays beside the start.
+    if (bytes + saves + 2 * KiB > worker.leastQuota) return;
+    this.fault(
+      "installed",
+      `build ${worker.build}'s first visit ${what}, though its start of ${bytes} bytes fits in a quota of ${worker.leastQuota} and nothing changed under it: no game without a network`,
+    );
   }
 
   // ---- The player.

@@ -15,6 +15,7 @@ export const checks = [
   ["saves", "a save within the saves' share is written", {}],
   ["killed", "a start after any kill reads a whole game, the one last stored or a later one", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
+  ["installed", "a first visit whose start the quota holds ends with a worker that has its start kept", {}],
 ];
 
 // The sequences that fast-check found and shrank, and those met in a browser, each run in the orders of the fakes'
@@ -232,6 +233,15 @@ export const rows = [
       ...[steps.putUp(2), steps.network(false), steps.network(true), steps.play(), steps.clear(), steps.putUp(1)],
       ...[steps.quit(), steps.play(), steps.play(), steps.network(false), steps.update(), steps.network(true)],
       ...[steps.play(), steps.network(true), steps.quit(), steps.start(), steps.quota(1024), steps.play()],
+    ],
+  },
+  {
+    check: "installed",
+    says: "a first visit's install fails as the network's build changes, and the next build's first visit finds what that install kept: it is of no build, since none plays, and the next build keeps its start in its room and takes over",
+    setup: { quota: 20 * 1024 },
+    sequence: [
+      ...[steps.network(false), steps.network(true), steps.update(), steps.start(), steps.update(), steps.wait()],
+      ...[steps.update(), steps.play()],
     ],
   },
 ];

@@ -67,7 +67,7 @@ export async function guardedBuilds(cache) {
   const playing = await playingBuild(cache);
   const guarded = [];
   if (playing && playing.build !== site.build) guarded.push(filesOf(playing));
-  if (!playing) guarded.push(await unrecordedStart(cache));
+  if (!playing && self.registration.active) guarded.push(await unrecordedStart(cache));
   if (self.registration.installing || self.registration.waiting) {
     for (const record of await otherRecords(cache)) {
       if (record.build !== site.build && record.build !== playing?.build) guarded.push(filesOf(record));
@@ -76,7 +76,9 @@ export async function guardedBuilds(cache) {
   return guarded.filter((files) => files.length);
 }
 // Written by no worker: the kept files at the paths of this build's start, other than this build's own, are taken to be
-// the start of the build that plays. On a first visit there are none, however much of its own start it has kept.
+// the start of the build that plays. On a first visit there is none, however much of a start the cache holds: what
+// another build's install kept before it failed is of no build, and a start that it guarded would leave no room for
+// this one's.
 async function unrecordedStart(cache) {
   const start = site.files.slice(0, site.start);
   const startPaths = new Set(start.map(([path]) => addressOf(path)));
