@@ -14,11 +14,25 @@ import { databaseBytes, openPage, pageStorage } from "./page.mjs";
 
 const scope = "https://orvane.test/game/";
 const KiB = 1024;
-const pathOf = (url) => {
+// The few addresses of a site are met again and again: each is worked out once, as is the hash of each body that the
+// sites hold.
+const once = (work) => {
+  const known = new Map();
+  return (key) => {
+    if (!known.has(key)) known.set(key, work(key));
+    return known.get(key);
+  };
+};
+const pathOf = once((url) => {
   const path = decodeURIComponent(new URL(url).pathname).slice(new URL(scope).pathname.length);
   return path === "" ? "index.html" : path;
+});
+const hrefOf = once((address) => new URL(address, scope).href);
+const hashes = new WeakMap();
+const sha256 = (bytes) => {
+  if (!hashes.has(bytes)) hashes.set(bytes, createHash("sha256").update(bytes).digest("base64"));
+  return hashes.get(bytes);
 };
-const sha256 = (bytes) => createHash("sha256").update(bytes).digest("base64");
 // The saves' share of the site's storage, as the game leaves it to them.
 const savesShare = (quota) => Math.min(2 ** 20, quota / 16);
 const startPaths = ["index.html", "orvane.js", "orvane.wasm", "manifest.webmanifest"];
@@ -292,8 +306,9 @@ export class Browser {
     const finder = (cacheName) => {
       const entries = () => storage.caches.get(cacheName) ?? new Map();
       return (request, { ignoreSearch = false } = {}) => {
-        const url = new URL(request.url ?? request, scope);
-        if (!ignoreSearch) return entries().get(url.href);
+        const href = hrefOf(String(request.url ?? request));
+        if (!ignoreSearch) return entries().get(href);
+        const url = new URL(href);
         url.search = "";
         for (const entry of entries().values()) if (entry.bare === url.href) return entry;
         return undefined;

@@ -4,6 +4,7 @@
 import site from "site-listing";
 import { addressOf, bare, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
 import { keptSize } from "./packing.mjs";
+import { state } from "./state.mjs";
 
 export const noteKey = (name) => addressOf(`service-worker.js?${name}`);
 export async function readNote(name) {
@@ -93,9 +94,17 @@ export async function recordOf(cache, build) {
   const playing = record ? null : await playingBuild(cache);
   return record ?? (playing?.build === build ? playing : null);
 }
+// A record never changes under its key, which names its build by the build's files: once read, it is read again only
+// where the listing names it no more and then again.
 export async function otherRecords(cache) {
   const keys = (await cache.keys().catch(() => [])).map(({ url }) => url).filter(isRecord);
-  return (await Promise.all(keys.map((key) => readRecord(cache, key)))).filter((record) => record?.files);
+  for (const key of state.records.keys()) if (!keys.includes(key)) state.records.delete(key);
+  const read = async (key) => {
+    const record = state.records.get(key) ?? (await readRecord(cache, key));
+    if (record?.files) state.records.set(key, record);
+    return record;
+  };
+  return (await Promise.all(keys.map(read))).filter((record) => record?.files);
 }
 export const forgetOwnRecord = (cache) => forget(cache, recordKey(site.build));
 // At a takeover: the records of builds that no start can play any more go, every other but this one's, unless another
