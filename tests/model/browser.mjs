@@ -1165,9 +1165,59 @@ function compiled(script, name) {
 }
 
 function responseOf({ url, body, status, headers }) {
-  const response = new Response(status === 204 ? null : body, { status, headers });
+  const response = status === 204 ? new Response(null, { status, headers }) : new Answer(body, { status, headers });
   Object.defineProperty(response, "url", { value: url });
   return response;
+}
+// An answer of the fakes, whose body is made a stream only where the worker asks for it as one: Node's streams take
+// longer to make than the rest of most answers. Read once, as any answer's body.
+class Answer extends Response {
+  #bytes;
+  #stream;
+  #used = false;
+  constructor(bytes, init) {
+    super(null, init);
+    this.#bytes = bytes;
+  }
+  get body() {
+    this.#stream ??= new Response(this.#bytes).body;
+    return this.#stream;
+  }
+  get bodyUsed() {
+    return this.#used || Boolean(this.#stream?.locked);
+  }
+  #take() {
+    if (this.bodyUsed) return Promise.reject(new TypeError("Body is unusable: Body has already been read"));
+    if (this.#stream) return null;
+    this.#used = true;
+    return Promise.resolve(this.#bytes);
+  }
+  arrayBuffer() {
+    const bytes = this.#take();
+    if (!bytes) return new Response(this.#stream).arrayBuffer();
+    return bytes.then((each) => each.buffer.slice(each.byteOffset, each.byteOffset + each.length));
+  }
+  text() {
+    return this.arrayBuffer().then((buffer) => new TextDecoder().decode(buffer));
+  }
+  json() {
+    return this.text().then(JSON.parse);
+  }
+  blob() {
+    return this.arrayBuffer().then((buffer) => new Blob([buffer], { type: this.headers.get("content-type") ?? "" }));
+  }
+  clone() {
+    if (this.bodyUsed) throw new TypeError("Response.clone: Body has already been consumed.");
+    const init = { status: this.status, statusText: this.statusText, headers: this.headers };
+    let copy;
+    if (this.#stream) {
+      const [own, other] = this.#stream.tee();
+      this.#stream = own;
+      copy = new Response(other, init);
+    } else copy = new Answer(this.#bytes, init);
+    Object.defineProperty(copy, "url", { value: this.url });
+    return copy;
+  }
 }
 
 // The name that a build's page says it is of.
