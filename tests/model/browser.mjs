@@ -132,7 +132,7 @@ export class Browser {
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
-    // How many writes the storage has refused, to the caches or the saves' database.
+    // How many files the caches refused to keep, and saves the database refused for want of room.
     this.refusals = 0;
     // The games written, by their files, and the newest that a start must read at least.
     this.games = new Map();
@@ -354,7 +354,7 @@ export class Browser {
             const before = cache.get(url)?.body.length ?? 0;
             if (storage.refuseNext || this.usage() - before + body.length > storage.quota) {
               storage.refuseNext = false;
-              this.refusals++;
+              if (url.includes("__WB_REVISION__")) this.refusals++;
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
               // An install whose record of its files is refused fails: no start can play that build.
               if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
@@ -809,8 +809,9 @@ export class Browser {
 
   // A first visit whose start the quota holds ends with a worker that plays it offline, unless the ground changed under
   // its install: the player cleared the caches, the browser stopped the worker or was killed, the network went or
-  // changed its build. Those leave the next start with a network to install again. A write that the storage refused
-  // meanwhile says to the worker that the quota is full: as far as it can know, the quota cannot hold the start.
+  // changed its build. Those leave the next start with a network to install again. A file that the caches refused
+  // meanwhile, or a save that the database refused for want of room, says to the worker that the quota is full: as far
+  // as it can know, the quota cannot hold the start.
   judgeFirstVisit(worker, what) {
     if (!worker.first || worker.epoch !== this.epoch || worker.refusals !== this.refusals) return;
     const start = [...this.sites[worker.build - 1].files].filter(([path]) => isStart(path));

@@ -209,7 +209,7 @@ function transactionOf(browser, page, connection, mode) {
       if (storage.refuseNext || grows) {
         const full = !storage.refuseNext;
         storage.refuseNext = false;
-        browser.refusals++;
+        if (full) browser.refusals++;
         transaction.state = "aborted";
         transaction.error = full
           ? new DOMException("The quota has been exceeded.", "QuotaExceededError")
