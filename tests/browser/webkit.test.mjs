@@ -3,8 +3,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serveFolders } from "../../tools/serve.mjs";
-import { cameBack, lookForUpdate, recordShowings, savesOfPage, twoBuilds } from "../support/builds.mjs";
-import { continueGame, controlled, createCharacter, servedByWorker } from "../support/playing.mjs";
+import { cameBack, lookForUpdate, oggSounds, recordShowings, savesOfPage, twoBuilds } from "../support/builds.mjs";
+import { continueGame, controlled, createCharacter, keptSounds, servedByWorker } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 import { launchWebKit, recordingTexts, site, withoutWebKit } from "../support/webkit.mjs";
 
@@ -74,14 +74,18 @@ const destinations = [
   { what: "another site", address: (port) => `http://localhost:${port}/CREDITS.md` },
   { what: "another page of the site", address: (port) => `http://127.0.0.1:${port}/CREDITS.md` },
 ];
-// Known to fail under the load of the whole test run: the restored page of the older build was given no tune
-// ("not given": its fetch failed), or the newer build's install came later than the page's script waits. Alone, and
-// side by side with the build before, they pass.
-const underLoad = "under the whole run's load, the restored page's tune was not given, or the update came too late";
 for (const { what, address } of destinations) {
-  test(`in WebKitGTK, a window of the older build, the newer build waiting, led to ${what} and back: restored from the back-forward cache, it plays one build whole, and the saves are unchanged and the game goes on`, { skip, todo: underLoad }, async (t) => {
+  test(`in WebKitGTK, a window of the older build, the newer build waiting, led to ${what} and back: restored from the back-forward cache, it plays one build whole, and the saves are unchanged and the game goes on`, { skip }, async (t) => {
     const game = await siteOfTwoBuilds(t);
     const { running } = game;
+    // The older build is kept whole first, as a window that has played a while has it. A newer build put up sooner
+    // leaves the older one unable to keep the files that changed, the title's track among them, since the network no
+    // longer has them as that build has them: its restored page is then given none of them, as the worker answers a
+    // file that it cannot have as its build has it. On a busy machine the older build's sounds, kept last, were kept
+    // 18 s to more than a minute after its worker took the page; the newer build's install meanwhile fetched all that
+    // the older one had not kept yet.
+    const whole = async () => (await keptSounds(running)).ogg === oggSounds;
+    await until("the older build's sounds kept", whole, () => {}, 180);
     game.put(game.second);
     assert.equal(await running.page.evaluate(lookForUpdate), "installed");
     await running.page.evaluate(recordShowings);

@@ -8,9 +8,12 @@ import { setTimeout as sleep } from "node:timers/promises";
 export const build = process.env.ORVANE_BUILD;
 assert.ok(build, "ORVANE_BUILD must name the build folder");
 
-/** Waits until `done()` holds. `nudge` runs between looks: a press that came while input was locked is simply lost. */
-export async function until(what, done, nudge = () => {}) {
-  const deadline = Date.now() + 60_000;
+/**
+ * Waits until `done()` holds, for `seconds` at most. `nudge` runs between looks: a press that came while input was
+ * locked is simply lost.
+ */
+export async function until(what, done, nudge = () => {}, seconds = 60) {
+  const deadline = Date.now() + seconds * 1000;
   while (!(await done())) {
     assert.ok(Date.now() < deadline, `gave up waiting for ${what}`);
     await nudge();

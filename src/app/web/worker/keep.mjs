@@ -102,13 +102,14 @@ const besideAnother = () => {
 };
 
 // What the cache holds of the game's files, with their sizes as far as they are known, and the builds that a start may
-// still play. Those are read after the listing, and anew each time: another worker may keep its files meanwhile, and a
-// build writes its record before it keeps any, so that each file that the listing names of a build's is known as its.
+// still play. Those are read after the listing, from it, and anew each time: another worker may keep its files
+// meanwhile, and a build writes its record before it keeps any, so that each file that the listing names of a build's
+// is known as its.
 // Where the browser refuses the listing (Firefox may, at the site's limit), each file that this build or a guarded one
 // names is looked up instead: a file of no build is then not found, but room can still be given from the rest.
 async function keptFiles(cache) {
   const listing = await cache.keys().catch(() => null);
-  const guarded = await guardedBuilds(cache);
+  const guarded = await guardedBuilds(cache, listing);
   const known = new Map([...guarded.flat(), ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
   const listed = listing
     ? listing.map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"))
@@ -144,6 +145,7 @@ async function keepHeld({ kind, only }, holding) {
   const own = ownFiles(kind);
   const byKey = new Map(own.map((file) => [file.key, file]));
   let estimated;
+  let judged;
   let used;
   const roomNow = async () => roomAt(await room(estimated, used));
   let failed = null;
@@ -165,12 +167,12 @@ async function keepHeld({ kind, only }, holding) {
   for (let round = 0; ; round++) {
     // The usage is estimated as the cache is first listed, in a turn of the site's workers: a file that another worker
     // kept between the two would be counted in the listing alone, and the usage that is not kept files not at all.
-    // Where the browser estimates no quota (WebKitGTK's worker), the room has no end, and the turns are not taken: they
-    // only held a newer build's install back behind the older worker's keeping.
-    estimated ??= await estimate();
-    const judged = estimated.quota !== undefined;
-    const listing = async () => (round === 0 && judged && (estimated = await estimate()), keptFiles(cache));
-    const { kept, guarded } = await (round === 0 && judged ? inSiteTurn(listing) : listing());
+    // Where the browser estimates no quota (WebKitGTK's worker), the room has no end, and once that is known the turns
+    // are not taken: they only held a newer build's install back behind the older worker's keeping.
+    const first = async () => ((estimated = await estimate()), keptFiles(cache));
+    const listing = round > 0 ? keptFiles(cache) : state.quotaGiven === false ? first() : inSiteTurn(first);
+    const { kept, guarded } = await listing;
+    if (round === 0) judged = state.quotaGiven = estimated.quota !== undefined;
     used = round === 0 ? usedBy(estimated, kept) : used + othersKept(listed, kept, ours);
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
@@ -234,12 +236,17 @@ async function keepHeld({ kind, only }, holding) {
   }
 }
 
+// Runs `work` once all that was queued before it under `queue`, a field of the state, has ended.
+function oneAtATime(queue, work) {
+  const turn = state[queue].then(work);
+  state[queue] = turn.catch(() => {});
+  return turn;
+}
+
 // One keeping at a time, so that two never fetch the same file.
 export function keepInTurn(options) {
   state.keepings++;
-  const turn = state.keeping.then(() => keep(options)).finally(() => state.keepings--);
-  state.keeping = turn.catch(() => {});
-  return turn;
+  return oneAtATime("keeping", () => keep(options).finally(() => state.keepings--));
 }
 
 // Gives back room from the kept files that a start needs least, when the quota has refused a write that the game
@@ -249,11 +256,7 @@ export function keepInTurn(options) {
 // straight back. Says how many bytes went. One giving at a time: two at once would each ask the same deletes, and
 // Firefox, at the brim of the site's limit, lets a refused delete through when asked again only where no other comes
 // between.
-export function giveRoom(bytes, floor) {
-  const turn = state.giving.then(() => give(bytes, floor));
-  state.giving = turn.catch(() => {});
-  return turn;
-}
+export const giveRoom = (bytes, floor) => oneAtATime("giving", () => give(bytes, floor));
 async function give(bytes, floor = 2 ** 16) {
   const cache = await openCache();
   const estimated = await estimate();

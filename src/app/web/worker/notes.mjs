@@ -64,13 +64,14 @@ const filesOf = (record) =>
 
 // Every other build that a start may still play, as the records know them, each as its files: the build that plays
 // first, then any that installs or waits. A build whose install failed, and that nothing installs again, plays no start.
-export async function guardedBuilds(cache) {
+// `listing` is the cache's keys where the caller has just listed it, or null where the browser refused that.
+export async function guardedBuilds(cache, listing = null) {
   const playing = await playingBuild(cache);
   const guarded = [];
   if (playing && playing.build !== site.build) guarded.push(filesOf(playing));
-  if (!playing && self.registration.active) guarded.push(await unrecordedStart(cache));
+  if (!playing && self.registration.active) guarded.push(await unrecordedStart(cache, listing));
   if (self.registration.installing || self.registration.waiting) {
-    for (const record of await otherRecords(cache)) {
+    for (const record of await otherRecords(cache, listing)) {
       if (record.build !== site.build && record.build !== playing?.build) guarded.push(filesOf(record));
     }
   }
@@ -80,11 +81,11 @@ export async function guardedBuilds(cache) {
 // the start of the build that plays. On a first visit there is none, however much of a start the cache holds: what
 // another build's install kept before it failed is of no build, and a start that it guarded would leave no room for
 // this one's.
-async function unrecordedStart(cache) {
+async function unrecordedStart(cache, listing) {
   const start = site.files.slice(0, site.start);
   const startPaths = new Set(start.map(([path]) => addressOf(path)));
   const own = new Set(start.map(([path, hash]) => keyOf(path, hash)));
-  return (await cache.keys().catch(() => []))
+  return (await listed(cache, listing))
     .filter(({ url }) => startPaths.has(bare(url)) && !own.has(url))
     .map(({ url }) => ({ key: url, size: sizes.get(bare(url)) ?? 0, start: true }));
 }
@@ -96,8 +97,8 @@ export async function recordOf(cache, build) {
 }
 // A record never changes under its key, which names its build by the build's files: once read, it is read again only
 // where the listing names it no more and then again.
-export async function otherRecords(cache) {
-  const keys = (await cache.keys().catch(() => [])).map(({ url }) => url).filter(isRecord);
+export async function otherRecords(cache, listing = null) {
+  const keys = (await listed(cache, listing)).map(({ url }) => url).filter(isRecord);
   for (const key of state.records.keys()) if (!keys.includes(key)) state.records.delete(key);
   const read = async (key) => {
     const record = state.records.get(key) ?? (await readRecord(cache, key));
@@ -106,6 +107,8 @@ export async function otherRecords(cache) {
   };
   return (await Promise.all(keys.map(read))).filter((record) => record?.files);
 }
+// The cache's keys: `listing` where given, or as the cache lists them now, or none where the browser refuses that.
+const listed = async (cache, listing) => listing ?? (await cache.keys().catch(() => []));
 export const forgetOwnRecord = (cache) => forget(cache, recordKey(site.build));
 // At a takeover: the records of builds that no start can play any more go, every other but this one's, unless another
 // build installs or waits. That may be the build before again, written down anew; the records go at the next takeover

@@ -29,6 +29,9 @@ export const state = {
   giving: Promise.resolve(),
   // How many files the pages' own requests have kept.
   pagesKept: 0,
+  // Whether the browser estimates a quota for the site (WebKitGTK's worker gives none); undefined until it has
+  // estimated once.
+  quotaGiven: undefined,
   // The keeping under way: one at a time, and how many are under way or waiting for their turn.
   keeping: Promise.resolve(),
   keepings: 0,
