@@ -132,8 +132,9 @@ export class Browser {
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
-    // How many files the caches refused to keep, and saves the database refused for want of room.
-    this.refusals = 0;
+    // How many files the caches refused to keep, and saves the database refused for want of room; and how many had
+    // been when the player last cleared the caches.
+    [this.refusals, this.refusalsCleared] = [0, 0];
     // The games written, by their files, and the newest that a start must read at least.
     this.games = new Map();
     [this.written, this.days, this.saver] = [0, 0, null];
@@ -752,8 +753,8 @@ export class Browser {
     this.registration.installing = worker;
     worker.state = "installing";
     // A first visit: no build plays yet, and this one is judged on leaving one that plays offline.
-    const { epoch, refusals, storage } = this;
-    Object.assign(worker, { first: !this.registration.active, epoch, refusals, leastQuota: storage.quota });
+    const { epoch, storage } = this;
+    Object.assign(worker, { first: !this.registration.active, epoch, leastQuota: storage.quota });
     this.say(`${worker.name} installs`);
     const event = new ExtendableEvent("install");
     const instance = this.dispatch(worker, event);
@@ -809,11 +810,11 @@ export class Browser {
 
   // A first visit whose start the quota holds ends with a worker that plays it offline, unless the ground changed under
   // its install: the player cleared the caches, the browser stopped the worker or was killed, the network went or
-  // changed its build. Those leave the next start with a network to install again. A file that the caches refused
-  // meanwhile, or a save that the database refused for want of room, says to the worker that the quota is full: as far
-  // as it can know, the quota cannot hold the start.
+  // changed its build. Those leave the next start with a network to install again. A file that the caches refused, or a
+  // save that the database refused for want of room, says to the worker that the quota is full, and it holds to that
+  // for a day unless the player clears the caches: as far as it can know, the quota cannot hold the start.
   judgeFirstVisit(worker, what) {
-    if (!worker.first || worker.epoch !== this.epoch || worker.refusals !== this.refusals) return;
+    if (!worker.first || worker.epoch !== this.epoch || this.refusals !== this.refusalsCleared) return;
     const start = [...this.sites[worker.build - 1].files].filter(([path]) => isStart(path));
     const bytes = start.reduce((sum, [, { bytes }]) => sum + bytes.length, 0);
     const saves = Math.max(savesShare(worker.leastQuota), databaseBytes(this.storage.database.files));
@@ -1037,6 +1038,7 @@ export class Browser {
   }
 
   clearCaches() {
+    this.refusalsCleared = this.refusals;
     this.storage.caches.clear();
     this.network.remembered.clear();
     this.epoch++;
