@@ -14,11 +14,25 @@ import { databaseBytes, openPage, pageStorage } from "./page.mjs";
 
 const scope = "https://orvane.test/game/";
 const KiB = 1024;
-const pathOf = (url) => {
+// The few addresses of a site are met again and again: each is worked out once, as is the hash of each body that the
+// sites hold.
+const once = (work) => {
+  const known = new Map();
+  return (key) => {
+    if (!known.has(key)) known.set(key, work(key));
+    return known.get(key);
+  };
+};
+const pathOf = once((url) => {
   const path = decodeURIComponent(new URL(url).pathname).slice(new URL(scope).pathname.length);
   return path === "" ? "index.html" : path;
+});
+const hrefOf = once((address) => new URL(address, scope).href);
+const hashes = new WeakMap();
+const sha256 = (bytes) => {
+  if (!hashes.has(bytes)) hashes.set(bytes, createHash("sha256").update(bytes).digest("base64"));
+  return hashes.get(bytes);
 };
-const sha256 = (bytes) => createHash("sha256").update(bytes).digest("base64");
 // The saves' share of the site's storage, as the game leaves it to them.
 const savesShare = (quota) => Math.min(2 ** 20, quota / 16);
 const startPaths = ["index.html", "orvane.js", "orvane.wasm", "manifest.webmanifest"];
@@ -90,6 +104,15 @@ export class Browser {
   }) {
     Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, scheduled: order !== inTurn });
     this.storage = { quota, caches: new Map(), refuseNext: false, deleteRefused: false, ...pageStorage(oldGame) };
+    // A first visit's install is judged by the least quota that it met.
+    Object.defineProperty(this.storage, "quota", {
+      get: () => quota,
+      set: (bytes) => {
+        quota = bytes;
+        const { installing } = this.registration;
+        if (installing) installing.leastQuota = Math.min(installing.leastQuota, quota);
+      },
+    });
     this.oldGame = oldGame ?? {};
     this.network = { online: true, build: 1, remembered: new Map() };
     this.registration = { installing: null, waiting: null, active: null };
@@ -109,6 +132,9 @@ export class Browser {
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
+    // How many files the caches refused to keep, and saves the database refused for want of room; and how many had
+    // been when the player last cleared the caches.
+    [this.refusals, this.refusalsCleared] = [0, 0];
     // The games written, by their files, and the newest that a start must read at least.
     this.games = new Map();
     [this.written, this.days, this.saver] = [0, 0, null];
@@ -126,8 +152,9 @@ export class Browser {
   }
 
   // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "killed",
-  // "served"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it marks; or "noted",
-  // which only a row holds the saves to, that a start without the database knows that the database holds the game.
+  // "served", "installed"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
+  // marks; or "noted", which only a row holds the saves to, that a start without the database knows that the database
+  // holds the game.
   fault(check, text) {
     if (!this.faults.some((fault) => fault.text === text)) this.faults.push({ check, text });
   }
@@ -311,8 +338,9 @@ export class Browser {
     const finder = (cacheName) => {
       const entries = () => storage.caches.get(cacheName) ?? new Map();
       return (request, { ignoreSearch = false } = {}) => {
-        const url = new URL(request.url ?? request, scope);
-        if (!ignoreSearch) return entries().get(url.href);
+        const href = hrefOf(String(request.url ?? request));
+        if (!ignoreSearch) return entries().get(href);
+        const url = new URL(href);
         url.search = "";
         for (const entry of entries().values()) if (entry.bare === url.href) return entry;
         return undefined;
@@ -358,6 +386,7 @@ export class Browser {
             const before = cache.get(url)?.body.length ?? 0;
             if (storage.refuseNext || this.usage() - before + body.length > storage.quota) {
               storage.refuseNext = false;
+              if (url.includes("__WB_REVISION__")) this.refusals++;
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
               // An install whose record of its files is refused fails: no start can play that build.
               if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
@@ -779,6 +808,9 @@ export class Browser {
     if (replaced) this.redundant(replaced);
     this.registration.installing = worker;
     worker.state = "installing";
+    // A first visit: no build plays yet, and this one is judged on leaving one that plays offline.
+    const { epoch, storage } = this;
+    Object.assign(worker, { first: !this.registration.active, epoch, leastQuota: storage.quota });
     this.say(`${worker.name} installs`);
     const event = new ExtendableEvent("install");
     const instance = this.dispatch(worker, event);
@@ -787,6 +819,7 @@ export class Browser {
     this.registration.installing = null;
     if (!installed) {
       this.say(`${worker.name} failed to install`);
+      this.judgeFirstVisit(worker, "failed to install");
       this.redundant(worker);
       return;
     }
@@ -821,6 +854,7 @@ export class Browser {
     if (active && this.startKept(active.build) && !this.startKept(waiting.build)) {
       this.fault("whole", `build ${waiting.build} took over from build ${active.build} without its start kept`);
     }
+    if (!active && !this.startKept(waiting.build)) this.judgeFirstVisit(waiting, "took over without its start kept");
     const event = new ExtendableEvent("activate");
     const instance = this.dispatch(waiting, event);
     await this.lifetime(instance, event);
@@ -828,6 +862,24 @@ export class Browser {
     waiting.markActivated();
     // A page that no worker serves asks the active one to take it over.
     for (const window of this.windows) if (!window.controller) this.post(waiting, { takeOver: true }, window);
+  }
+
+  // A first visit whose start the quota holds ends with a worker that plays it offline, unless the ground changed under
+  // its install: the player cleared the caches, the browser stopped the worker or was killed, the network went or
+  // changed its build. Those leave the next start with a network to install again. A file that the caches refused, or a
+  // save that the database refused for want of room, says to the worker that the quota is full, and it holds to that
+  // for a day unless the player clears the caches: as far as it can know, the quota cannot hold the start.
+  judgeFirstVisit(worker, what) {
+    if (!worker.first || worker.epoch !== this.epoch || this.refusals !== this.refusalsCleared) return;
+    const start = [...this.sites[worker.build - 1].files].filter(([path]) => isStart(path));
+    const bytes = start.reduce((sum, [, { bytes }]) => sum + bytes.length, 0);
+    const saves = Math.max(savesShare(worker.leastQuota), databaseBytes(this.storage.database.files));
+    // A few notes and the record of the build that plays beside the start.
+    if (bytes + saves + 2 * KiB > worker.leastQuota) return;
+    this.fault(
+      "installed",
+      `build ${worker.build}'s first visit ${what}, though its start of ${bytes} bytes fits in a quota of ${worker.leastQuota} and nothing changed under it: no game without a network`,
+    );
   }
 
   // ---- The player.
@@ -1042,6 +1094,7 @@ export class Browser {
   }
 
   clearCaches() {
+    this.refusalsCleared = this.refusals;
     this.storage.caches.clear();
     this.network.remembered.clear();
     this.epoch++;
@@ -1193,9 +1246,59 @@ function compiled(script, name) {
 }
 
 function responseOf({ url, body, status, headers }) {
-  const response = new Response(status === 204 ? null : body, { status, headers });
+  const response = status === 204 ? new Response(null, { status, headers }) : new Answer(body, { status, headers });
   Object.defineProperty(response, "url", { value: url });
   return response;
+}
+// An answer of the fakes, whose body is made a stream only where the worker asks for it as one: Node's streams take
+// longer to make than the rest of most answers. Read once, as any answer's body.
+class Answer extends Response {
+  #bytes;
+  #stream;
+  #used = false;
+  constructor(bytes, init) {
+    super(null, init);
+    this.#bytes = bytes;
+  }
+  get body() {
+    this.#stream ??= new Response(this.#bytes).body;
+    return this.#stream;
+  }
+  get bodyUsed() {
+    return this.#used || Boolean(this.#stream?.locked);
+  }
+  #take() {
+    if (this.bodyUsed) return Promise.reject(new TypeError("Body is unusable: Body has already been read"));
+    if (this.#stream) return null;
+    this.#used = true;
+    return Promise.resolve(this.#bytes);
+  }
+  arrayBuffer() {
+    const bytes = this.#take();
+    if (!bytes) return new Response(this.#stream).arrayBuffer();
+    return bytes.then((each) => each.buffer.slice(each.byteOffset, each.byteOffset + each.length));
+  }
+  text() {
+    return this.arrayBuffer().then((buffer) => new TextDecoder().decode(buffer));
+  }
+  json() {
+    return this.text().then(JSON.parse);
+  }
+  blob() {
+    return this.arrayBuffer().then((buffer) => new Blob([buffer], { type: this.headers.get("content-type") ?? "" }));
+  }
+  clone() {
+    if (this.bodyUsed) throw new TypeError("Response.clone: Body has already been consumed.");
+    const init = { status: this.status, statusText: this.statusText, headers: this.headers };
+    let copy;
+    if (this.#stream) {
+      const [own, other] = this.#stream.tee();
+      this.#stream = own;
+      copy = new Response(other, init);
+    } else copy = new Answer(this.#bytes, init);
+    Object.defineProperty(copy, "url", { value: this.url });
+    return copy;
+  }
 }
 
 // The name that a build's page says it is of.

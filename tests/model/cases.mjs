@@ -16,6 +16,7 @@ export const checks = [
   ["saves", "a save within the saves' share is written", {}],
   ["killed", "a start after any kill reads a whole game, the one last stored or a later one", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
+  ["installed", "a first visit whose start the quota holds ends with a worker that has its start kept", {}],
 ];
 
 // The sequences that fast-check found and shrank, and those met in a browser, each run in the orders of the fakes'
@@ -298,5 +299,15 @@ export const rows = [
     check: "killed",
     says: "two windows of the game save while the quota is short, and the first one's save is refused: tried again once the worker has made room, it gives way to the other window's save, made after it",
     sequence: [steps.play(), steps.play(), steps.quota(20), steps.saveIn(0), steps.saveIn(1), steps.wait()],
+  },
+  },
+  {
+    check: "installed",
+    says: "a first visit's install fails as the network's build changes, and the next build's first visit finds what that install kept: it is of no build, since none plays, and the next build keeps its start in its room and takes over",
+    setup: { quota: 20 * 1024 },
+    sequence: [
+      ...[steps.network(false), steps.network(true), steps.update(), steps.start(), steps.update(), steps.wait()],
+      ...[steps.update(), steps.play()],
+    ],
   },
 ];

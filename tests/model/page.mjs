@@ -215,6 +215,7 @@ function transactionOf(browser, page, connection, mode) {
       if (storage.refuseNext || grows) {
         const full = !storage.refuseNext;
         storage.refuseNext = false;
+        if (full) browser.refusals++;
         transaction.state = "aborted";
         transaction.error = full
           ? new DOMException("The quota has been exceeded.", "QuotaExceededError")

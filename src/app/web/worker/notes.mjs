@@ -4,6 +4,7 @@
 import site from "site-listing";
 import { addressOf, bare, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
 import { keptSize } from "./packing.mjs";
+import { state } from "./state.mjs";
 
 export const noteKey = (name) => addressOf(`service-worker.js?${name}`);
 export async function readNote(name) {
@@ -68,7 +69,7 @@ export async function guardedBuilds(cache, listing = null) {
   const playing = await playingBuild(cache);
   const guarded = [];
   if (playing && playing.build !== site.build) guarded.push(filesOf(playing));
-  if (!playing) guarded.push(await unrecordedStart(cache, listing));
+  if (!playing && self.registration.active) guarded.push(await unrecordedStart(cache, listing));
   if (self.registration.installing || self.registration.waiting) {
     for (const record of await otherRecords(cache, listing)) {
       if (record.build !== site.build && record.build !== playing?.build) guarded.push(filesOf(record));
@@ -77,7 +78,9 @@ export async function guardedBuilds(cache, listing = null) {
   return guarded.filter((files) => files.length);
 }
 // Written by no worker: the kept files at the paths of this build's start, other than this build's own, are taken to be
-// the start of the build that plays. On a first visit there are none, however much of its own start it has kept.
+// the start of the build that plays. On a first visit there is none, however much of a start the cache holds: what
+// another build's install kept before it failed is of no build, and a start that it guarded would leave no room for
+// this one's.
 async function unrecordedStart(cache, listing) {
   const start = site.files.slice(0, site.start);
   const startPaths = new Set(start.map(([path]) => addressOf(path)));
@@ -92,9 +95,17 @@ export async function recordOf(cache, build) {
   const playing = record ? null : await playingBuild(cache);
   return record ?? (playing?.build === build ? playing : null);
 }
+// A record never changes under its key, which names its build by the build's files: once read, it is read again only
+// where the listing names it no more and then again.
 export async function otherRecords(cache, listing = null) {
   const keys = (await listed(cache, listing)).map(({ url }) => url).filter(isRecord);
-  return (await Promise.all(keys.map((key) => readRecord(cache, key)))).filter((record) => record?.files);
+  for (const key of state.records.keys()) if (!keys.includes(key)) state.records.delete(key);
+  const read = async (key) => {
+    const record = state.records.get(key) ?? (await readRecord(cache, key));
+    if (record?.files) state.records.set(key, record);
+    return record;
+  };
+  return (await Promise.all(keys.map(read))).filter((record) => record?.files);
 }
 // The cache's keys: `listing` where given, or as the cache lists them now, or none where the browser refuses that.
 const listed = async (cache, listing) => listing ?? (await cache.keys().catch(() => []));

@@ -38,6 +38,8 @@ export const state = {
   // The keeping under way: one at a time, and how many are under way or waiting for their turn.
   keeping: Promise.resolve(),
   keepings: 0,
+  // The records of builds that the cache's listing names, by key, as read.
+  records: new Map(),
   // Whether this build came on a first visit.
   firstBuild: false,
   // The letting go of the build before, once begun.
