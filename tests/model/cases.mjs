@@ -300,7 +300,6 @@ export const rows = [
     says: "two windows of the game save while the quota is short, and the first one's save is refused: tried again once the worker has made room, it gives way to the other window's save, made after it",
     sequence: [steps.play(), steps.play(), steps.quota(20), steps.saveIn(0), steps.saveIn(1), steps.wait()],
   },
-  },
   {
     check: "installed",
     says: "a first visit's install fails as the network's build changes, and the next build's first visit finds what that install kept: it is of no build, since none plays, and the next build keeps its start in its room and takes over",
