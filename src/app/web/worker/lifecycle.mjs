@@ -73,7 +73,7 @@ export function install(event) {
   // A build whose install failed is guarded by no keeping until it installs again, and writes its record anew then:
   // the record goes, so that builds that failed one after another leave no records behind.
   const forgotten = installed.catch(async (failure) => {
-    if (recorded) await forgetOwnRecord(await openCache());
+    if (recorded || state.firstBuild) await forgetOwnRecord(await openCache());
     throw failure;
   });
   event.waitUntil(forgotten);
@@ -213,7 +213,9 @@ export async function roomForSaves({ data, ports }) {
 // start without a network could not play its kept start.
 export async function keepSounds(kind) {
   const cache = await openCache();
-  if (!(await playingBuild(cache)) && !(await recordOf(cache, site.build))) await writeOwnRecord();
+  // A first visit's install writes no record (its record is the note of the build that plays).
+  const unrecorded = !state.firstBuild && !(await playingBuild(cache)) && !(await recordOf(cache, site.build));
+  if (unrecorded) await writeOwnRecord();
   if ((await kindKept()) !== kind) {
     // Written first, so that a worker stopped while it lets the other kind go does not keep that kind again. A full
     // quota cannot even take this: the sounds are then kept when a page next says the kind.
