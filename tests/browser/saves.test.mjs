@@ -113,9 +113,10 @@ async function olderGame(t) {
   return { card, files: Object.fromEntries(files.map(([name, content]) => [name.replace(/^\/one\//, ""), content])) };
 }
 
-// What local storage holds but for this build's notes that a copy's saves are in the database.
-const olderBuilds = (held) =>
-  Object.fromEntries(Object.entries(held).filter(([name]) => !name.endsWith(" in the database")));
+// What local storage holds but for this build's notes: that a copy's saves are in the database, and which kind of
+// sound it plays.
+const ownNote = (name) => name.endsWith(" in the database") || name.startsWith("orvane sounds in ");
+const olderBuilds = (held) => Object.fromEntries(Object.entries(held).filter(([name]) => !ownNote(name)));
 
 // What the older builds left: the files under the bare names, and what they marked. Each copy, wherever it plays,
 // goes on from the old game, and a new game in one copy leaves the other's as it was.
