@@ -76,6 +76,9 @@ mergeInto(LibraryManager.library, {
         if (started) return database && database.close();
         started = true;
         saves.database = database;
+        // Read before the inherited files join them: the note says that the database holds a game, which it then does
+        // not yet.
+        const inDatabase = Boolean(database) && files.size > 0;
         saves.held = files || new Map();
         saves.unreachable = !database && saves.local(saves.note()) !== null;
         const writtenLocally = Number(saves.local(saves.writtenName())) || 0;
@@ -86,7 +89,7 @@ mergeInto(LibraryManager.library, {
           saves.held.forEach((_, name) => saves.unstored.add(name));
           saves.store();
         } else if (saves.held.size === 0 && !saves.unreachable) saves.inherit();
-        if (database && files.size > 0) saves.notice();
+        if (inDatabase) saves.notice();
         removeRunDependency("saves");
       };
       setTimeout(() => start(null), saves.patience);
