@@ -279,14 +279,17 @@ export class Browser {
   keptStarts() {
     return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));
   }
-  // The builds whose start files no worker may let go of: the one that plays, and one that installs or waits; not one
-  // whose install is bound to fail, its record of its files refused.
+  // The builds whose start files no worker may let go of: the one that plays, and one that installs or waits. A build
+  // that installs beside another is guarded once its record of its files is kept: until then no record names its
+  // files, and they are of no build, as they stay where the record is refused, which fails the install. A first visit
+  // writes no record, and no other worker keeps beside it.
   guardedBuilds() {
     const { active, waiting, installing } = this.registration;
+    const recorded = installing && (installing.recorded || !active);
     return [
       [active, "plays"],
       [waiting, "waits"],
-      [installing?.unrecorded ? null : installing, "installs"],
+      [recorded ? installing : null, "installs"],
     ].filter(([worker]) => worker);
   }
 
@@ -344,16 +347,15 @@ export class Browser {
             if (storage.refuseNext || this.usage() - before + body.length > storage.quota) {
               storage.refuseNext = false;
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
-              // An install whose record of its files is refused fails: no start can play that build.
-              if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
-                instance.worker.unrecorded = true;
-              }
               throw this.quotaError(errors);
             }
             const [path, bare] = [pathOf(url), url.replace(/\?.*/, "")];
             const { status, headers } = response;
             const entry = { url, path, bare, body, hash: sha256(body), status, headers: [...headers] };
             cache.set(url, entry);
+            if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
+              instance.worker.recorded = true;
+            }
             const as = url.replace(scope, "");
             this.detail(() => `${instance.worker.name} kept ${this.versionName(path, body)} as ${as}`);
             this.checkKeeping(instance, entry);

@@ -258,4 +258,16 @@ export const rows = [
       steps.play(),
     ],
   },
+  {
+    check: "guarded",
+    // An install whose record of its files the quota refuses fails: until the record is kept no record names those
+    // files, and the keeping of the build that plays may let them go.
+    says: "a build installs again beside a newer one that plays, and the quota refuses its record: the newer build's keeping lets go of that build's files, which are of no build, and of no start file that a record names",
+    setup: { engine: "firefox" },
+    sequence: [
+      ...[steps.update(), steps.play(), steps.start(), steps.playOn(), steps.update(), steps.update(), steps.wait()],
+      ...[steps.quota(20), steps.start(), steps.putUp(1), steps.refuse(), steps.network(true), steps.update()],
+      ...[steps.quit(), steps.update(), steps.stop(), steps.start()],
+    ],
+  },
 ];
