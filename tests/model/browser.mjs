@@ -810,8 +810,9 @@ export class Browser {
     window.changes = this.changes;
     const served = {};
     const ask = (path, mode, clientId) => this.asksFor(window, () => asked(path, mode, clientId));
-    const asked = async (path, mode, clientId) => {
-      const url = `${scope}${path === "index.html" ? "" : path}`;
+    // A start that the worker sends to another address goes there, as a browser follows a redirect, in the same window.
+    const asked = async (path, mode, clientId, redirects = 0) => {
+      const url = mode === "navigate" ? window.url : `${scope}${path === "index.html" ? "" : path}`;
       const request = new Request(url, { mode: mode === "navigate" ? "same-origin" : mode });
       if (mode === "navigate") Object.defineProperty(request, "mode", { value: "navigate" });
       let response = null;
@@ -831,6 +832,12 @@ export class Browser {
           response = await Promise.race([event.answer.catch(() => null), instance.died.then(() => null)]);
         } else response = await this.pageFetch(request);
       } else response = await this.pageFetch(request);
+      const to = mode === "navigate" && [301, 302, 303, 307, 308].includes(response?.status) && response.headers.get("location");
+      if (to && redirects < 5) {
+        window.url = new URL(to, url).href;
+        this.say(`the start in window ${window.id} was sent to ${window.url.replace(scope, "")}`);
+        return asked(path, mode, clientId, redirects + 1);
+      }
       const body =
         response && response.type !== "error" && response.status === 200 ? Buffer.from(await response.arrayBuffer()) : null;
       served[path] = body;

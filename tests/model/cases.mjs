@@ -270,4 +270,12 @@ export const rows = [
       ...[steps.quit(), steps.update(), steps.stop(), steps.start()],
     ],
   },
+  {
+    check: "whole",
+    says: "after a clear, starts play the network's builds, which install and wait with their starts kept, and the quota then refuses the note of a page on a kept start: the start is sent to its address marked with that build, and plays it without a network",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.clear(), steps.play(), steps.putUp(3), steps.play(), steps.quota(20)],
+      ...[steps.network(false), steps.play()],
+    ],
+  },
 ];
