@@ -271,6 +271,15 @@ export const rows = [
     ],
   },
   {
+    check: "room",
+    says: "the quota is cut while a build installs beside the one that plays, whose keeping lets files go for it: the installing build judges the room by the quota now, not by the one that its keeping began with",
+    sequence: [
+      ...[steps.putUp(3), steps.play(), steps.update(), steps.quota(1024), steps.quit(), steps.start(), steps.update()],
+      ...[steps.network(false), steps.close(0), steps.network(true), steps.network(false), steps.playOn()],
+      ...[steps.putUp(3), steps.playOn(), steps.quit(), steps.quota(20), steps.network(true), steps.wait()],
+    ],
+  },
+  {
     check: "whole",
     says: "after a clear, starts play the network's builds, which install and wait with their starts kept, and the quota then refuses the note of a page on a kept start: the start is sent to its address marked with that build, and plays it without a network",
     sequence: [
