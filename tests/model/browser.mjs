@@ -315,10 +315,14 @@ export class Browser {
             const entry = find(request, options);
             return entry && responseOf(entry);
           }),
+        // Every entry at the address, or at its path where the search is ignored.
         matchAll: (request, options) =>
           this.answer(instance, "cache.matchAll", () => {
-            const entry = request && find(request, options);
-            return request ? (entry ? [responseOf(entry)] : []) : [...entries().values()].map(responseOf);
+            if (!request) return [...entries().values()].map(responseOf);
+            if (!options?.ignoreSearch) return [find(request, options)].filter(Boolean).map(responseOf);
+            const url = new URL(request.url ?? request, scope);
+            url.search = "";
+            return [...entries().values()].filter(({ bare }) => bare === url.href).map(responseOf);
           }),
         keys: (request, options) =>
           this.answer(instance, "cache.keys", () => {

@@ -287,4 +287,13 @@ export const rows = [
       ...[steps.network(false), steps.play()],
     ],
   },
+  {
+    check: "whole",
+    says: "Firefox at the brim of the site's limit refuses to list the cache when a start without a network looks for a waiting build's kept start after a clear: the records are found among the worker's notes, and the start plays it",
+    setup: { engine: "firefox", refusesLookups: true },
+    sequence: [
+      ...[steps.play(), steps.update(), steps.clear(), steps.play(), steps.quota(20), steps.network(false)],
+      steps.play(),
+    ],
+  },
 ];

@@ -92,9 +92,13 @@ export async function recordOf(cache, build) {
   const playing = record ? null : await playingBuild(cache);
   return record ?? (playing?.build === build ? playing : null);
 }
+// Where the browser refuses the listing (Firefox may, at the brim of the site's limit), the records are found among the
+// worker's notes, which share one path: the build that plays comes with them, as its note has the same form.
 export async function otherRecords(cache, listing = null) {
-  const keys = (await listed(cache, listing)).map(({ url }) => url).filter(isRecord);
-  return (await Promise.all(keys.map((key) => readRecord(cache, key)))).filter((record) => record?.files);
+  const keys = (listing ?? (await cache.keys().catch(() => null)))?.map(({ url }) => url).filter(isRecord);
+  const notes = keys ? [] : await cache.matchAll(noteKey(""), { ignoreSearch: true }).catch(() => []);
+  const read = keys ? keys.map((key) => readRecord(cache, key)) : notes.map((note) => note.json().catch(() => null));
+  return (await Promise.all(read)).filter((record) => record?.files);
 }
 // The cache's keys: `listing` where given, or as the cache lists them now, or none where the browser refuses that.
 const listed = async (cache, listing) => listing ?? (await cache.keys().catch(() => []));
