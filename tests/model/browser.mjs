@@ -319,12 +319,13 @@ export class Browser {
   keptStarts() {
     return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));
   }
-  // The builds whose start files no worker may let go of: the one that plays, and one that installs or waits; not one
-  // whose install is bound to fail, its record of its files refused, nor an update's install before it has written
-  // that record, since it keeps nothing before (a first visit's writes none, and no other build keeps beside it).
+  // The builds whose start files no worker may let go of: the one that plays, and one that installs or waits. A build
+  // that installs beside another is guarded once its record of its files is kept: until then no record names its
+  // files, and they are of no build, as they stay where the record is refused, which fails the install. A first visit
+  // writes no record, and no other worker keeps beside it.
   guardedBuilds() {
     const { active, waiting, installing } = this.registration;
-    const recorded = installing && !installing.unrecorded && (installing.recorded || !active);
+    const recorded = installing && (installing.recorded || !active);
     return [
       [active, "plays"],
       [waiting, "waits"],
@@ -355,10 +356,14 @@ export class Browser {
             const entry = find(request, options);
             return entry && responseOf(entry);
           }),
+        // Every entry at the address, or at its path where the search is ignored.
         matchAll: (request, options) =>
           this.answer(instance, "cache.matchAll", () => {
-            const entry = request && find(request, options);
-            return request ? (entry ? [responseOf(entry)] : []) : [...entries().values()].map(responseOf);
+            if (!request) return [...entries().values()].map(responseOf);
+            if (!options?.ignoreSearch) return [find(request, options)].filter(Boolean).map(responseOf);
+            const url = new URL(request.url ?? request, scope);
+            url.search = "";
+            return [...entries().values()].filter(({ bare }) => bare === url.href).map(responseOf);
           }),
         keys: (request, options) =>
           this.answer(instance, "cache.keys", () => {
@@ -388,10 +393,6 @@ export class Browser {
               storage.refuseNext = false;
               if (url.includes("__WB_REVISION__")) this.refusals++;
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
-              // An install whose record of its files is refused fails: no start can play that build.
-              if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
-                instance.worker.unrecorded = true;
-              }
               throw this.quotaError(errors);
             }
             const [path, bare] = [pathOf(url), url.replace(/\?.*/, "")];
@@ -897,8 +898,9 @@ export class Browser {
     window.changes = this.changes;
     const served = {};
     const ask = (path, mode, clientId) => this.asksFor(window, () => asked(path, mode, clientId));
-    const asked = async (path, mode, clientId) => {
-      const url = `${scope}${path === "index.html" ? "" : path}`;
+    // A start that the worker sends to another address goes there, as a browser follows a redirect, in the same window.
+    const asked = async (path, mode, clientId, redirects = 0) => {
+      const url = mode === "navigate" ? window.url : `${scope}${path === "index.html" ? "" : path}`;
       const request = new Request(url, { mode: mode === "navigate" ? "same-origin" : mode });
       if (mode === "navigate") Object.defineProperty(request, "mode", { value: "navigate" });
       let response = null;
@@ -918,6 +920,12 @@ export class Browser {
           response = await Promise.race([event.answer.catch(() => null), instance.died.then(() => null)]);
         } else response = await this.pageFetch(request);
       } else response = await this.pageFetch(request);
+      const to = mode === "navigate" && [301, 302, 303, 307, 308].includes(response?.status) && response.headers.get("location");
+      if (to && redirects < 5) {
+        window.url = new URL(to, url).href;
+        this.say(`the start in window ${window.id} was sent to ${window.url.replace(scope, "")}`);
+        return asked(path, mode, clientId, redirects + 1);
+      }
       const body =
         response && response.type !== "error" && response.status === 200 ? Buffer.from(await response.arrayBuffer()) : null;
       served[path] = body;

@@ -309,4 +309,42 @@ export const rows = [
       ...[steps.update(), steps.play()],
     ],
   },
+  {
+    check: "guarded",
+    // An install whose record of its files the quota refuses fails: until the record is kept no record names those
+    // files, and the keeping of the build that plays may let them go.
+    says: "a build installs again beside a newer one that plays, and the quota refuses its record: the newer build's keeping lets go of that build's files, which are of no build, and of no start file that a record names",
+    setup: { engine: "firefox" },
+    sequence: [
+      ...[steps.update(), steps.play(), steps.start(), steps.playOn(), steps.update(), steps.update(), steps.wait()],
+      ...[steps.quota(20), steps.start(), steps.putUp(1), steps.refuse(), steps.network(true), steps.update()],
+      ...[steps.quit(), steps.update(), steps.stop(), steps.start()],
+    ],
+  },
+  {
+    check: "room",
+    says: "the quota is cut while a build installs beside the one that plays, whose keeping lets files go for it: the installing build judges the room by the quota now, not by the one that its keeping began with",
+    sequence: [
+      ...[steps.putUp(3), steps.play(), steps.update(), steps.quota(1024), steps.quit(), steps.start(), steps.update()],
+      ...[steps.network(false), steps.close(0), steps.network(true), steps.network(false), steps.playOn()],
+      ...[steps.putUp(3), steps.playOn(), steps.quit(), steps.quota(20), steps.network(true), steps.wait()],
+    ],
+  },
+  {
+    check: "whole",
+    says: "after a clear, starts play the network's builds, which install and wait with their starts kept, and the quota then refuses the note of a page on a kept start: the start is sent to its address marked with that build, and plays it without a network",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.clear(), steps.play(), steps.putUp(3), steps.play(), steps.quota(20)],
+      ...[steps.network(false), steps.play()],
+    ],
+  },
+  {
+    check: "whole",
+    says: "Firefox at the brim of the site's limit refuses to list the cache when a start without a network looks for a waiting build's kept start after a clear: the records are found among the worker's notes, and the start plays it",
+    setup: { engine: "firefox", refusesLookups: true },
+    sequence: [
+      ...[steps.play(), steps.update(), steps.clear(), steps.play(), steps.quota(20), steps.network(false)],
+      steps.play(),
+    ],
+  },
 ];

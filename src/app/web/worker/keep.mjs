@@ -188,11 +188,15 @@ async function keepHeld({ kind, only }, holding) {
   // Whether the room still holds a file of `size`, with what other workers and this worker's pages kept since the cache
   // was listed: the browser's estimate counts it at once, where this keeping's count does not. Listing the cache again
   // would count it too, but took a tenth of a second or more in Chromium for a whole build's files on a busy machine.
+  // The quota may have shrunk since the keeping began, as the disk fills: the room is judged by the quota now, and the
+  // rounds after count with it.
   const fits = async (size, start) => {
     if (!besideAnother() && state.pagesKept === ours.pagesKept) return true;
-    const { usage } = await estimate();
-    if (usage === undefined || usage <= used) return true;
-    const { room: free, leeway } = roomAt(await room(estimated, usage));
+    const now = await estimate();
+    const shrunk = now.quota !== undefined && now.quota < estimated.quota;
+    if (shrunk) estimated = { ...estimated, quota: now.quota };
+    if (now.usage === undefined || (!shrunk && now.usage <= used)) return true;
+    const { room: free, leeway } = roomAt(await room(estimated, Math.max(now.usage, used)));
     return size <= free + (start ? leeway : 0);
   };
   for (let round = 0; ; round++) {

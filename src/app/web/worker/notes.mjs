@@ -96,9 +96,15 @@ export async function recordOf(cache, build) {
   return record ?? (playing?.build === build ? playing : null);
 }
 // A record never changes under its key, which names its build by the build's files: once read, it is read again only
-// where the listing names it no more and then again.
+// where the listing names it no more and then again. Where the browser refuses the listing (Firefox may, at the brim of
+// the site's limit), the records are found among the worker's notes, which share one path: the build that plays comes
+// with them, as its note has the same form.
 export async function otherRecords(cache, listing = null) {
-  const keys = (await listed(cache, listing)).map(({ url }) => url).filter(isRecord);
+  const keys = (listing ?? (await cache.keys().catch(() => null)))?.map(({ url }) => url).filter(isRecord);
+  if (!keys) {
+    const notes = await cache.matchAll(noteKey(""), { ignoreSearch: true }).catch(() => []);
+    return (await Promise.all(notes.map((note) => note.json().catch(() => null)))).filter((record) => record?.files);
+  }
   for (const key of state.records.keys()) if (!keys.includes(key)) state.records.delete(key);
   const read = async (key) => {
     const record = state.records.get(key) ?? (await readRecord(cache, key));

@@ -107,23 +107,35 @@ async function listed(script, stamp) {
 }
 
 // A page on the network's build whose note the quota refused carries this in its address instead, with the name that
-// its page said: a worker stopped and started again knows both from that.
+// its page said: a worker stopped and started again knows both from that. So does a page on another build's kept start,
+// with that build's name, under its own mark.
 const marker = "network";
+const keptMarker = "kept";
 const marked = (url) => new URL(url).searchParams.has(marker);
 const markedStamp = (url) => new URL(url).searchParams.get(marker) || undefined;
-// The address marked with `stamp`, or without a mark where `stamp` is null.
+const markedKept = (url) => new URL(url).searchParams.get(keptMarker) || undefined;
+// The address marked with `stamp`, or without a mark where `stamp` is null; never with the mark of a kept start.
 function withMarker(url, stamp) {
   const address = new URL(url);
+  address.searchParams.delete(keptMarker);
   if (stamp === null) address.searchParams.delete(marker);
   else address.searchParams.set(marker, stamp ?? "");
   return address.href;
 }
-// Whether a page that this worker knows nothing of plays the network's build, by its address; the answer is kept.
+function withKeptMarker(url, build) {
+  const address = new URL(withMarker(url, null));
+  address.searchParams.set(keptMarker, build);
+  return address.href;
+}
+// Whether a page that this worker knows nothing of plays the network's build, by its address; the answer is kept. A
+// page whose address says another build's kept start is written down with that build.
 async function ofTheNetwork(clientId) {
   const client = clientId ? await self.clients.get(clientId) : null;
-  const network = Boolean(client && marked(client.url));
+  const build = client && markedKept(client.url);
+  if (build) (await keptBuildPages()).set(clientId, build);
+  const network = Boolean(client && !build && marked(client.url));
   if (network) state.onTheNetwork.set(clientId, markedStamp(client.url));
-  else state.ofThisBuild.add(clientId);
+  else if (!build) state.ofThisBuild.add(clientId);
   return network;
 }
 
@@ -158,6 +170,7 @@ export function serve(event) {
       if (pages.has(clientId)) return toNetwork();
       if (others.has(clientId)) return Response.error();
       if (await ofTheNetwork(clientId)) return toNetwork();
+      if (kept.has(clientId)) return fromKeptBuild(kept.get(clientId), request);
       return router.handleRequest({ request, event }) ?? fetch(request);
     }),
   );
@@ -168,8 +181,14 @@ export function serve(event) {
 //
 // The page on the network's build is written down; where the quota refuses that, the start is sent to its own address
 // marked as the network's, which the worker reads back from the page whatever it has lost. A marked address that
-// starts on this build is sent back to its own.
+// starts on this build is sent back to its own, and so is one marked with a kept start that it does not play.
 async function start(event) {
+  const started = await startOn(event);
+  const { url } = event.request;
+  if (!markedKept(url) || started.kept) return started;
+  return { page: Response.redirect(withMarker(url, null), 303), ours: false };
+}
+async function startOn(event) {
   const { request, resultingClientId: page } = event;
   const atHand = await programAtHand().catch(() => true);
   if (!atHand || (await newerUnkept(page).catch(() => false))) {
@@ -179,8 +198,8 @@ async function start(event) {
     const stamp = answer && !marked(request.url) ? await stampOf(answer) : undefined;
     if (stamp === site.stamp) return { page: answer, ours: true };
     if (answer) return ofAnotherBuild(request, page, answer, stamp);
-    const kept = atHand ? null : await keptStart(page).catch(() => null);
-    if (kept) return { page: kept, ours: false };
+    const kept = atHand ? null : await keptStart(page, request.url).catch(() => null);
+    if (kept) return kept;
   }
   // The cache may lack this build's page, and the network have another build's by now: that page plays its own build
   // whole, as above, and never with this build's program.
@@ -190,10 +209,10 @@ async function start(event) {
   // The player may have cleared the cache while a page played the network's build, which then installed or waits with
   // its start kept: a start without a network plays that start, this build's page being gone.
   if (!answer?.ok) {
-    const kept = await keptStart(page).catch(() => null);
-    if (kept) return { page: kept, ours: false };
+    const kept = await keptStart(page, request.url).catch(() => null);
+    if (kept) return kept;
   }
-  if (marked(request.url)) return { page: Response.redirect(withMarker(request.url, null), 303), ours: false };
+  if (marked(request.url) || markedKept(request.url)) return { page: Response.redirect(withMarker(request.url, null), 303), ours: false };
   return { page: answer, ours: true };
 }
 // A start answered with the network's page of another build: the page plays that build's kept start if it installs or
@@ -211,10 +230,10 @@ async function ofAnotherBuild(request, page, answer, stamp) {
 
 // Without a network or this build's program, a start plays another build whole whose start is kept as it has it: one
 // that installs or waits, kept while the player played it from the network. The page is written down with that build,
-// and its requests are answered with that build's files alone; where the note cannot be kept, a worker started again
-// would not know the page, and the start plays nothing.
+// and its requests are answered with that build's files alone; where the quota refuses the note, the start is sent to
+// its own address marked with that build, which a worker started again reads back from the page.
 const keptBuildPages = () => pagesNoted("onKeptBuild", "kept", (note) => new Map(note));
-async function keptStart(page) {
+async function keptStart(page, url) {
   if (!page || !(self.registration.installing || self.registration.waiting)) return null;
   const cache = await openCache();
   for (const record of await otherRecords(cache)) {
@@ -222,7 +241,12 @@ async function keptStart(page) {
     const [path, hash] = record.files.find(([path]) => path === "index.html");
     const answer = await cache.match(keyOf(path, hash));
     if (!answer) continue;
-    if (await playsKept(page, record.build)) return answer;
+    if (await playsKept(page, record.build)) return { page: answer, ours: false, kept: true };
+    if (markedKept(url) === record.build) {
+      (await keptBuildPages()).set(page, record.build);
+      return { page: answer, ours: false, kept: true };
+    }
+    return { page: Response.redirect(withKeptMarker(url, record.build), 303), ours: false };
   }
   return null;
 }
