@@ -307,6 +307,9 @@ self.addEventListener("message", (event) => {
   if (${answering} && event.data && "roomForSaves" in event.data) event.ports[0].postMessage({ freed: 0 });
 });`;
 
+// The page waits three seconds for the worker's answer, and asks once more where none comes.
+const askedTwice = 7000;
+
 const quotaCases = {
   "the worker makes room": { refusals: 1, answering: true, saved: true },
   "the worker makes room, but not enough": { refusals: 2, answering: true, saved: false },
@@ -348,9 +351,10 @@ test("a save that the quota refuses is tried again once the worker has made room
         await louder(phone);
       }
       // The worker's answer, or the wait for it, and the one try after.
-      await sleep(answering ? 1000 : 4000);
+      await sleep(answering ? 1000 : askedTwice);
       assert.equal(await phone.page.evaluate(() => window.refusals), answering ? 0 : refusals - 1);
-      assert.deepEqual(await phone.page.evaluate(() => window.asked.length), 1);
+      // A worker that does not answer is asked once more, as one that the browser stopped while it gave room.
+      assert.deepEqual(await phone.page.evaluate(() => window.asked.length), answering ? 1 : 2);
 
       // The next save says what became of the last, and stores it with its own.
       if (!meanwhile) await openMenu(phone);
@@ -484,7 +488,7 @@ test("in Chromium, a site that the kept files fill: a save that the quota refuse
       await talk(phone);
       const card = await phone.texts();
       // The worker's answer, or the wait for it, and the one try after.
-      await sleep(4000);
+      await sleep(askedTwice);
       const gone = await afterTheRefusal(phone, answering, before);
 
       // The browser quit and started again, the quota as short as before.
@@ -555,7 +559,7 @@ test("in Firefox at its storage limit, the site's storage full: a save that the 
       await talk(phone);
       const card = await phone.texts();
       await until("the question for room", () => phone.page.evaluate(() => window.asked.length > 0));
-      await sleep(4000);
+      await sleep(askedTwice);
       const gone = await afterTheRefusal(phone, answering, before);
 
       await quitFirefox(fox);

@@ -347,4 +347,12 @@ export const rows = [
       steps.play(),
     ],
   },
+  {
+    check: "saves",
+    says: "the worker is stopped while it gives room for a save that the quota refused: the page, given no answer, asks again, and the save is written",
+    sequence: [
+      ...[steps.start(), steps.network(true), steps.wait(), steps.update(), steps.stop(), steps.update(), steps.quota(28)],
+      ...[steps.save(), steps.stop()],
+    ],
+  },
 ];

@@ -252,11 +252,13 @@ mergeInto(LibraryManager.library, {
     },
     // The saves come before any kept file: the service worker gives back room from the pictures and sounds it keeps.
     // Says whether it answered in time.
-    askForRoom: function (bytes) {
+    // A worker that the browser stopped while it gave room never answers: it is asked once more, and the message
+    // starts it again.
+    askForRoom: function (bytes, again = false) {
       const worker = navigator.serviceWorker;
       if (!worker) return Promise.resolve(false);
       return new Promise((done) => {
-        setTimeout(() => done(false), saves.patience);
+        setTimeout(() => done(!again && saves.askForRoom(bytes, true)), saves.patience);
         worker
           .getRegistration()
           .then((registration) => {
