@@ -209,8 +209,11 @@ test("the first window fits a small screen", async (t) => {
       const window = await gameWindow(display);
       await sleep(2000); // for the manager to have framed and placed it
       const numbers = (words) => (spawnSync("xprop", words, { env: display.env, encoding: "utf8" }).stdout.match(/-?\d+/g) ?? []).map(Number);
+      const extents = () => numbers(["-id", window.id, "_NET_FRAME_EXTENTS"]).slice(-4);
+      // On a busy machine the manager may say the frame's size later still.
+      await until("the window's frame", () => extents().length === 4);
       const [areaX, areaY, areaWidth, areaHeight] = numbers(["-root", "_NET_WORKAREA"]);
-      const [left, right, top, bottom] = numbers(["-id", window.id, "_NET_FRAME_EXTENTS"]).slice(-4);
+      const [left, right, top, bottom] = extents();
       const { X, Y, WIDTH, HEIGHT } = window.geometry();
       const frame = { left: X - left, top: Y - top, right: X + WIDTH + right, bottom: Y + HEIGHT + bottom };
       const seen = `the frame from ${frame.left}, ${frame.top} to ${frame.right}, ${frame.bottom}, the window ${WIDTH} x ${HEIGHT}`;
