@@ -155,15 +155,14 @@ mergeInto(LibraryManager.library, {
     // What local storage holds for this copy: its folder's files, else the bare names. They become this copy's own
     // with its next write.
     inherit: function () {
-      const names = saves.localNames();
-      const own = names.filter((name) => name.startsWith(saves.folder + "orvane/"));
-      const found = own.length > 0 ? own : names.filter((name) => name.startsWith("orvane/"));
-      for (const name of found) {
-        const file = own.length > 0 ? name.slice(saves.folder.length) : name;
-        saves.held.set(file, saves.local(name));
+      const own = saves.localFiles();
+      const bare = saves.localNames().filter((name) => name.startsWith("orvane/"));
+      const found = own.size > 0 ? own : new Map(bare.map((name) => [name, saves.local(name)]));
+      found.forEach((content, file) => {
+        saves.held.set(file, content);
         // In local storage a folder's own files are stored already.
-        if (saves.database || own.length === 0) saves.unstored.add(file);
-      }
+        if (saves.database || own.size === 0) saves.unstored.add(file);
+      });
     },
 
     // The game wrote the file `name`, or moved it.
