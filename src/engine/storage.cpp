@@ -8,10 +8,11 @@ namespace orvane {
 
 namespace {
 
-bool holds_numbers(const KeyValues& entries, const NumberKeys& numbers) {
-  return std::all_of(numbers.begin(), numbers.end(), [&entries](const std::string& key) {
-    const auto found = entries.find(key);
-    return found == entries.end() || is_number(found->second);
+// Checked as the file spells them: `"7\1"` is no number, though it would read as 71.
+bool holds_numbers(const KeyValues& written, const NumberKeys& numbers) {
+  return std::all_of(numbers.begin(), numbers.end(), [&written](const std::string& key) {
+    const auto found = written.find(key);
+    return found == written.end() || is_number(found->second);
   });
 }
 
@@ -22,9 +23,8 @@ std::optional<KeyValues> Storage::read_whole(std::string_view file, std::string_
   if (left_.contains(file)) return std::nullopt;
   const std::optional<std::string> content = files_.read(file);
   if (!content) return std::nullopt;
-  if (is_whole(*content, section)) {
-    KeyValues entries = parse_key_values(*content, section);
-    if (holds_numbers(entries, numbers)) return entries;
+  if (is_whole(*content, section) && holds_numbers(written_values(*content, section), numbers)) {
+    return parse_key_values(*content, section);
   }
   const std::string name(file);
   if (held_elsewhere()) return std::nullopt;

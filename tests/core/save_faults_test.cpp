@@ -67,6 +67,20 @@ const Damage damages[] = {
      [](const std::string& whole) { return with_value(whole, "global.player_dead", "\"two\""); }},
     {"volume that is no number", "sound.ini",
      [](const std::string& whole) { return with_value(whole, "global.music_volume", "\"loud\""); }, true},
+    // Unescaped, it would read as 71.
+    {"day with a backslash in its digits", character,
+     [](const std::string& whole) { return with_value(whole, "global.day", "\"7\\1\""); }},
+    // The parser took it for a new section and dropped every key after it.
+    {"a section's line among the keys", character,
+     [](const std::string& whole) { return cat("[new_system]\n[x=y]\n", whole.substr(whole.find('\n') + 1)); }},
+    {"character file cut at a line end", character,
+     [](const std::string& whole) {
+       std::size_t end = 0;
+       for (int line = 0; line < 105; ++line) end = whole.find('\n', end) + 1;
+       return whole.substr(0, end);
+     }},
+    {"score file cut at a line end", "saved_score.ini",
+     [](const std::string& whole) { return whole.substr(0, whole.rfind('\n', whole.size() - 2) + 1); }, true},
 };
 
 TEST(SaveFaults, ADamagedSaveIsToldKeptAsideAndNeverHalfRead) {
@@ -126,11 +140,21 @@ TEST(SaveFaults, ADamagedFileThatCannotBeMovedIsLeftAsItIsAndNeverWritten) {
   EXPECT_EQ(run.files.contents.size(), files.contents.size());
 }
 
-// Whatever a later build adds is missing from the files of this one, and a player may take keys out. The game's own
-// writes are never cut: a file cut at a line end was cut by something else, and reads as one that lacks those keys.
+// The file as a build before the marks of a whole file wrote it.
+std::string unmarked(std::string content) {
+  for (const std::string_view key : {whole_begin, whole_end}) {
+    const std::size_t from = content.find(cat("\n", key, "=")) + 1;
+    content.erase(from, content.find('\n', from) - from + 1);
+  }
+  return content;
+}
+
+// Whatever a later build adds is missing from the files of this one, and a player may take keys out. A file of a build
+// before the marks, cut at a line end, cannot be told from one that lacks those keys, and reads as one.
 TEST(SaveFaults, AWholeSaveWithoutSomeKeysStillContinuesWithTheirDefaults) {
   MemoryFiles whole = game_in_progress();
   const std::string saved = with_value(whole.contents.at(character), "global.mission_completed_tribe", "\"3\"");
+  const std::string earlier = unmarked(saved);
   struct Case {
     const char* name;
     std::string content;
@@ -148,7 +172,9 @@ TEST(SaveFaults, AWholeSaveWithoutSomeKeysStillContinuesWithTheirDefaults) {
          return content;
        }(),
        5, 3},
-      {"the last keys taken off", saved.substr(0, saved.find("global.mission_completed_hashins=")), 8, 0},
+      {"the last keys of an earlier build's file taken off",
+       earlier.substr(0, earlier.find("global.mission_completed_hashins=")), 8, 0},
+      {"an earlier build's file", earlier, 8, 3},
       {"blanks around a typed number", with_value(saved, "global.player_health", " 20 "), 8, 3},
   };
   for (const Case& test : cases) {
