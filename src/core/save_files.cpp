@@ -120,8 +120,10 @@ void load_state(Game& game) {
   read_keys(game, game_over_file(state));
   // CONTINUE is offered only where it can go on with the game: never for a character file that is missing or damaged.
   const SaveFile character = character_file(state);
-  if (state.player_dead == Life::in_progress &&
-      !game.storage.read_whole(character.name, character.section, number_keys(character))) {
+  if (state.player_dead != Life::in_progress) {
+    // Told on the title: a file that is there but cannot be read is no missing one, for a NEW game to write over.
+    game.storage.check_readable(character.name);
+  } else if (!game.storage.read_whole(character.name, character.section, number_keys(character))) {
     state.player_dead = Life::no_game;
   }
   state.bunker_credit = std::max(state.bunker_credit, 0.0);

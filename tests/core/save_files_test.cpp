@@ -115,7 +115,7 @@ TEST(SaveFiles, AFullDiskKeepsTheOldFileAndIsReportedOnce) {
   }
   const std::string report = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
-  EXPECT_EQ(files.read("save.ini"), "old");
+  EXPECT_EQ(files.read("save.ini").content, "old");
   std::filesystem::remove_all(folder);
 }
 
