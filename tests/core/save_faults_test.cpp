@@ -463,6 +463,16 @@ TEST_F(SaveFolder, ACopyWritesOnlyIntoAFolderThatItHolds) {
       EXPECT_THAT(content_of(aside + "/" + character), testing::HasSubstr("FIRST"));
     }
 
+    // Its title refuses the saves in place of NEW and CONTINUE, and says so once, not on the plate as well.
+    first.open(ScreenId::start_game);
+    first.frames(16);
+    EXPECT_FALSE(says(first, "NEW") || says(first, "CONTINUE"));
+    const std::vector<DrawnText> drawn = first.texts();
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                            [](const DrawnText& text) { return text.text == "- SAVES IN USE -" && text.at.y < 200; }),
+              0);
+    EXPECT_TRUE(says(first, "- SAVES IN USE -"));
+
     // Once the other copy has ended, the first takes the folder that is there, and saves in it.
     second.reset();
     second_files.reset();
