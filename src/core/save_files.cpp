@@ -11,10 +11,13 @@ namespace {
 // Several times the longest text the game writes.
 constexpr std::size_t longest_text = 2000;
 
-// Writes the file's keys in the order of its table, and after them whatever else `others` holds.
+// Writes the file's keys in the order of its table, and after them whatever else `others` holds, between the marks of
+// a whole file.
 void write_keys(Game& game, const SaveFile& file, KeyValues others) {
   std::string content;
-  append_section(content, file.section);
+  begin_whole_file(content, file.section);
+  others.erase(std::string(whole_begin));
+  others.erase(std::string(whole_end));
   for (const SaveKey& entry : file.keys) {
     const std::string key = entry.key();
     const std::string* text = entry.field.text();
@@ -22,6 +25,7 @@ void write_keys(Game& game, const SaveFile& file, KeyValues others) {
     others.erase(key);
   }
   for (const auto& [key, value] : others) append_entry(content, key, value);
+  end_whole_file(content);
   game.storage.write(file.name, content);
 }
 
@@ -116,8 +120,10 @@ void load_state(Game& game) {
   read_keys(game, game_over_file(state));
   // CONTINUE is offered only where it can go on with the game: never for a character file that is missing or damaged.
   const SaveFile character = character_file(state);
-  if (state.player_dead == Life::in_progress &&
-      !game.storage.read_whole(character.name, character.section, number_keys(character))) {
+  if (state.player_dead != Life::in_progress) {
+    // Told on the title: a file that is there but cannot be read is no missing one, for a NEW game to write over.
+    game.storage.check_readable(character.name);
+  } else if (!game.storage.read_whole(character.name, character.section, number_keys(character))) {
     state.player_dead = Life::no_game;
   }
   state.bunker_credit = std::max(state.bunker_credit, 0.0);

@@ -37,28 +37,56 @@ std::string_view take_line(std::string_view& text) {
   return line;
 }
 
-KeyValues parse_key_values(std::string_view content, std::string_view section) {
+bool is_section_line(std::string_view line) {
+  return line.starts_with('[') && line.ends_with(']');
+}
+
+namespace {
+
+KeyValues parse(std::string_view content, std::string_view section, bool as_written) {
   KeyValues entries;
   bool in_section = false;
   while (!content.empty()) {
     const std::string_view line = take_line(content);
     const std::size_t equals = line.find('=');
-    if (line.starts_with('[') && line.ends_with(']')) {
+    if (is_section_line(line)) {
       in_section = line.substr(1, line.size() - 2) == section;
     } else if (in_section && equals != std::string_view::npos) {
-      if (auto value = unquote(line.substr(equals + 1))) entries[std::string(line.substr(0, equals))] = *value;
+      const std::string_view text = line.substr(equals + 1);
+      std::size_t length = 0;
+      if (auto value = unquote(text, &length)) {
+        const bool quoted = text.starts_with('"');
+        entries[std::string(line.substr(0, equals))] =
+            as_written && quoted ? std::string(text.substr(1, length - 2)) : *std::move(value);
+      }
     }
   }
   return entries;
 }
 
+}  // namespace
+
+KeyValues parse_key_values(std::string_view content, std::string_view section) {
+  return parse(content, section, false);
+}
+
+KeyValues written_values(std::string_view content, std::string_view section) {
+  return parse(content, section, true);
+}
+
 bool is_whole(std::string_view content, std::string_view section) {
   if (!content.ends_with('\n') || take_line(content) != "[" + std::string(section) + "]") return false;
+  // A file that begins with the mark ends with the other: without it, it was cut after a line.
+  const std::string begin = std::string(whole_begin) + "=\"\"";
+  const std::string end = std::string(whole_end) + "=\"\"\n";
+  if (content.starts_with(begin + "\n") && !content.ends_with("\n" + end)) return false;
   std::set<std::string_view> keys;
   while (!content.empty()) {
     const std::string_view line = take_line(content);
     const std::size_t equals = line.find('=');
     if (line.empty()) continue;
+    // The parser starts a new section on such a line, whatever else it holds: a file has only its own.
+    if (is_section_line(line)) return false;
     if (equals == 0 || equals == std::string_view::npos || !keys.insert(line.substr(0, equals)).second) return false;
     const std::string_view value = line.substr(equals + 1);
     // A quoted value ends at the line's end, on a quote that no backslash takes.
@@ -70,6 +98,15 @@ bool is_whole(std::string_view content, std::string_view section) {
 
 void append_section(std::string& content, std::string_view section) {
   content.append("[").append(section).append("]\n");
+}
+
+void begin_whole_file(std::string& content, std::string_view section) {
+  append_section(content, section);
+  append_entry(content, whole_begin, "");
+}
+
+void end_whole_file(std::string& content) {
+  append_entry(content, whole_end, "");
 }
 
 void append_entry(std::string& content, std::string_view key, std::string_view value) {

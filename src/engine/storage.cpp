@@ -8,10 +8,11 @@ namespace orvane {
 
 namespace {
 
-bool holds_numbers(const KeyValues& entries, const NumberKeys& numbers) {
-  return std::all_of(numbers.begin(), numbers.end(), [&entries](const std::string& key) {
-    const auto found = entries.find(key);
-    return found == entries.end() || is_number(found->second);
+// Checked as the file spells them: `"7\1"` is no number, though it would read as 71.
+bool holds_numbers(const KeyValues& written, const NumberKeys& numbers) {
+  return std::all_of(numbers.begin(), numbers.end(), [&written](const std::string& key) {
+    const auto found = written.find(key);
+    return found == written.end() || is_number(found->second);
   });
 }
 
@@ -20,11 +21,15 @@ bool holds_numbers(const KeyValues& entries, const NumberKeys& numbers) {
 std::optional<KeyValues> Storage::read_whole(std::string_view file, std::string_view section,
                                              const NumberKeys& numbers) {
   if (left_.contains(file)) return std::nullopt;
-  const std::optional<std::string> content = files_.read(file);
-  if (!content) return std::nullopt;
-  if (is_whole(*content, section)) {
-    KeyValues entries = parse_key_values(*content, section);
-    if (holds_numbers(entries, numbers)) return entries;
+  const FileRead read = files_.read(file);
+  if (!read.unreadable.empty()) {
+    leave_unreadable(file, read.unreadable);
+    return std::nullopt;
+  }
+  if (!read.content) return std::nullopt;
+  const std::string& content = *read.content;
+  if (is_whole(content, section) && holds_numbers(written_values(content, section), numbers)) {
+    return parse_key_values(content, section);
   }
   const std::string name(file);
   if (held_elsewhere()) return std::nullopt;
@@ -39,32 +44,57 @@ std::optional<KeyValues> Storage::read_whole(std::string_view file, std::string_
   return std::nullopt;
 }
 
+void Storage::check_readable(std::string_view file) {
+  if (left_.contains(file)) return;
+  const FileRead read = files_.read(file);
+  if (!read.unreadable.empty()) leave_unreadable(file, read.unreadable);
+}
+
+// Taken for a missing file, it would be written over by the next save, and lost.
+void Storage::leave_unreadable(std::string_view file, const std::string& why) {
+  const std::string name(file);
+  std::fprintf(stderr, "orvane: %s is there but cannot be read (%s); it is left as it is\n", name.c_str(), why.c_str());
+  left_.insert(name);
+  news_.push_back({.news = StorageNews::unreadable, .file = name, .why = why});
+}
+
 KeyValues Storage::read(std::string_view file, std::string_view section, const NumberKeys& numbers) {
   return read_whole(file, section, numbers).value_or(KeyValues{});
 }
 
 void Storage::write(std::string_view file, std::string_view content) {
   const bool was_saving = unsaved_.empty();
-  // Most saves change nothing in most files, and reading is far cheaper than waiting for the disk. A file that failed
-  // is written again whatever it holds: the browser's reads give what it could not store.
-  const bool unchanged = !unsaved_.contains(file) && files_.read(file) == content;
-  if (!left_.contains(file) && (unchanged || files_.write(file, content))) {
-    if (const auto found = unsaved_.find(file); found != unsaved_.end()) unsaved_.erase(found);
-    if (!was_saving && unsaved_.empty()) {
-      std::fprintf(stderr, "orvane: saving works again\n");
-      tell({.news = StorageNews::saving_again, .file = std::string(file)}, StorageNews::cannot_save);
+  if (!left_.contains(file)) {
+    // Most saves change nothing in most files, and reading is far cheaper than waiting for the disk. A file that failed
+    // is written again whatever it holds: the browser's reads give what it could not store.
+    const FileRead now = files_.read(file);
+    if (!now.unreadable.empty()) {
+      leave_unreadable(file, now.unreadable);
+    } else if ((!unsaved_.contains(file) && now.content == content) || files_.write(file, content)) {
+      if (const auto found = unsaved_.find(file); found != unsaved_.end()) unsaved_.erase(found);
+      if (!was_saving && unsaved_.empty()) {
+        std::fprintf(stderr, "orvane: saving works again\n");
+        tell({.news = StorageNews::saving_again, .file = std::string(file)},
+             {StorageNews::cannot_save, StorageNews::in_use});
+      }
+      return;
     }
-    return;
   }
   unsaved_.emplace(file);
   if (!was_saving) return;
+  if (held_elsewhere()) {
+    tell({.news = StorageNews::in_use, .file = std::string(file)}, {StorageNews::saving_again});
+    return;
+  }
   const std::string failed = files_.failed_file(file);
   std::fprintf(stderr, "orvane: cannot write %s; play goes on, but progress is not being saved\n", failed.c_str());
-  tell({.news = StorageNews::cannot_save, .file = failed}, StorageNews::saving_again);
+  tell({.news = StorageNews::cannot_save, .file = failed}, {StorageNews::saving_again});
 }
 
-void Storage::tell(StorageEvent event, StorageNews outdated) {
-  std::erase_if(news_, [outdated](const StorageEvent& told) { return told.news == outdated; });
+void Storage::tell(StorageEvent event, std::initializer_list<StorageNews> outdated) {
+  std::erase_if(news_, [outdated](const StorageEvent& told) {
+    return std::find(outdated.begin(), outdated.end(), told.news) != outdated.end();
+  });
   news_.push_back(std::move(event));
 }
 

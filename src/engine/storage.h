@@ -1,8 +1,10 @@
-// The storage area as the game uses it: a missing file is empty, a damaged one is kept aside and read as missing, and
-// a failed write never stops play. What the player must know of this is kept as news until it has been shown.
+// The storage area as the game uses it: a missing file is empty, a damaged one is kept aside and read as missing, one
+// that cannot be read is left alone, and a failed write never stops play. What the player must know of this is kept as
+// news until it has been shown.
 #pragma once
 
 #include <deque>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +19,8 @@ enum class StorageNews {
   saving_again,  // every file that failed has since been written
   damaged,       // a file could not be read whole, and now lies under `kept_as`
   damaged_left,  // the same, but the file could not be moved, and is left where it is, unread and unwritten
+  unreadable,    // the file is there, but cannot be read (`why`), and is left where it is, unread and unwritten
+  in_use,        // another copy of the game holds the folder now, and this one writes nothing there
 };
 
 // The keys of a file that always hold a number.
@@ -26,6 +30,7 @@ struct StorageEvent {
   StorageNews news;
   std::string file;
   std::string kept_as;
+  std::string why;
   int frames_shown = 0;
 };
 
@@ -38,7 +43,10 @@ class Storage {
   KeyValues read(std::string_view file, std::string_view section, const NumberKeys& numbers = {});
   // The same, but nothing where the file is missing or damaged.
   std::optional<KeyValues> read_whole(std::string_view file, std::string_view section, const NumberKeys& numbers = {});
-  // Each change between saving and not saving is also reported on standard error.
+  // Reads none of the file, but tells, and leaves alone from then on, a file that is there and cannot be read.
+  void check_readable(std::string_view file);
+  // Each change between saving and not saving is also reported on standard error. A file that is there but cannot be
+  // read is never written over.
   void write(std::string_view file, std::string_view content);
 
   // Whether every file written since the start holds what it was last given.
@@ -50,11 +58,12 @@ class Storage {
 
  private:
   // In place of what it makes untrue, shown or not.
-  void tell(StorageEvent event, StorageNews outdated);
+  void tell(StorageEvent event, std::initializer_list<StorageNews> outdated);
+  void leave_unreadable(std::string_view file, const std::string& why);
 
   Files& files_;
   std::set<std::string, std::less<>> unsaved_;
-  // Damaged files that could not be moved aside: they are never written over.
+  // Damaged files that could not be moved aside, and files that could not be read: they are never written over.
   std::set<std::string, std::less<>> left_;
   std::deque<StorageEvent> news_;
 };

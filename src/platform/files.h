@@ -4,14 +4,32 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvane {
+
+// What a read finds: the file's content, or none where no file has the name. A file that is there but cannot be read
+// (a folder in its place, a file this user may not read, a fault of the disk) is neither missing nor empty:
+// `unreadable` says why, and is empty otherwise.
+struct FileRead {
+  FileRead(std::nullopt_t /*missing*/) {}                                    // NOLINT(google-explicit-constructor)
+  FileRead(std::optional<std::string> found) : content(std::move(found)) {}  // NOLINT(google-explicit-constructor)
+  FileRead(std::string found) : content(std::move(found)) {}                 // NOLINT(google-explicit-constructor)
+  static FileRead failed(std::string why) {
+    FileRead read(std::nullopt);
+    read.unreadable = why.empty() ? "unknown fault" : std::move(why);
+    return read;
+  }
+
+  std::optional<std::string> content;
+  std::string unreadable;
+};
 
 class Files {
  public:
   virtual ~Files() = default;
 
-  virtual std::optional<std::string> read(std::string_view name) = 0;
+  virtual FileRead read(std::string_view name) = 0;
   // All or nothing: after a failure the old content is still whole.
   virtual bool write(std::string_view name, std::string_view content) = 0;
   // Moves a file that cannot be read to a name beside it that no file has, and returns that name. Nothing is ever

@@ -23,7 +23,8 @@ constexpr TextStyle body{.font = fonts::description_small,
                          .line_height = 17};
 
 // In the order of StorageNews: each names its list of texts.
-constexpr std::string_view news_names[] = {"cannot_save", "saving_again", "damaged", "damaged_left"};
+constexpr std::string_view news_lists[] = {"save news cannot_save",  "save news saving_again", "save news damaged",
+                                           "save news damaged_left", "save news unreadable",   "saves in use"};
 
 void draw_heading_and_text(DrawList& list, std::span<const std::string> lines, Vec at, double opacity,
                            Inserts inserts = {}) {
@@ -49,13 +50,11 @@ class SaveNews : public Element {
     draw_plate(list, plate, 0.12 * opacity, colours::orange);
     const std::string loss = loss_text(event.file);
     draw_heading_and_text(list, text_list(news_list(event.news)), {200, plate.y + 10}, opacity,
-                          {{"file", event.file}, {"kept", event.kept_as}, {"loss", loss}});
+                          {{"file", event.file}, {"kept", event.kept_as}, {"why", event.why}, {"loss", loss}});
   }
 
  private:
-  static std::string news_list(StorageNews news) {
-    return "save news " + std::string(news_names[static_cast<int>(news)]);
-  }
+  static std::string news_list(StorageNews news) { return std::string(news_lists[static_cast<int>(news)]); }
   static std::string loss_text(const std::string& file) {
     const std::string list = "save loss " + file;
     return text_lists().contains(list) ? text_list(list)[0] : "";

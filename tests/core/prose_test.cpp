@@ -114,14 +114,15 @@ class Prose : public testing::Test, public TestGame {
     hear_save_news();
   }
 
-  // With the longest name the game keeps a file under.
+  // With the longest name the game keeps a file under, and a long answer of the system to a read.
   void hear_save_news() {
     const std::string kept_as = "save_character_new_system.ini.damaged-99";
+    const std::string why = "Transport endpoint is not connected";
     for (const char* file :
          {"save_character_new_system.ini", "saved_score.ini", "save_dead.ini", "character_name.ini", "sound.ini"}) {
-      for (const StorageNews news :
-           {StorageNews::cannot_save, StorageNews::saving_again, StorageNews::damaged, StorageNews::damaged_left}) {
-        game.storage.news().push_back({.news = news, .file = file, .kept_as = kept_as});
+      for (const StorageNews news : {StorageNews::cannot_save, StorageNews::saving_again, StorageNews::damaged,
+                                     StorageNews::damaged_left, StorageNews::unreadable, StorageNews::in_use}) {
+        game.storage.news().push_back({.news = news, .file = file, .kept_as = kept_as, .why = why});
         enter(ScreenId::start_game);
         for (const DrawnText& drawn : texts()) elsewhere.insert(drawn.text);
         EXPECT_EQ(layout_faults(), std::vector<std::string>()) << file;

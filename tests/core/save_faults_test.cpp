@@ -1,5 +1,7 @@
 // What the player sees of saves that cannot be written, cannot be read whole, or are in another copy's hands.
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -67,6 +69,20 @@ const Damage damages[] = {
      [](const std::string& whole) { return with_value(whole, "global.player_dead", "\"two\""); }},
     {"volume that is no number", "sound.ini",
      [](const std::string& whole) { return with_value(whole, "global.music_volume", "\"loud\""); }, true},
+    // Unescaped, it would read as 71.
+    {"day with a backslash in its digits", character,
+     [](const std::string& whole) { return with_value(whole, "global.day", "\"7\\1\""); }},
+    // The parser took it for a new section and dropped every key after it.
+    {"a section's line among the keys", character,
+     [](const std::string& whole) { return cat("[new_system]\n[x=y]\n", whole.substr(whole.find('\n') + 1)); }},
+    {"character file cut at a line end", character,
+     [](const std::string& whole) {
+       std::size_t end = 0;
+       for (int line = 0; line < 105; ++line) end = whole.find('\n', end) + 1;
+       return whole.substr(0, end);
+     }},
+    {"score file cut at a line end", "saved_score.ini",
+     [](const std::string& whole) { return whole.substr(0, whole.rfind('\n', whole.size() - 2) + 1); }, true},
 };
 
 TEST(SaveFaults, ADamagedSaveIsToldKeptAsideAndNeverHalfRead) {
@@ -126,11 +142,21 @@ TEST(SaveFaults, ADamagedFileThatCannotBeMovedIsLeftAsItIsAndNeverWritten) {
   EXPECT_EQ(run.files.contents.size(), files.contents.size());
 }
 
-// Whatever a later build adds is missing from the files of this one, and a player may take keys out. The game's own
-// writes are never cut: a file cut at a line end was cut by something else, and reads as one that lacks those keys.
+// The file as a build before the marks of a whole file wrote it.
+std::string unmarked(std::string content) {
+  for (const std::string_view key : {whole_begin, whole_end}) {
+    const std::size_t from = content.find(cat("\n", key, "=")) + 1;
+    content.erase(from, content.find('\n', from) - from + 1);
+  }
+  return content;
+}
+
+// Whatever a later build adds is missing from the files of this one, and a player may take keys out. A file of a build
+// before the marks, cut at a line end, cannot be told from one that lacks those keys, and reads as one.
 TEST(SaveFaults, AWholeSaveWithoutSomeKeysStillContinuesWithTheirDefaults) {
   MemoryFiles whole = game_in_progress();
   const std::string saved = with_value(whole.contents.at(character), "global.mission_completed_tribe", "\"3\"");
+  const std::string earlier = unmarked(saved);
   struct Case {
     const char* name;
     std::string content;
@@ -148,7 +174,9 @@ TEST(SaveFaults, AWholeSaveWithoutSomeKeysStillContinuesWithTheirDefaults) {
          return content;
        }(),
        5, 3},
-      {"the last keys taken off", saved.substr(0, saved.find("global.mission_completed_hashins=")), 8, 0},
+      {"the last keys of an earlier build's file taken off",
+       earlier.substr(0, earlier.find("global.mission_completed_hashins=")), 8, 0},
+      {"an earlier build's file", earlier, 8, 3},
       {"blanks around a typed number", with_value(saved, "global.player_health", " 20 "), 8, 3},
   };
   for (const Case& test : cases) {
@@ -166,6 +194,41 @@ TEST(SaveFaults, AWholeSaveWithoutSomeKeysStillContinuesWithTheirDefaults) {
     EXPECT_EQ(run.state.grenade_max, test.grenade_max);
     EXPECT_EQ(run.state.mission[Giver::tribe].completed, test.tribe_missions);
     EXPECT_FALSE(run.files.contents.contains(cat(character, ".damaged")));
+  }
+}
+
+// Taken for a missing file, it would be written over by the next NEW game, and lost.
+TEST(SaveFaults, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
+  const MemoryFiles whole = game_in_progress();
+  struct Case {
+    const char* name;
+    const char* file;
+    bool continues;
+    Life life = Life::in_progress;
+  };
+  const Case cases[] = {
+      {"the character file", character, false},
+      {"a dead character's file", character, false, Life::dead},
+      {"the game-over file", "save_dead.ini", false},
+      {"the score file", "saved_score.ini", true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    MemoryFiles files = whole;
+    if (test.life != Life::in_progress) files.contents["save_dead.ini"] = "[game]\nglobal.player_dead=\"1\"\n";
+    files.unreadable[test.file] = "Input/output error";
+    TestGame run({}, files);
+    run.wait();
+    EXPECT_TRUE(run.shows("- SAVE CANNOT BE READ -"));
+    EXPECT_TRUE(says(run, cat(test.file, " is there, but cannot be read (Input/output error)")));
+    EXPECT_EQ(run.shows("CONTINUE"), test.continues);
+    run.give_character();
+    run.enter(ScreenId::explore);
+    EXPECT_EQ(run.files.contents[test.file], files.contents[test.file]);
+    EXPECT_FALSE(run.files.contents.contains(cat(test.file, ".damaged")));
+    EXPECT_THAT(run.files.contents[character], testing::HasSubstr(test.file == character ? "" : "TESS"));
+    run.enter(ScreenId::ingame_menu);
+    EXPECT_TRUE(run.shows("Progress is NOT being saved now.."));
   }
 }
 
@@ -217,7 +280,7 @@ TEST_F(SaveFolder, ASecondCopyOnTheSameSavesIsRefusedAndTouchesNothing) {
   first.state.player_name = "FIRST";
   add_autosave(first.game);
   first.frames(4);
-  const std::string saved = first_files.read(character).value_or("");
+  const std::string saved = first_files.read(character).content.value_or("");
   ASSERT_THAT(saved, testing::HasSubstr("FIRST"));
 
   testing::internal::CaptureStderr();
@@ -230,7 +293,7 @@ TEST_F(SaveFolder, ASecondCopyOnTheSameSavesIsRefusedAndTouchesNothing) {
   second.state.player_name = "SECOND";
   add_autosave(second.game);
   second.frames(4);
-  EXPECT_EQ(first_files.read(character), saved);
+  EXPECT_EQ(first_files.read(character).content, saved);
   second.key(Key::escape);
   second.frames(10);
   EXPECT_TRUE(second.platform.has_quit);
@@ -272,6 +335,155 @@ TEST_F(SaveFolder, ASecondCopyIsRefusedInAFolderThatCannotBeWritten) {
   if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no user here that the folder refuses";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_FALSE(fs::exists(folder + "/orvane.lock"));
+}
+
+// The title that a copy shows on the folder, then its NEW game's save.
+std::string start_and_save(const std::string& folder) {
+  DirectoryFiles files(folder);
+  HeadlessGame game(files, {});
+  game.frames(16);
+  const std::string title = cat(says(game, "- SAVE CANNOT BE READ -") ? "told" : "not told",
+                                says(game, "CONTINUE") ? ", CONTINUE" : "", says(game, "NEW") ? ", NEW" : "");
+  game.state.player_name = "NEW";
+  add_autosave(game.game);
+  game.frames(4);
+  return title;
+}
+
+std::string content_of(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(SaveFolder, AFileThatCannotBeOpenedOrReadIsNeverTakenForAMissingOne) {
+  namespace fs = std::filesystem;
+  const std::string file = folder + "/" + character;
+  {
+    DirectoryFiles files(folder);
+    HeadlessGame game(files, {});
+    game.state.player_name = "OLD";
+    add_autosave(game.game);
+    game.frames(4);
+  }
+  const std::string saved = content_of(file);
+  ASSERT_THAT(saved, testing::HasSubstr("OLD"));
+
+  // A folder in its place opens, but cannot be read, even by root.
+  fs::rename(file, folder + "/kept");
+  fs::create_directory(file);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(start_and_save(folder), "told, NEW");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(cat(character, " is there but cannot be read (Is a directory)")));
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_FALSE(fs::exists(file + ".damaged"));
+  fs::remove(file);
+  fs::rename(folder + "/kept", file);
+
+  // A file that this user may not read, in a folder that it may write, as after a run as root: root reads any file,
+  // so the game runs as nobody.
+  fs::permissions(file, fs::perms::none);
+  int told[2];
+  ASSERT_EQ(pipe(told), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (chown(folder.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+      _exit(2);
+    }
+    if (access(file.c_str(), R_OK) == 0 || access(folder.c_str(), W_OK) != 0) _exit(2);
+    testing::internal::CaptureStderr();
+    const std::string title = start_and_save(folder);
+    testing::internal::GetCapturedStderr();
+    (void)!write(told[1], title.data(), title.size());
+    _exit(0);
+  }
+  close(told[1]);
+  std::string title(64, '\0');
+  title.resize(std::max<ssize_t>(read(told[0], title.data(), title.size()), 0));
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no user here that the file refuses";
+  EXPECT_EQ(title, "told, NEW");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(content_of(file), saved);
+  EXPECT_FALSE(fs::exists(file + ".damaged"));
+}
+
+// The folder moved under a running copy: a second copy that starts on its path plays there, and the first never
+// writes over its game.
+TEST_F(SaveFolder, ACopyWritesOnlyIntoAFolderThatItHolds) {
+  namespace fs = std::filesystem;
+  const std::string aside = folder + "-aside";
+  struct Change {
+    const char* name;
+    void (*change)(const std::string& folder, const std::string& aside);
+  };
+  const Change changes[] = {
+      {"moved aside", [](const std::string& folder, const std::string& aside) { fs::rename(folder, aside); }},
+      {"deleted and made again",
+       [](const std::string& folder, const std::string& /*aside*/) {
+         fs::remove_all(folder);
+         fs::create_directory(folder);
+       }},
+      {"swapped for a restored copy",
+       [](const std::string& folder, const std::string& aside) {
+         fs::copy(folder, aside);
+         fs::remove_all(folder);
+         fs::rename(aside, folder);
+       }},
+  };
+  const auto save = [](HeadlessGame& game, const char* name) {
+    game.state.player_name = name;
+    add_autosave(game.game);
+    game.frames(4);
+  };
+  const std::string file = folder + "/" + character;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    fs::remove_all(folder);
+    fs::remove_all(aside);
+    testing::internal::CaptureStderr();
+    DirectoryFiles first_files(folder);
+    HeadlessGame first(first_files, {});
+    save(first, "FIRST");
+    change.change(folder, aside);
+    std::optional<DirectoryFiles> second_files(folder);
+    EXPECT_FALSE(second_files->held_elsewhere());
+    std::optional<HeadlessGame> second(std::in_place, *second_files, Settings{});
+    save(*second, "SECOND");
+    ASSERT_THAT(content_of(file), testing::HasSubstr("SECOND"));
+
+    first.frames(seconds(8));
+    save(first, "FIRST AGAIN");
+    EXPECT_THAT(content_of(file), testing::HasSubstr("SECOND"));
+    EXPECT_TRUE(first_files.held_elsewhere());
+    EXPECT_TRUE(says(first, "- SAVES IN USE -"));
+    if (fs::exists(aside)) {
+      EXPECT_THAT(content_of(aside + "/" + character), testing::HasSubstr("FIRST"));
+    }
+
+    // Its title refuses the saves in place of NEW and CONTINUE, and says so once, not on the plate as well.
+    first.open(ScreenId::start_game);
+    first.frames(16);
+    EXPECT_FALSE(says(first, "NEW") || says(first, "CONTINUE"));
+    const std::vector<DrawnText> drawn = first.texts();
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                            [](const DrawnText& text) { return text.text == "- SAVES IN USE -" && text.at.y < 200; }),
+              0);
+    EXPECT_TRUE(says(first, "- SAVES IN USE -"));
+
+    // Once the other copy has ended, the first takes the folder that is there, and saves in it.
+    second.reset();
+    second_files.reset();
+    first.frames(seconds(8));
+    save(first, "FIRST AGAIN");
+    EXPECT_THAT(content_of(file), testing::HasSubstr("FIRST AGAIN"));
+    EXPECT_TRUE(says(first, "- SAVING AGAIN -"));
+    EXPECT_FALSE(first_files.held_elsewhere());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is now another copy's"));
+  }
+  fs::remove_all(aside);
 }
 
 TEST_F(SaveFolder, TheLockEndsWithAKilledProcess) {

@@ -24,7 +24,7 @@ TEST(SaveFiles, EveryOneOfThe210CharacterKeysSurvivesOnItsOwn) {
   read_character_file(run.game);
   save_character_new_system(run.game);
   const KeyValues before = run.game.storage.read(character, "new_system");
-  ASSERT_EQ(before.size(), 210);
+  ASSERT_EQ(before.size(), 210 + 2) << "the keys, and the two marks of a whole file";
 
   for (const SaveKey& key : keys) {
     const GameState original = run.state;
@@ -115,7 +115,7 @@ TEST(SaveFiles, AFullDiskKeepsTheOldFileAndIsReportedOnce) {
   }
   const std::string report = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
-  EXPECT_EQ(files.read("save.ini"), "old");
+  EXPECT_EQ(files.read("save.ini").content, "old");
   std::filesystem::remove_all(folder);
 }
 

@@ -55,6 +55,14 @@ TEST(KeyValues, AWholeFileIsOneAsTheGameWritesItWithAnyKeys) {
       {"[s]\n=\"1\"\n", false},
       {"[s]\nkey=\"1\"\nkey=\"2\"\n", false},
       {"[s]\n[s]\n", false},
+      // The parser starts a section on it.
+      {"[s]\n[x=y]\nkey=\"1\"\n", false},
+      // The marks of a whole file: a file that begins with one ends with the other.
+      {"[s]\nwhole.begin=\"\"\nkey=\"1\"\nwhole.end=\"\"\n", true},
+      {"[s]\nwhole.begin=\"\"\nkey=\"1\"\n", false},
+      {"[s]\nwhole.begin=\"\"\nwhole.end=\"\"\nkey=\"1\"\n", false},
+      // As a build that keeps unknown keys after its own rewrites a marked file: the first mark is no longer first.
+      {"[s]\nkey=\"1\"\nwhole.begin=\"\"\n", true},
   };
   for (const auto& [content, whole] : cases) EXPECT_EQ(is_whole(content, "s"), whole) << content;
 }

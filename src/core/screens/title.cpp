@@ -85,6 +85,8 @@ void add_menu(Game& game) {
 
 // Another copy of the game plays on the same saves: this one reads and writes none of them, and says so.
 void open_saves_in_use(Game& game) {
+  // The screen says it already: a plate that a lost folder left would say it twice.
+  std::erase_if(game.storage.news(), [](const StorageEvent& event) { return event.news == StorageNews::in_use; });
   add_sprite(game, {.sheet = pictures::menu_background1, .opacity = steady(0.7), .layer = layers::background});
   add_sprite(game, {.sheet = pictures::orvane_logo, .at = {190, 190}, .opacity = steady(0.8), .layer = layers::badges});
   game.stage.on_draw(layers::texts, [](DrawList& list) { draw_saves_in_use(list, {200, 330}); });

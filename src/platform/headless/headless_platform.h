@@ -11,7 +11,8 @@ namespace orvane {
 
 class MemoryFiles : public Files {
  public:
-  std::optional<std::string> read(std::string_view name) override {
+  FileRead read(std::string_view name) override {
+    if (const auto fault = unreadable.find(name); fault != unreadable.end()) return FileRead::failed(fault->second);
     const auto found = contents.find(name);
     if (found == contents.end()) return std::nullopt;
     return found->second;
@@ -34,6 +35,9 @@ class MemoryFiles : public Files {
   bool held_elsewhere() const override { return in_use; }
 
   std::map<std::string, std::string, std::less<>> contents;
+  // The files that are there but fail to read, with what the system would say. Written over as any other, as a folder
+  // that can be written lets a rename replace a file that cannot be read.
+  std::map<std::string, std::string, std::less<>> unreadable;
   bool full = false;
   bool in_use = false;
 };

@@ -131,7 +131,7 @@ void WebPlatform::stop(Sound sound) {
   browser_stop_sound(sound_file(sound).c_str());
 }
 
-std::optional<std::string> WebPlatform::read(std::string_view name) {
+FileRead WebPlatform::read(std::string_view name) {
   return take(browser_read_file((file_prefix_ + std::string(name)).c_str()));
 }
 

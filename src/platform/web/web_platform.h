@@ -34,7 +34,7 @@ class WebPlatform : public Platform, private SoundDevice, private Files {
   void play(Sound sound, double gain, bool looping) override;
   void set_gain(Sound sound, double gain) override;
   void stop(Sound sound) override;
-  std::optional<std::string> read(std::string_view name) override;
+  FileRead read(std::string_view name) override;
   bool write(std::string_view name, std::string_view content) override;
   std::string failed_file(std::string_view written) override;
   std::optional<std::string> keep_aside(std::string_view name) override;
