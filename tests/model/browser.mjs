@@ -10,6 +10,7 @@
 // letting go as well.
 import { createHash, webcrypto } from "node:crypto";
 import vm from "node:vm";
+import { gunzipSync, gzipSync } from "node:zlib";
 import { databaseBytes, openPage, pageStorage } from "./page.mjs";
 
 const scope = "https://orvane.test/game/";
@@ -38,6 +39,15 @@ const savesShare = (quota) => Math.min(2 ** 20, quota / 16);
 const startPaths = ["index.html", "orvane.js", "orvane.wasm", "manifest.webmanifest"];
 const isStart = (path) => startPaths.includes(path) || /^assets\/pictures\/(title_scene|logo)\//.test(path);
 const name = (path) => path.replace(/^assets\/(pictures|sounds)\//, "");
+// A kept body as it was fetched: a copy that the worker packed (packing.mjs) undone, or as it is where that cannot be.
+const plainOf = (body, headers) => {
+  if (!headers.some(([key, value]) => key === "x-orvane-kept" && value === "gzip")) return body;
+  try {
+    return gunzipSync(body);
+  } catch {
+    return body;
+  }
+};
 const detailed = Number(process.env.ORVANE_MODEL_TRACE) > 0;
 
 // The harness's order of answers when no test chooses it: each in turn.
@@ -89,7 +99,8 @@ const prelude = `globalThis.DOMException = class DOMException extends Error {
 export class Browser {
   // `sites` from makeSites(); `engine` "chromium" or "firefox", which say a full quota each their own way; `kind` the
   // kind of sound that the pages play.
-  // `oldGame` the files that an older build left in local storage, by name. `savesOrder` the order of the storage's
+  // `oldGame` the files that an older build left in local storage, by name. `packs` whether the workers have
+  // `CompressionStream`, as every engine that the game plays in has now, and so keep the program packed. `savesOrder` the order of the storage's
   // answers to the pages' saves: in turn unless a test chooses it, so that the checks of the worker alone keep the
   // orders of the worker's answers that found their rows.
   constructor({
@@ -101,8 +112,9 @@ export class Browser {
     refusesLookups = false,
     oldGame,
     savesOrder = inTurn,
+    packs = false,
   }) {
-    Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, scheduled: order !== inTurn });
+    Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, packs, scheduled: order !== inTurn });
     this.storage = { quota, caches: new Map(), refuseNext: false, deleteRefused: false, ...pageStorage(oldGame) };
     // A first visit's install is judged by the least quota that it met.
     Object.defineProperty(this.storage, "quota", {
@@ -141,8 +153,9 @@ export class Browser {
     this.noteGame(new Map());
     if (oldGame) this.noteGame(new Map(Object.entries(oldGame)));
     [this.durable, this.durableGame] = [this.written, oldGame ? "the older builds' game" : "no game"];
-    // How many times the player cleared the caches or the network's build changed.
+    // How many times the player cleared the caches or the network's build changed, and a kept file was spoiled.
     this.changes = 0;
+    this.spoiled = 0;
     // Which builds each version of each file belongs to, by its path and hash.
     this.builds = new Map();
     for (const { build, files } of sites) {
@@ -269,8 +282,8 @@ export class Browser {
       .filter(({ url }) => url.includes("__WB_REVISION__"));
   }
   keptAsBefore() {
-    for (const { path, hash, body } of this.remembered ?? []) {
-      if (!this.kept(path, hash)) this.fault("kept", `${this.versionName(path, body)} was let go of, and nothing came in its place`);
+    for (const { path, hash, plain } of this.remembered ?? []) {
+      if (!this.kept(path, hash)) this.fault("kept", `${this.versionName(path, plain)} was let go of, and nothing came in its place`);
     }
   }
   // How many times a record of a build's files, or the note that the quota cannot hold a newer build's start, was
@@ -396,15 +409,17 @@ export class Browser {
               throw this.quotaError(errors);
             }
             const [path, bare] = [pathOf(url), url.replace(/\?.*/, "")];
-            const { status, headers } = response;
-            const entry = { url, path, bare, body, hash: sha256(body), status, headers: [...headers] };
+            const { status } = response;
+            const headers = [...response.headers];
+            const plain = plainOf(body, headers);
+            const entry = { url, path, bare, body, plain, hash: sha256(plain), status, headers };
             cache.set(url, entry);
             this.noteWritten(url);
             if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
               instance.worker.recorded = true;
             }
             const as = url.replace(scope, "");
-            this.detail(() => `${instance.worker.name} kept ${this.versionName(path, body)} as ${as}`);
+            this.detail(() => `${instance.worker.name} kept ${this.versionName(path, plain)} as ${as}`);
             this.checkKeeping(instance, entry);
           }, { settled: done });
         },
@@ -422,7 +437,7 @@ export class Browser {
             this.checkLettingGo(instance, entry, guarded);
             storage.caches.get(cacheName)?.delete(entry.url);
             this.noteWritten(entry.url);
-            this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.body)}`);
+            this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.plain)}`);
             return true;
           });
         },
@@ -468,12 +483,12 @@ export class Browser {
     if (kept > quota - savesShare(quota) / 2) {
       this.fault(
         "room",
-        `${instance.worker.name} kept ${this.versionName(path, entry.body)}, which left the kept files ${kept} bytes of a quota of ${quota}: the saves have less than half their share of ${savesShare(quota)}`,
+        `${instance.worker.name} kept ${this.versionName(path, entry.plain)}, which left the kept files ${kept} bytes of a quota of ${quota}: the saves have less than half their share of ${savesShare(quota)}`,
       );
     }
     const revision = new URL(entry.url).searchParams.get("__WB_REVISION__");
     if (path !== "index.html" && revision !== entry.hash) {
-      this.fault("served", `${instance.worker.name} kept ${this.versionName(path, entry.body)} under another version's hash`);
+      this.fault("served", `${instance.worker.name} kept ${this.versionName(path, entry.plain)} under another version's hash`);
     }
   }
   // No start file of a build that plays, waits or installs is let go of.
@@ -655,6 +670,7 @@ export class Browser {
       },
       ...{ Request, Response, Headers, URL, URLSearchParams, Blob, ReadableStream, TextEncoder, TextDecoder },
       ...{ atob, btoa, structuredClone, ExtendableEvent, FetchEvent, ExtendableMessageEvent },
+      ...(this.packs ? { CompressionStream: Packing.of(gzipSync), DecompressionStream: Packing.of(gunzipSync) } : {}),
     };
     const context = vm.createContext(self);
     self.self = context;
@@ -811,7 +827,7 @@ export class Browser {
     worker.state = "installing";
     // A first visit: no build plays yet, and this one is judged on leaving one that plays offline.
     const { epoch, storage } = this;
-    Object.assign(worker, { first: !this.registration.active, epoch, leastQuota: storage.quota });
+    Object.assign(worker, { first: !this.registration.active, epoch, spoiled: this.spoiled, leastQuota: storage.quota });
     this.say(`${worker.name} installs`);
     const event = new ExtendableEvent("install");
     const instance = this.dispatch(worker, event);
@@ -871,7 +887,8 @@ export class Browser {
   // save that the database refused for want of room, says to the worker that the quota is full, and it holds to that
   // for a day unless the player clears the caches: as far as it can know, the quota cannot hold the start.
   judgeFirstVisit(worker, what) {
-    if (!worker.first || worker.epoch !== this.epoch || this.refusals !== this.refusalsCleared) return;
+    if (!worker.first || worker.epoch !== this.epoch || worker.spoiled !== this.spoiled) return;
+    if (this.refusals !== this.refusalsCleared) return;
     const start = [...this.sites[worker.build - 1].files].filter(([path]) => isStart(path));
     const bytes = start.reduce((sum, [, { bytes }]) => sum + bytes.length, 0);
     const saves = Math.max(savesShare(worker.leastQuota), databaseBytes(this.storage.database.files));
@@ -953,6 +970,9 @@ export class Browser {
     // A start that the network, the player or the browser changed the ground under is judged only on mixing builds.
     const disturbed = epoch !== this.epoch;
     const outcome = this.judgeStart({ served, online, keptStarts: disturbed ? [] : keptStarts, controller, window, epoch });
+    // A program that does not link with its wasm fails the page, which tells its worker to let the kept copies go.
+    const program = served["orvane.js"] && served["orvane.wasm"];
+    if (page && program && !outcome.played && window.controller) this.post(window.controller, { dropProgram: true }, window);
     if (outcome.played) await this.play(window);
     return outcome;
   }
@@ -1045,7 +1065,9 @@ export class Browser {
       this.windows
         .filter(({ build }) => build)
         .map(async (window) => {
-          for (const path of ["assets/pictures/rock/0.webp", `assets/sounds/step.${this.kind}`]) {
+          // The camp changes in the last build: a page must be given its own build's.
+          const paths = ["assets/pictures/rock/0.webp", "assets/pictures/camp/0.webp", `assets/sounds/step.${this.kind}`];
+          for (const path of paths) {
             const body = await this.pageAsks(window, path);
             if (!body || !this.windows.includes(window) || window.changes !== this.changes) continue;
             if (!this.buildsOf(path, body).includes(window.build)) {
@@ -1099,6 +1121,22 @@ export class Browser {
   goOnline(online) {
     if (online !== this.network.online) this.epoch++;
     this.network.online = online;
+  }
+
+  // Every kept copy of `path` cut short, as a browser quit while it wrote it leaves one, or changed in one byte. An
+  // install under way can no longer be judged on its first visit: what it kept is not what it was given.
+  spoil(path, how) {
+    for (const cache of this.storage.caches.values()) {
+      for (const entry of cache.values()) {
+        if (entry.path !== path || !entry.url.includes("__WB_REVISION__")) continue;
+        const body = Buffer.from(entry.body);
+        if (how === "cut") entry.body = body.subarray(0, body.length >> 1);
+        else [body[body.length >> 1] ^= 0xff, (entry.body = body)];
+        entry.plain = plainOf(entry.body, entry.headers);
+        entry.hash = sha256(entry.plain);
+      }
+    }
+    this.spoiled++;
   }
 
   clearCaches() {
@@ -1244,6 +1282,26 @@ const said = (content) =>
 function describe(held) {
   const [character, music] = gameFiles(0).map(([name]) => said(held.get(name)));
   return held.size ? `character ${character}, music ${music}` : "no game";
+}
+
+// The browser's gzip streams, which work off the worker's thread: here at once, as the body ends, since Node's own
+// work in its thread pool is nothing that the harness can wait on. A body that cannot be undone fails the stream.
+class Packing extends TransformStream {
+  static of(work) {
+    return class extends Packing {
+      constructor(format) {
+        if (format !== "gzip") throw new TypeError(`not a format that the game uses: ${format}`);
+        super(work);
+      }
+    };
+  }
+  constructor(work) {
+    const chunks = [];
+    super({
+      transform: (chunk) => void chunks.push(Buffer.from(chunk.buffer, chunk.byteOffset, chunk.byteLength)),
+      flush: (controller) => controller.enqueue(new Uint8Array(work(Buffer.concat(chunks)))),
+    });
+  }
 }
 
 // Each build's script is compiled once, and run in each context anew, as a browser starts a worker.

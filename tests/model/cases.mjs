@@ -355,4 +355,9 @@ export const rows = [
       ...[steps.save(), steps.stop()],
     ],
   },
+  {
+    check: "whole",
+    says: "every kept wasm is cut short while a newer build waits with its start kept: a start with a network plays the newer build from its kept start, and is given its wasm only as that build has it",
+    sequence: [steps.play(), steps.update(), steps.play(), steps.spoil("orvane.wasm", "cut"), steps.start()],
+  },
 ];

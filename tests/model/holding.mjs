@@ -51,9 +51,9 @@ function propertyOf({ kind, at }) {
   if (kind === "check") {
     const [check] = checks[at];
     return [
-      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), commands],
-      async (s, engine, kib, refusesLookups, sequence) => {
-        const browser = new Browser({ sites, engine, refusesLookups, quota: kib * 1024, order: chosenBy(s) });
+      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), fc.boolean(), commands],
+      async (s, engine, kib, refusesLookups, packs, sequence) => {
+        const browser = new Browser({ sites, engine, refusesLookups, packs, quota: kib * 1024, order: chosenBy(s) });
         await run(browser, s, check, sequence);
       },
     ];

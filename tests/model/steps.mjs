@@ -47,6 +47,9 @@ export const steps = {
   network: (online) => step(online ? "go online" : "go offline", (browser) => browser.goOnline(online)),
   quota: (kib) => step(`quota ${kib} KiB`, (browser) => void (browser.storage.quota = kib * 1024)),
   clear: () => step("clear the caches", (browser) => browser.clearCaches()),
+  // A kept program file cut short, as a browser quit while it wrote it leaves one, or changed.
+  spoil: (path, how) =>
+    step(`${how === "cut" ? "cut short" : "change"} the kept ${path}`, (browser) => browser.spoil(path, how)),
   refuse: () => step("refuse the next write", (browser) => void (browser.storage.refuseNext = true)),
   save: () => step("save", (browser) => browser.save()),
   // Two windows of the game save the same files, each its own game.
@@ -126,6 +129,7 @@ export const commands = fc.commands(
     fc.constant(steps.refuse()),
     fc.constant(steps.save()),
     fc.constant(steps.playOn()),
+    fc.tuple(fc.constantFrom("orvane.wasm", "orvane.js"), fc.constantFrom("cut", "change")).map(([path, how]) => steps.spoil(path, how)),
   ],
   { maxCommands: 30, size: "max" },
 );
