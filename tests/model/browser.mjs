@@ -165,7 +165,7 @@ export class Browser {
   }
 
   // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "killed",
-  // "served", "installed"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
+  // "served", "installed", "records"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
   // marks; or "noted", which only a row holds the saves to, that a start without the database knows that the database
   // holds the game.
   fault(check, text) {
@@ -204,7 +204,7 @@ export class Browser {
       await new Promise((done) => setImmediate(done));
       quiet = this.answering === 0 && !this.order.count?.() ? quiet + 1 : 0;
       if (quiet < 3) continue;
-      if (this.busy === 0) return;
+      if (this.busy === 0) return this.checkRecords();
       if (this.timers.length) {
         this.timers.sort((a, b) => a.ms - b.ms);
         this.timers.shift().done();
@@ -418,6 +418,11 @@ export class Browser {
             if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
               instance.worker.recorded = true;
             }
+            // A first visit takes its page over as soon as its start is kept: the rest comes after.
+            const { worker } = instance;
+            if (worker.first && worker.state === "installing" && url.includes("__WB_REVISION__") && !isStart(path)) {
+              this.fault("installed", `build ${worker.build}'s first visit kept ${name(path)} before it took its page over`);
+            }
             const as = url.replace(scope, "");
             this.detail(() => `${instance.worker.name} kept ${this.versionName(path, plain)} as ${as}`);
             this.checkKeeping(instance, entry);
@@ -504,6 +509,28 @@ export class Browser {
         "guarded",
         `${instance.worker.name} let go of ${name(path)} of build ${worker.build}, whose start it is and which ${does}`,
       );
+    }
+  }
+
+  // Once a newer build has taken over and let the build before go, with no other build installing or waiting since,
+  // no record of a build is left: a start can play none of them. A worker stopped meanwhile does that at its next start.
+  checkRecords() {
+    const { takeover } = this;
+    const { active, waiting, installing } = this.registration;
+    if (!takeover || active !== takeover.worker || waiting || installing || this.installs !== takeover.installs) return;
+    if (active.state !== "activated" || !takeover.instance?.alive || active.instance !== takeover.instance) return;
+    // Firefox at the brim of the site's limit may refuse to list the cache, and the records are then left for later.
+    if (this.refusesLookups) return;
+    // Its own record stays where the note of the build that plays could not be written in its place.
+    const own = stampOf(this.sites[active.build - 1]);
+    for (const cache of this.storage.caches.values()) {
+      for (const { url, body } of cache.values()) {
+        if (!url.includes("service-worker.js?record=")) continue;
+        const { stamp } = JSON.parse(body);
+        if (stamp === own) continue;
+        const build = this.sites.find((site) => stampOf(site) === stamp)?.build;
+        this.fault("records", `the record of build ${build} was left after build ${active.build} took over, though no start can play it`);
+      }
     }
   }
 
@@ -821,6 +848,7 @@ export class Browser {
   }
 
   async install(worker) {
+    this.installs = (this.installs ?? 0) + 1;
     const replaced = this.registration.installing;
     if (replaced) this.redundant(replaced);
     this.registration.installing = worker;
@@ -874,6 +902,7 @@ export class Browser {
     if (!active && !this.startKept(waiting.build)) this.judgeFirstVisit(waiting, "took over without its start kept");
     const event = new ExtendableEvent("activate");
     const instance = this.dispatch(waiting, event);
+    this.takeover = active ? { worker: waiting, installs: this.installs, instance } : null;
     await this.lifetime(instance, event);
     if (waiting.state !== "activating") return;
     waiting.markActivated();

@@ -16,7 +16,8 @@ export const checks = [
   ["saves", "a save within the saves' share is written", {}],
   ["killed", "a start after any kill reads a whole game, the one last stored or a later one", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
-  ["installed", "a first visit whose start the quota holds ends with a worker that has its start kept", {}],
+  ["installed", "a first visit whose start the quota holds takes over once its start is kept, and ends with a worker that has it kept", {}],
+  ["records", "no record of a build outlives the builds that a start can play", {}],
 ];
 
 // The sequences that fast-check found and shrank, and those met in a browser, each run in the orders of the fakes'
@@ -359,5 +360,15 @@ export const rows = [
     check: "whole",
     says: "every kept wasm is cut short while a newer build waits with its start kept: a start with a network plays the newer build from its kept start, and is given its wasm only as that build has it",
     sequence: [steps.play(), steps.update(), steps.play(), steps.spoil("orvane.wasm", "cut"), steps.start()],
+  },
+  {
+    check: "installed",
+    says: "a page says its sounds' kind while a first visit's worker installs: the worker keeps only its start before it takes the page over, and the rest after",
+    sequence: [steps.play()],
+  },
+  {
+    check: "records",
+    says: "the player clears the caches, and the build that plays writes its record again while a newer build installs; that build then takes over as on a first visit: the record of the build before goes",
+    sequence: [steps.play(), steps.update(), steps.clear(), steps.play(), steps.quit(), steps.wait()],
   },
 ];

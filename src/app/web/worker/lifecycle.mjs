@@ -131,13 +131,16 @@ export function activate(event) {
 
 // On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one. A first visit
 // is also what a worker finds once the player has cleared the caches, while another build may install or wait and keep
-// its files in the same cache: what a record names stays, and nothing goes while a build installs, whose record may
-// not be written yet.
+// its files in the same cache: what a record names stays while a build waits, and nothing goes while a build installs,
+// whose record may not be written yet.
 async function letUnusedGo() {
   const cache = await openCache();
   const notes = ["first", "refused", "network", "others", `record=${site.build}`].map(noteKey);
   const used = new Set([...ownKeys, keptKindKey, playingKey, ...notes]);
-  for (const { build, files } of await otherRecords(cache)) {
+  // Another build's record is used only while that build may still install or wait: once none does, no start can play
+  // it, and a record left would have its files guarded by every install after.
+  const others = self.registration.installing || self.registration.waiting ? await otherRecords(cache) : [];
+  for (const { build, files } of others) {
     used.add(noteKey(`record=${build}`));
     for (const [path, hash] of files) used.add(keyOf(path, hash));
   }
@@ -224,5 +227,7 @@ export async function keepSounds(kind) {
       for (const key of other === kind ? [] : list.getURLsToCacheKeys().values()) await forget(cache, key);
     }
   }
+  // A first visit keeps only its start before it takes its page over; the page says the kind again once it has.
+  if (state.firstBuild) return;
   await keepInTurn({ kind });
 }
