@@ -165,7 +165,7 @@ export class Browser {
   }
 
   // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "killed",
-  // "served", "installed", "records"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
+  // "served", "installed", "records", "needless"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
   // marks; or "noted", which only a row holds the saves to, that a start without the database knows that the database
   // holds the game.
   fault(check, text) {
@@ -204,7 +204,7 @@ export class Browser {
       await new Promise((done) => setImmediate(done));
       quiet = this.answering === 0 && !this.order.count?.() ? quiet + 1 : 0;
       if (quiet < 3) continue;
-      if (this.busy === 0) return this.checkRecords();
+      if (this.busy === 0) return (this.checkRecords(), this.checkNeed());
       if (this.timers.length) {
         this.timers.sort((a, b) => a.ms - b.ms);
         this.timers.shift().done();
@@ -404,6 +404,7 @@ export class Browser {
             const before = cache.get(url)?.body.length ?? 0;
             if (storage.refuseNext || this.usage() - before + body.length > storage.quota) {
               storage.refuseNext = false;
+              this.refusedAny = true;
               if (url.includes("__WB_REVISION__")) this.refusals++;
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
               throw this.quotaError(errors);
@@ -440,6 +441,7 @@ export class Browser {
             const entry = find(request, options);
             if (!entry) return false;
             this.checkLettingGo(instance, entry, guarded);
+            this.noteLettingGo(instance, entry, guarded);
             storage.caches.get(cacheName)?.delete(entry.url);
             this.noteWritten(entry.url);
             this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.plain)}`);
@@ -530,6 +532,37 @@ export class Browser {
         if (stamp === own) continue;
         const build = this.sites.find((site) => stampOf(site) === stamp)?.build;
         this.fault("records", `the record of build ${build} was left after build ${active.build} took over, though no start can play it`);
+      }
+    }
+  }
+
+  // A file of a build that a start may play, let go of by a keeping, or to give room: what it was let go for must need
+  // it, so that, once all is done, the room left is less than the file would take. Held only to a run in which the
+  // quota has refused nothing (a refusal lowers the worker's limit below the quota, for a day) and no page asked for
+  // room for a save (which takes at least 64 KiB), and for as long as the quota has not grown or the caches been
+  // cleared since.
+  noteLettingGo(instance, entry, guarded) {
+    if (!entry.url.includes("__WB_REVISION__") || isStart(entry.path)) return;
+    if (/\.(ogg|mp3)$/.test(entry.path) && !entry.path.endsWith(`.${this.kind}`)) return;
+    const builds = [...guarded.map(([worker]) => worker.build), instance.worker.build];
+    if (!builds.some((build) => this.sites[build - 1].files.get(entry.path)?.hash === entry.hash)) return;
+    const { quota } = this.storage;
+    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name });
+  }
+  checkNeed() {
+    const lettings = this.lettings ?? [];
+    this.lettings = [];
+    if (this.refusedAny || this.refusals || this.roomAsked) return;
+    const { quota } = this.storage;
+    // The worker leaves the saves their share and room for a newer build's record, a few KiB here.
+    const free = quota - savesShare(quota) - 4 * KiB - this.usage();
+    for (const { entry, quota: then, changes, by } of lettings) {
+      if (quota > then || changes !== this.changes || this.kept(entry.path, entry.hash)) continue;
+      if (entry.body.length <= free) {
+        this.fault(
+          "needless",
+          `${by} let go of ${this.versionName(entry.path, entry.plain)}, though ${free} bytes of a quota of ${quota} are free`,
+        );
       }
     }
   }
@@ -828,6 +861,7 @@ export class Browser {
   // A message from a page to a worker; `ports` as a MessageChannel's far end would be given.
   post(worker, data, window, ports = []) {
     if (!worker || worker.state === "redundant") return;
+    if (data.roomForSaves !== undefined) this.roomAsked = true;
     this.background(async () => {
       await this.answer(null, "message", () => {});
       if (worker.state === "redundant") return;
@@ -934,7 +968,7 @@ export class Browser {
   // A start of the game in a new window: says what it played.
   async start() {
     const online = this.network.online;
-    const epoch = this.epoch;
+    const [epoch, spoiled] = [this.epoch, this.spoiled];
     const keptStarts = this.keptStarts();
     await this.tryActivate();
     const id = `window-${++this.ids}`;
@@ -996,8 +1030,9 @@ export class Browser {
       const modes = { "orvane.js": "no-cors", "orvane.wasm": "cors", "manifest.webmanifest": "cors" };
       await Promise.all(paths.map((path) => ask(path, modes[path] ?? "no-cors", id)));
     }
-    // A start that the network, the player or the browser changed the ground under is judged only on mixing builds.
-    const disturbed = epoch !== this.epoch;
+    // A start that the network, the player or the browser changed the ground under is judged only on mixing builds, as
+    // is one whose kept program was spoiled meanwhile.
+    const disturbed = epoch !== this.epoch || spoiled !== this.spoiled;
     const outcome = this.judgeStart({ served, online, keptStarts: disturbed ? [] : keptStarts, controller, window, epoch });
     // A program that does not link with its wasm fails the page, which tells its worker to let the kept copies go.
     const program = served["orvane.js"] && served["orvane.wasm"];
@@ -1098,7 +1133,8 @@ export class Browser {
           const paths = ["assets/pictures/rock/0.webp", "assets/pictures/camp/0.webp", `assets/sounds/step.${this.kind}`];
           for (const path of paths) {
             const body = await this.pageAsks(window, path);
-            if (!body || !this.windows.includes(window) || window.changes !== this.changes) continue;
+            // A page that no worker serves is given what the network and the browser's own cache give.
+            if (!body || !this.windows.includes(window) || window.changes !== this.changes || !window.controller) continue;
             if (!this.buildsOf(path, body).includes(window.build)) {
               const given = this.versionName(path, body);
               this.fault("served", `a page of build ${window.build} that played on was served ${given}`);

@@ -18,6 +18,7 @@ export const checks = [
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
   ["installed", "a first visit whose start the quota holds takes over once its start is kept, and ends with a worker that has it kept", {}],
   ["records", "no record of a build outlives the builds that a start can play", {}],
+  ["needless", "nothing is let go of that what it was let go for does not need", {}],
 ];
 
 // The sequences that fast-check found and shrank, and those met in a browser, each run in the orders of the fakes'
