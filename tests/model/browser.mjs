@@ -165,7 +165,7 @@ export class Browser {
   }
 
   // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "killed",
-  // "served", "installed", "records", "needless"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
+  // "served", "installed", "records", "needless", "taken"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
   // marks; or "noted", which only a row holds the saves to, that a start without the database knows that the database
   // holds the game.
   fault(check, text) {
@@ -1213,6 +1213,23 @@ export class Browser {
     this.say("the player cleared the caches");
   }
 
+  // The browser takes the site's storage away under the pages that play: `database` the player clears IndexedDB alone;
+  // `evicted` the disk filled and the browser deleted the database and the caches; `all` the player cleared all the
+  // site's data, local storage too. The pages still hold their games: each stores its whole game at its next save.
+  takeAway(what) {
+    const { database, local } = this.storage;
+    for (const connection of [...database.connections]) connection.forceClose();
+    Object.assign(database, { files: new Map(), exists: false });
+    if (what !== "database") this.clearCaches();
+    if (what === "all") {
+      [local.memory, local.disk] = [new Map(), new Map()];
+      this.oldGame = {};
+    }
+    for (const { page } of this.windows) if (page) Object.assign(page, { takenAway: true, savedSince: false });
+    [this.durable, this.durableGame] = [0, "no game"];
+    this.say(`the browser took away the site's ${takenAway[what]}`);
+  }
+
   // ---- The saves, kept by the game's own code in each page that plays.
 
   // Each state of the game's files right after one of its writes is a whole game. They are numbered in the order they
@@ -1271,6 +1288,7 @@ export class Browser {
   writeGame(window, files) {
     const { page } = window;
     this.saver = page;
+    page.savedSince = true;
     for (const [name, content] of files) {
       const stored = page.write(name, content);
       this.noteGame(page.saves.held);
@@ -1300,7 +1318,15 @@ export class Browser {
       const { held, unstored, failing, folder } = page.saves;
       const { lastEnded } = page;
       if (failing.size && lastEnded.quota && page.inFlight === 0) this.refusedWithRoom(page, lastEnded.batch);
+      // A page whose database was taken away opens it again at its next save, and stores its whole game there.
+      const reachable = !database.refused && !lastEnded.quota && lastEnded !== "refused";
+      if (page.takenAway && page.savedSince && failing.size && page.inFlight === 0 && reachable) {
+        this.fault("taken", `a page whose database was taken away under it stored nothing at its next save: ${[...failing].join(", ")}`);
+      }
       if (page !== this.saver || page.inFlight > 0 || failing.size > 0) continue;
+      // What the page stored before its database was taken away is gone, which it cannot know until it next saves.
+      if (page.takenAway && !(page.savedSince && page.saves.unstored.size === 0)) continue;
+      page.takenAway = false;
       for (const [name, content] of held) {
         const stored = database.files.get(folder + name);
         if (!unstored.has(name) && stored !== content) {
@@ -1331,6 +1357,8 @@ export class Browser {
     }
   }
 }
+
+export const takenAway = { database: "database", evicted: "database and caches, its disk full", all: "data" };
 
 // The game's files as a save writes them, by name, for a day of play.
 const filler = "-".repeat(KiB);

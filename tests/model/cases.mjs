@@ -7,6 +7,9 @@ import { steps } from "./steps.mjs";
 // open the database has nothing else to tell it that the database holds a game.
 const noted = "the note that the database holds this copy's game is kept where a kill may lose it";
 
+// Known to fail: the saves keep the connection that the browser closed, and never open another.
+const taken = "a page keeps the database connection that the browser closed under it";
+
 // The checks, each held on its own over every sequence, so that one fault does not hide another.
 export const checks = [
   ["whole", "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds", {}],
@@ -19,6 +22,7 @@ export const checks = [
   ["installed", "a first visit whose start the quota holds takes over once its start is kept, and ends with a worker that has it kept", {}],
   ["records", "no record of a build outlives the builds that a start can play", {}],
   ["needless", "nothing is let go of that what it was let go for does not need", {}],
+  ["taken", "a page whose database the browser took away stores its whole game at its next save", { todo: taken }],
 ];
 
 // The sequences that fast-check found and shrank, and those met in a browser, each run in the orders of the fakes'
@@ -371,5 +375,11 @@ export const rows = [
     check: "records",
     says: "the player clears the caches, and the build that plays writes its record again while a newer build installs; that build then takes over as on a first visit: the record of the build before goes",
     sequence: [steps.play(), steps.update(), steps.clear(), steps.play(), steps.quit(), steps.wait()],
+  },
+  {
+    check: "taken",
+    says: "the disk fills while the game plays, and the browser deletes the site's database and caches: once it has room again, the page stores its whole game at its next save",
+    options: { todo: taken },
+    sequence: [steps.play(), steps.save(), steps.takeAway("evicted"), steps.save(), steps.wait()],
   },
 ];

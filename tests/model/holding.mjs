@@ -36,7 +36,7 @@ const inTasks = fc.scheduler({ act: async (answer) => (await answer(), await new
 // The property of a check, over sequences, engines, quotas and listings refused at the limit; or of a row, over the
 // orders of the fakes' answers alone.
 function propertyOf({ kind, at }) {
-  if (kind === "check" && checks[at][0] === "killed") {
+  if (kind === "check" && ["killed", "taken"].includes(checks[at][0])) {
     // The saves, over sequences with more saves and kills, with and without an older build's game in local storage.
     return [
       [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), savesCommands],
@@ -44,7 +44,7 @@ function propertyOf({ kind, at }) {
         const oldGame = old ? olderGame : undefined;
         const order = chosenBy(s);
         const browser = new Browser({ sites, engine, oldGame, quota: kib * 1024, order, savesOrder: order });
-        await run(browser, s, "killed", sequence);
+        await run(browser, s, checks[at][0], sequence);
       },
     ];
   }
@@ -64,7 +64,8 @@ function propertyOf({ kind, at }) {
     [inTasks],
     (s) => {
       const order = chosenBy(s);
-      const browser = new Browser({ sites, order, savesOrder: check === "killed" ? order : undefined, ...setup });
+      const saves = ["killed", "taken"].includes(check);
+      const browser = new Browser({ sites, order, savesOrder: saves ? order : undefined, ...setup });
       return run(browser, s, check, sequence);
     },
   ];

@@ -2,6 +2,7 @@
 // says what the player met that they must not.
 import assert from "node:assert/strict";
 import fc from "fast-check";
+import { takenAway } from "./browser.mjs";
 
 // Says the faults met so far, and what the harness itself failed at.
 export function noFaults(browser) {
@@ -61,6 +62,9 @@ export const steps = {
       browser.storage.database.refused = !given;
     }),
   playOn: () => step("play on in every window", (browser) => browser.playOn()),
+  // The site's storage taken away under the pages that play: the database alone, the database and the caches (a disk
+  // that filled), or all the site's data.
+  takeAway: (what) => step(`the browser takes away the site's ${takenAway[what]}`, (browser) => browser.takeAway(what)),
   // The browser's own cache lets the site's files go, as one short of disk does: only the network has them then.
   evict: () => step("the browser's own cache lets the site go", (browser) => browser.network.remembered.clear()),
   // What is kept now, and later whether it still is: for a stretch in which the worker can fetch nothing, and so has
@@ -152,6 +156,7 @@ export const savesCommands = fc.commands(
     ...often(2, fc.nat(3).map(steps.saveIn)),
     fc.nat(3).map(steps.music),
     fc.boolean().map(steps.database),
+    fc.constantFrom("database", "evicted", "all").map(steps.takeAway),
   ],
   { maxCommands: 30, size: "max" },
 );
