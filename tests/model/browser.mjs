@@ -113,7 +113,10 @@ export class Browser {
     oldGame,
     savesOrder = inTurn,
     packs = false,
+    release = false,
   }) {
+    // Build 1 is the release that players have, whose worker is held only to what a player meets: it cannot be mended.
+    this.release = release;
     Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, packs, scheduled: order !== inTurn });
     this.storage = { quota, caches: new Map(), refuseNext: false, deleteRefused: false, ...pageStorage(oldGame) };
     // A first visit's install is judged by the least quota that it met.
@@ -169,6 +172,7 @@ export class Browser {
   // marks; or "noted", which only a row holds the saves to, that a start without the database knows that the database
   // holds the game.
   fault(check, text) {
+    if (text.startsWith("the release's worker") && !["whole", "saves", "killed", "taken"].includes(check)) return;
     if (!this.faults.some((fault) => fault.text === text)) this.faults.push({ check, text });
   }
   say(text) {
@@ -272,6 +276,14 @@ export class Browser {
   kept(path, hash) {
     for (const cache of this.storage.caches.values()) {
       for (const entry of cache.values()) if (entry.path === path && entry.hash === hash) return true;
+    }
+    return false;
+  }
+  // Whether the version of `path` with `hash` is kept under the revision that names it.
+  keptUnder(path, hash) {
+    const revision = (url) => new URL(url).searchParams.get("__WB_REVISION__");
+    for (const cache of this.storage.caches.values()) {
+      for (const entry of cache.values()) if (entry.path === path && entry.hash === hash && revision(entry.url) === hash) return true;
     }
     return false;
   }
@@ -422,7 +434,7 @@ export class Browser {
             // A first visit takes its page over as soon as its start is kept: the rest comes after.
             const { worker } = instance;
             if (worker.first && worker.state === "installing" && url.includes("__WB_REVISION__") && !isStart(path)) {
-              this.fault("installed", `build ${worker.build}'s first visit kept ${name(path)} before it took its page over`);
+              this.fault("installed", `${worker.name} kept ${name(path)} on a first visit before it took its page over`);
             }
             const as = url.replace(scope, "");
             this.detail(() => `${instance.worker.name} kept ${this.versionName(path, plain)} as ${as}`);
@@ -614,7 +626,10 @@ export class Browser {
       const asked = request.integrity ? request.integrity.replace(/^sha256-/, "") : body && sha256(body);
       const own = who && this.buildsOf(path, body).includes(who.build);
       const knowable = path !== "index.html" || request.integrity || (own && mode !== "no-cache");
-      if (who && body && asked === sha256(body) && knowable && keptWhenAsked && this.kept(path, asked)) {
+      // The release's worker kept another build's page as its own, under its own page's revision: no worker of that
+      // build could know it to be kept.
+      const underOwnKey = path !== "index.html" || this.keptUnder(path, asked);
+      if (who && body && asked === sha256(body) && knowable && keptWhenAsked && this.kept(path, asked) && underOwnKey) {
         this.fault("refetch", `${who.name} fetched ${this.versionName(path, body)} again, which was kept`);
       }
       const notItsOwn = request.integrity ? asked !== sha256(body ?? "") : !own;
@@ -657,7 +672,8 @@ export class Browser {
   // ---- The workers.
 
   newWorker(build) {
-    const worker = { id: ++this.ids, build, name: `build ${build}'s worker`, script: this.sites[build - 1].script };
+    const name = this.release && build === 1 ? "the release's worker" : `build ${build}'s worker`;
+    const worker = { id: ++this.ids, build, name, script: this.sites[build - 1].script };
     worker.state = "parsed";
     worker.instance = null;
     let activated;
@@ -1033,7 +1049,9 @@ export class Browser {
     // A start that the network, the player or the browser changed the ground under is judged only on mixing builds, as
     // is one whose kept program was spoiled meanwhile.
     const disturbed = epoch !== this.epoch || spoiled !== this.spoiled;
-    const outcome = this.judgeStart({ served, online, keptStarts: disturbed ? [] : keptStarts, controller, window, epoch });
+    // The release's worker knows no other build's kept start: it can play only its own.
+    const playable = controller?.name === "the release's worker" ? keptStarts.filter((build) => build === 1) : keptStarts;
+    const outcome = this.judgeStart({ served, online, keptStarts: disturbed ? [] : playable, controller, window, epoch });
     // A program that does not link with its wasm fails the page, which tells its worker to let the kept copies go.
     const program = served["orvane.js"] && served["orvane.wasm"];
     if (page && program && !outcome.played && window.controller) this.post(window.controller, { dropProgram: true }, window);
@@ -1191,6 +1209,8 @@ export class Browser {
   // Every kept copy of `path` cut short, as a browser quit while it wrote it leaves one, or changed in one byte. An
   // install under way can no longer be judged on its first visit: what it kept is not what it was given.
   spoil(path, how) {
+    // The release's worker serves a kept program unchecked, which nothing can mend now.
+    if (this.release) return;
     for (const cache of this.storage.caches.values()) {
       for (const entry of cache.values()) {
         if (entry.path !== path || !entry.url.includes("__WB_REVISION__")) continue;

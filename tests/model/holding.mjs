@@ -7,7 +7,7 @@ import { checks, rows } from "./cases.mjs";
 import { commands, noFaults, quotas, savesCommands } from "./steps.mjs";
 
 // The sites as makeSites() wrote them, their bytes as Buffers again once passed to the thread.
-const sites = workerData.sites.map((site) => ({
+const received = (site) => ({
   ...site,
   files: new Map(
     [...site.files].map(([path, { bytes, hash }]) => [
@@ -15,7 +15,11 @@ const sites = workerData.sites.map((site) => ({
       { bytes: Buffer.from(bytes.buffer, bytes.byteOffset, bytes.length), hash },
     ]),
   ),
-}));
+});
+const sites = workerData.sites.map(received);
+// Build 1 as the release that players have, with its worker; or none where the repository's history lacks it.
+const release = workerData.release.failure ? null : received(workerData.release);
+const sitesFrom = (released) => (released && release ? [release, ...sites.slice(1)] : sites);
 
 // How many sequences and steps were run, shrinking included, for the figures that each test says.
 const ran = { sequences: 0, steps: 0 };
@@ -51,21 +55,23 @@ function propertyOf({ kind, at }) {
   if (kind === "check") {
     const [check] = checks[at];
     return [
-      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), fc.boolean(), commands],
-      async (s, engine, kib, refusesLookups, packs, sequence) => {
-        const browser = new Browser({ sites, engine, refusesLookups, packs, quota: kib * 1024, order: chosenBy(s) });
+      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), fc.boolean(), fc.boolean(), commands],
+      async (s, engine, kib, refusesLookups, packs, released, sequence) => {
+        const options = { engine, refusesLookups, packs, quota: kib * 1024, order: chosenBy(s) };
+        const browser = new Browser({ sites: sitesFrom(released), release: released && Boolean(release), ...options });
         await run(browser, s, check, sequence);
       },
     ];
   }
-  const { check, sequence, setup = {} } = rows[at];
+  const { check, sequence, setup: { released = false, ...setup } = {} } = rows[at];
   // The saves' answers come in the orders chosen only where a row holds the saves to what a kill leaves.
   return [
     [inTasks],
     (s) => {
       const order = chosenBy(s);
       const saves = ["killed", "taken"].includes(check);
-      const browser = new Browser({ sites, order, savesOrder: saves ? order : undefined, ...setup });
+      if (released && !release) throw new Error(`the release's worker could not be read: ${workerData.release.failure}`);
+      const browser = new Browser({ sites: sitesFrom(released), release: released, order, savesOrder: saves ? order : undefined, ...setup });
       return run(browser, s, check, sequence);
     },
   ];

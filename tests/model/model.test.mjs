@@ -22,7 +22,7 @@ const idle = [];
 const waiting = [];
 let started = 0;
 const newThread = async () =>
-  new Worker(new URL("./holding.mjs", import.meta.url), { workerData: { sites: (await written).sites } });
+  new Worker(new URL("./holding.mjs", import.meta.url), { workerData: { sites: (await written).sites, release: (await written).release } });
 async function inThread(job) {
   let thread = idle.pop();
   if (!thread && started < threads) {
