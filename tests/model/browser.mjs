@@ -124,6 +124,7 @@ export class Browser {
       get: () => quota,
       set: (bytes) => {
         quota = bytes;
+        this.quotaMoved = true;
         const { installing } = this.registration;
         if (installing) installing.leastQuota = Math.min(installing.leastQuota, quota);
       },
@@ -168,11 +169,13 @@ export class Browser {
   }
 
   // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "killed",
-  // "served", "installed", "records", "needless", "taken"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
+  // "served", "installed", "records", "needless", "taken", "updated"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
   // marks; or "noted", which only a row holds the saves to, that a start without the database knows that the database
   // holds the game.
   fault(check, text) {
     if (text.startsWith("the release's worker") && !["whole", "saves", "killed", "taken"].includes(check)) return;
+    // The release's pages kept their saves in local storage alone, and never asked its worker for room.
+    if (check === "saves" && this.registration.active?.name === "the release's worker") return;
     if (!this.faults.some((fault) => fault.text === text)) this.faults.push({ check, text });
   }
   say(text) {
@@ -279,11 +282,14 @@ export class Browser {
     }
     return false;
   }
-  // Whether the version of `path` with `hash` is kept under the revision that names it.
+  // Whether the version of `path` with `hash` is kept under the revision that names it, by a worker that says so to
+  // another: the release's worker keeps a file without the site's lock that today's take for it.
   keptUnder(path, hash) {
     const revision = (url) => new URL(url).searchParams.get("__WB_REVISION__");
     for (const cache of this.storage.caches.values()) {
-      for (const entry of cache.values()) if (entry.path === path && entry.hash === hash && revision(entry.url) === hash) return true;
+      for (const { path: at, hash: version, url, by } of cache.values()) {
+        if (at === path && version === hash && revision(url) === hash && by !== "the release's worker") return true;
+      }
     }
     return false;
   }
@@ -425,7 +431,7 @@ export class Browser {
             const { status } = response;
             const headers = [...response.headers];
             const plain = plainOf(body, headers);
-            const entry = { url, path, bare, body, plain, hash: sha256(plain), status, headers };
+            const entry = { url, path, bare, body, plain, hash: sha256(plain), status, headers, by: instance.worker.name };
             cache.set(url, entry);
             this.noteWritten(url);
             if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
@@ -454,6 +460,7 @@ export class Browser {
             if (!entry) return false;
             this.checkLettingGo(instance, entry, guarded);
             this.noteLettingGo(instance, entry, guarded);
+            this.countLetGo(entry);
             storage.caches.get(cacheName)?.delete(entry.url);
             this.noteWritten(entry.url);
             this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.plain)}`);
@@ -559,18 +566,28 @@ export class Browser {
     const builds = [...guarded.map(([worker]) => worker.build), instance.worker.build];
     if (!builds.some((build) => this.sites[build - 1].files.get(entry.path)?.hash === entry.hash)) return;
     const { quota } = this.storage;
-    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name });
+    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name, after: this.letGo });
+  }
+  // How many bytes the workers have let go of, those that the check of need counts or not: the room that a file let go
+  // of was needed for is judged without what went after it for other reasons, an older build's files at a takeover.
+  countLetGo(entry) {
+    this.letGo = (this.letGo ?? 0) + entry.body.length;
   }
   checkNeed() {
     const lettings = this.lettings ?? [];
-    this.lettings = [];
-    if (this.refusedAny || this.refusals || this.roomAsked) return;
+    const quotaMoved = this.quotaMoved;
+    [this.lettings, this.quotaMoved] = [[], false];
+    // A keeping judges the room by an estimate made before it lets a file go: one made before the quota moved.
+    if (this.refusedAny || this.refusals || this.roomAsked || quotaMoved) return;
     const { quota } = this.storage;
     // The worker leaves the saves their share and room for a newer build's record, a few KiB here.
     const free = quota - savesShare(quota) - 4 * KiB - this.usage();
-    for (const { entry, quota: then, changes, by } of lettings) {
+    for (const { entry, quota: then, changes, by, after = 0 } of lettings) {
       if (quota > then || changes !== this.changes || this.kept(entry.path, entry.hash)) continue;
-      if (entry.body.length <= free) {
+      // What went after it, but for the files that it was let go of with.
+      const later = lettings.filter((other) => (other.after ?? 0) > after).reduce((sum, other) => sum + other.entry.body.length, 0);
+      const since = (this.letGo ?? 0) - after - entry.body.length - later;
+      if (entry.body.length <= free - since) {
         this.fault(
           "needless",
           `${by} let go of ${this.versionName(entry.path, entry.plain)}, though ${free} bytes of a quota of ${quota} are free`,
@@ -628,7 +645,7 @@ export class Browser {
       const knowable = path !== "index.html" || request.integrity || (own && mode !== "no-cache");
       // The release's worker kept another build's page as its own, under its own page's revision: no worker of that
       // build could know it to be kept.
-      const underOwnKey = path !== "index.html" || this.keptUnder(path, asked);
+      const underOwnKey = this.keptUnder(path, asked);
       if (who && body && asked === sha256(body) && knowable && keptWhenAsked && this.kept(path, asked) && underOwnKey) {
         this.fault("refetch", `${who.name} fetched ${this.versionName(path, body)} again, which was kept`);
       }
@@ -947,7 +964,8 @@ export class Browser {
     this.say(`${waiting.name} activates`);
     // A newer build that takes over leaves a start without a network its own start files.
     if (active && this.startKept(active.build) && !this.startKept(waiting.build)) {
-      this.fault("whole", `build ${waiting.build} took over from build ${active.build} without its start kept`);
+      const [check, from] = active.name === "the release's worker" ? ["updated", "the release"] : ["whole", `build ${active.build}`];
+      this.fault(check, `build ${waiting.build} took over from ${from} without its start kept`);
     }
     if (!active && !this.startKept(waiting.build)) this.judgeFirstVisit(waiting, "took over without its start kept");
     const event = new ExtendableEvent("activate");
@@ -1069,9 +1087,11 @@ export class Browser {
     );
     const how = online ? "a start with a network" : "a start without a network";
     let played = lacking.length === 0 && common.length > 0 ? common.at(-1) : 0;
+    // The release's worker kept another build's page as its own after a clear, which it then serves with its program.
+    const release = controller?.name === "the release's worker";
     if (!lacking.length && !common.length) {
       const [page, ...rest] = whole.map((path) => this.versionName(path, served[path]));
-      if (controller && epoch === this.epoch) this.fault("whole", `${how} played ${page} with ${rest.join(" and ")}`);
+      if (controller && epoch === this.epoch && !release) this.fault("whole", `${how} played ${page} with ${rest.join(" and ")}`);
     } else if (lacking.length && !online && keptStarts.length && controller && !window.closed) {
       this.fault(
         "whole",
@@ -1197,6 +1217,8 @@ export class Browser {
 
   // A build put up in the middle of a start changes the ground under it, as a network going does.
   putUp(build) {
+    // The release is the build that players have: the site goes on from it, and never back to it here.
+    if (this.release && build === 1 && this.network.build !== 1) build = this.network.build;
     if (build !== this.network.build) this.epoch++, this.changes++;
     this.network.build = build;
   }

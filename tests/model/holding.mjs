@@ -3,7 +3,7 @@
 import { parentPort, workerData } from "node:worker_threads";
 import fc from "fast-check";
 import { Browser, chosenBy, olderGame } from "./browser.mjs";
-import { checks, rows } from "./cases.mjs";
+import { checks, rows, workerChecks } from "./cases.mjs";
 import { commands, noFaults, quotas, savesCommands } from "./steps.mjs";
 
 // The sites as makeSites() wrote them, their bytes as Buffers again once passed to the thread.
@@ -27,7 +27,7 @@ const ran = { sequences: 0, steps: 0 };
 async function run(browser, s, check, sequence) {
   ran.sequences++;
   ran.steps += [...sequence].length;
-  browser.checks = [check];
+  browser.checks = [check].flat();
   await fc.scheduledModelRun(s, () => ({ model: {}, real: browser }), sequence);
   await browser.settle();
   noFaults(browser);
@@ -52,10 +52,12 @@ function propertyOf({ kind, at }) {
       },
     ];
   }
-  if (kind === "check") {
-    const [check] = checks[at];
+  if (kind === "part" || (kind === "check" && checks[at][0] === "updated")) {
+    // An update from the release is held over sequences that all begin on it.
+    const check = kind === "part" ? workerChecks : checks[at][0];
+    const released = kind === "part" ? fc.boolean() : fc.constant(true);
     return [
-      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), fc.boolean(), fc.boolean(), commands],
+      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), fc.boolean(), released, commands],
       async (s, engine, kib, refusesLookups, packs, released, sequence) => {
         const options = { engine, refusesLookups, packs, quota: kib * 1024, order: chosenBy(s) };
         const browser = new Browser({ sites: sitesFrom(released), release: released && Boolean(release), ...options });

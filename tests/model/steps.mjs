@@ -39,6 +39,8 @@ export const steps = {
   putUp: (build) => step(`put up build ${build}`, (browser) => browser.putUp(build)),
   // The next build after the one on the network, the first after the last.
   update: () => step("put up the next build", (browser) => browser.putUp((browser.network.build % 4) + 1)),
+  // The build before the one on the network, as when a release is withdrawn; the last before the first.
+  rollBack: () => step("put up the build before", (browser) => browser.putUp(((browser.network.build + 2) % 4) + 1)),
   quit: () => step("close every window", (browser) => [...browser.windows].forEach((window) => browser.close(window))),
   start: () => step("start", (browser) => browser.start()),
   close: (at) =>
@@ -119,6 +121,7 @@ const often = (times, arbitrary) => Array.from({ length: times }, () => arbitrar
 export const commands = fc.commands(
   [
     ...often(3, fc.constant(steps.update())),
+    fc.constant(steps.rollBack()),
     fc.integer({ min: 1, max: 4 }).map(steps.putUp),
     ...often(2, fc.constant(steps.start())),
     ...often(3, fc.constant(steps.play())),

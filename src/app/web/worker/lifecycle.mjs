@@ -2,7 +2,7 @@
 import site from "site-listing";
 import { keyOf, lookUp, openCache } from "./cache.mjs";
 import { adoptOlderFiles, olderCaches } from "./adopting.mjs";
-import { files, ownFiles, ownKeys, program, sounds } from "./files.mjs";
+import { ownFiles, ownKeys, sounds } from "./files.mjs";
 import { giveRoom, keepInTurn, startFitsBeside } from "./keep.mjs";
 import {
   forget,
@@ -161,7 +161,9 @@ export function letOlderGo() {
     const cache = await openCache();
     const before = await playingBuild(cache);
     // A first visit has no record yet, and neither had a build that played before there were records.
-    if (!before || before.build === site.build) return;
+    if (!before) return;
+    // The network may have gone back to this build while another waited, whose record no start can play now.
+    if (before.build === site.build) return void (await forgetRecordsBefore(cache).catch(() => {}), await forgetOwnRecord(cache));
     // The network may have gone back to that build since, which then waits again, and its files stay; or installs
     // again, and may not have written its record yet: the letting go waits for a start once the install has ended.
     const installs = () => {
@@ -191,16 +193,6 @@ export function letOlderGo() {
 
 // The first visit's page asks its worker to take it over, should the browser have stopped the worker before it did.
 export const takeOverPage = () => (async () => (await claimOnFirstVisit()) && (await keepTheRest()))().catch(() => {});
-
-// A page whose program failed to compile or to link has the kept program and wasm let go of, so that its reload fetches
-// them anew: the worker checks them against their hashes, but a copy may still differ from what the page was given.
-export async function dropProgram() {
-  const cache = await openCache();
-  for (const url of program) {
-    state.inHand.delete(url);
-    await forget(cache, files.getCacheKeyForURL(url));
-  }
-}
 
 // A save that the quota refused: the page asks for room, and is told how much was given back.
 export async function roomForSaves({ data, ports }) {

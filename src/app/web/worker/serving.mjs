@@ -6,7 +6,7 @@ import { addressOf, bare, isPage, keyOf, lookUp, openCache, pathOf } from "./cac
 import { files, hashOf, keptAsBuilt, ownKeys, program, router, sounds, stampIn } from "./files.mjs";
 import { asFetched, lookUpKept, unpacked } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
-import { dropProgram, letOlderGo } from "./lifecycle.mjs";
+import { letOlderGo } from "./lifecycle.mjs";
 import { forget, kindKept, newerKey, otherRecords, readNote, recordOf } from "./notes.mjs";
 import { stampOfFiles } from "../stamp.mjs";
 import { state } from "./state.mjs";
@@ -302,9 +302,11 @@ async function fromKeptBuild(build, request) {
   return fetch(new Request(addressOf(at), { integrity, cache: "no-cache" })).catch(() => Response.error());
 }
 
-// A page whose program failed to compile or to link has the kept program and wasm that it played let go of, so that its
-// reload fetches them anew: those of the build whose kept start it plays, or of the network's build that it plays by
-// that build's listing, or else this build's own.
+// A page whose program failed to compile or to link has the kept copies of the program and wasm that it played let go
+// of where they differ from that build's hashes, so that its reload fetches them anew: those of the build whose kept
+// start it plays, or of the network's build that it plays by that build's listing, or else this build's own. A copy
+// as its build has it stays: the page was given something else (the network's build may have changed in the middle of
+// its start), and without it no start plays offline.
 export async function dropPlayedProgram({ source }) {
   const page = source?.id;
   const [kept, pages] = await Promise.all([keptBuildPages(), networkPages()]);
@@ -315,8 +317,14 @@ export async function dropPlayedProgram({ source }) {
     const record = await recordOf(cache, kept.get(page));
     hashes = new Map((record?.files ?? []).map(([path, hash]) => [path, hash]));
   } else if (page && pages.has(page)) hashes = (await listingOf(pages.get(page))) ?? new Map();
-  if (!hashes) return dropProgram();
-  for (const path of programPaths) if (hashes.has(path)) await forget(cache, keyOf(path, hashes.get(path)));
+  for (const url of program) {
+    state.inHand.delete(url);
+    if (!hashes) await keptAsBuilt(cache, url);
+  }
+  for (const path of programPaths) {
+    const key = hashes?.has(path) && keyOf(path, hashes.get(path));
+    if (key) await asChecked(cache, key, await lookUpKept(cache, key), hashes.get(path));
+  }
 }
 
 // The name of the build that a page says it is of.
