@@ -963,7 +963,8 @@ export class Browser {
     waiting.state = "activating";
     this.say(`${waiting.name} activates`);
     // A newer build that takes over leaves a start without a network its own start files.
-    if (active && this.startKept(active.build) && !this.startKept(waiting.build)) {
+    // A kept program spoiled since the newer build installed is not its worker's doing: it cannot know before it starts.
+    if (active && this.startKept(active.build) && !this.startKept(waiting.build) && waiting.spoiled === this.spoiled) {
       const [check, from] = active.name === "the release's worker" ? ["updated", "the release"] : ["whole", `build ${active.build}`];
       this.fault(check, `build ${waiting.build} took over from ${from} without its start kept`);
     }

@@ -419,4 +419,14 @@ export const rows = [
       ...[steps.network(false), steps.start(), steps.quit(), steps.refuse(), steps.quota(40), steps.refuse(), steps.quit()],
     ],
   },
+  {
+    check: "refetch",
+    says: "the network goes back a build after a clear while the build that plays keeps its files again and newer builds install: the worker of the build that plays fetches again files that are kept",
+    options: { todo: "not known yet why" },
+    sequence: [
+      ...[steps.play(), steps.network(false), steps.network(false), steps.save(), steps.close(0), steps.update(), steps.stop()],
+      ...[steps.update(), steps.clear(), steps.start(), steps.update(), steps.spoil("orvane.wasm", "cut"), steps.network(true)],
+      ...[steps.quota(1024), steps.rollBack(), steps.play(), steps.update(), steps.play()],
+    ],
+  },
 ];

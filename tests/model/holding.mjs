@@ -59,6 +59,8 @@ function propertyOf({ kind, at }) {
     return [
       [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), fc.boolean(), released, commands],
       async (s, engine, kib, refusesLookups, packs, released, sequence) => {
+        // Without the release, its sequences are left out, so that the others are the same.
+        if (released && !release) return;
         const options = { engine, refusesLookups, packs, quota: kib * 1024, order: chosenBy(s) };
         const browser = new Browser({ sites: sitesFrom(released), release: released && Boolean(release), ...options });
         await run(browser, s, check, sequence);

@@ -57,6 +57,8 @@ after(async () => {
 
 async function hold(t, job, from = seed) {
   const { failure, sequences, steps, seconds } = await inThread(job, from);
+  const { release } = await written;
+  if (release.failure) t.diagnostic(`without the release's sequences: its worker could not be read (${release.failure})`);
   t.diagnostic(`${sequences} sequences, ${steps} steps, ${seconds.toFixed(1)} s`);
   if (failure) throw new Error(failure);
 }

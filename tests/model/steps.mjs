@@ -10,7 +10,7 @@ export function noFaults(browser) {
   browser.checkSaves();
   const faults = browser.faults.filter(({ check }) => !browser.checks || browser.checks.includes(check));
   if (faults.length) {
-    const lines = faults.map(({ text }) => `- ${text}`).join("\n");
+    const lines = faults.map(({ check, text }) => `- ${text} [${check}]`).join("\n");
     const trace = Number(process.env.ORVANE_MODEL_TRACE) || 0;
     const shown = browser.trace.slice(-(trace > 1 ? trace : trace === 1 ? 400 : 40));
     assert.fail(`${lines}\n\nwhat happened:\n${shown.join("\n")}`);
