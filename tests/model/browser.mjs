@@ -1363,7 +1363,8 @@ export class Browser {
       if (failing.size && lastEnded.quota && page.inFlight === 0) this.refusedWithRoom(page, lastEnded.batch);
       // A page whose database was taken away opens it again at its next save, and stores its whole game there.
       const reachable = !database.refused && !lastEnded.quota && lastEnded !== "refused";
-      if (page.takenAway && page.savedSince && failing.size && page.inFlight === 0 && reachable) {
+      // Judged once nothing is under way: opening the database again is not a transaction of the page's.
+      if (page.takenAway && page.savedSince && failing.size && this.busy === 0 && reachable) {
         this.fault("taken", `a page whose database was taken away under it stored nothing at its next save: ${[...failing].join(", ")}`);
       }
       if (page !== this.saver || page.inFlight > 0 || failing.size > 0) continue;
