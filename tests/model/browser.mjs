@@ -124,7 +124,7 @@ export class Browser {
       get: () => quota,
       set: (bytes) => {
         quota = bytes;
-        this.quotaMoved = true;
+        this.quotaLow = Math.min(this.quotaLow ?? bytes, bytes);
         const { installing } = this.registration;
         if (installing) installing.leastQuota = Math.min(installing.leastQuota, quota);
       },
@@ -558,14 +558,15 @@ export class Browser {
   // A file of a build that a start may play, let go of by a keeping, or to give room: what it was let go for must need
   // it, so that, once all is done, the room left is less than the file would take. Held only to a run in which the
   // quota has refused nothing (a refusal lowers the worker's limit below the quota, for a day) and no page asked for
-  // room for a save (which takes at least 64 KiB), and for as long as the quota has not grown or the caches been
-  // cleared since.
+  // room for a save (which takes at least 64 KiB), and for as long as the quota is no more than the least it was since
+  // the quiet moment before the file went, and the caches have not been cleared.
   noteLettingGo(instance, entry, guarded) {
     if (!entry.url.includes("__WB_REVISION__") || isStart(entry.path)) return;
     if (/\.(ogg|mp3)$/.test(entry.path) && !entry.path.endsWith(`.${this.kind}`)) return;
     const builds = [...guarded.map(([worker]) => worker.build), instance.worker.build];
     if (!builds.some((build) => this.sites[build - 1].files.get(entry.path)?.hash === entry.hash)) return;
-    const { quota } = this.storage;
+    // The worker may have judged the room by the least quota since the last quiet moment.
+    const quota = Math.min(this.storage.quota, this.quotaLow ?? Infinity);
     (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name, after: this.letGo });
   }
   // How many bytes the workers have let go of, those that the check of need counts or not: the room that a file let go
@@ -575,10 +576,8 @@ export class Browser {
   }
   checkNeed() {
     const lettings = this.lettings ?? [];
-    const quotaMoved = this.quotaMoved;
-    [this.lettings, this.quotaMoved] = [[], false];
-    // A keeping judges the room by an estimate made before it lets a file go: one made before the quota moved.
-    if (this.refusedAny || this.refusals || this.roomAsked || quotaMoved) return;
+    [this.lettings, this.quotaLow] = [[], this.storage.quota];
+    if (this.refusedAny || this.refusals || this.roomAsked) return;
     const { quota } = this.storage;
     // The worker leaves the saves their share and room for a newer build's record, a few KiB here.
     const free = quota - savesShare(quota) - 4 * KiB - this.usage();
