@@ -10,6 +10,7 @@
 // letting go as well.
 import { createHash, webcrypto } from "node:crypto";
 import vm from "node:vm";
+import { gunzipSync, gzipSync } from "node:zlib";
 import { databaseBytes, openPage, pageStorage } from "./page.mjs";
 
 const scope = "https://orvane.test/game/";
@@ -38,6 +39,15 @@ const savesShare = (quota) => Math.min(2 ** 20, quota / 16);
 const startPaths = ["index.html", "orvane.js", "orvane.wasm", "manifest.webmanifest"];
 const isStart = (path) => startPaths.includes(path) || /^assets\/pictures\/(title_scene|logo)\//.test(path);
 const name = (path) => path.replace(/^assets\/(pictures|sounds)\//, "");
+// A kept body as it was fetched: a copy that the worker packed (packing.mjs) undone, or as it is where that cannot be.
+const plainOf = (body, headers) => {
+  if (!headers.some(([key, value]) => key === "x-orvane-kept" && value === "gzip")) return body;
+  try {
+    return gunzipSync(body);
+  } catch {
+    return body;
+  }
+};
 const detailed = Number(process.env.ORVANE_MODEL_TRACE) > 0;
 
 // The harness's order of answers when no test chooses it: each in turn.
@@ -89,7 +99,8 @@ const prelude = `globalThis.DOMException = class DOMException extends Error {
 export class Browser {
   // `sites` from makeSites(); `engine` "chromium" or "firefox", which say a full quota each their own way; `kind` the
   // kind of sound that the pages play.
-  // `oldGame` the files that an older build left in local storage, by name. `savesOrder` the order of the storage's
+  // `oldGame` the files that an older build left in local storage, by name. `packs` whether the workers have
+  // `CompressionStream`, as every engine that the game plays in has now, and so keep the program packed. `savesOrder` the order of the storage's
   // answers to the pages' saves: in turn unless a test chooses it, so that the checks of the worker alone keep the
   // orders of the worker's answers that found their rows.
   constructor({
@@ -101,14 +112,19 @@ export class Browser {
     refusesLookups = false,
     oldGame,
     savesOrder = inTurn,
+    packs = false,
+    release = false,
   }) {
-    Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, scheduled: order !== inTurn });
+    // Build 1 is the release that players have, whose worker is held only to what a player meets: it cannot be mended.
+    this.release = release;
+    Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, packs, scheduled: order !== inTurn });
     this.storage = { quota, caches: new Map(), refuseNext: false, deleteRefused: false, ...pageStorage(oldGame) };
     // A first visit's install is judged by the least quota that it met.
     Object.defineProperty(this.storage, "quota", {
       get: () => quota,
       set: (bytes) => {
         quota = bytes;
+        this.quotaLow = Math.min(this.quotaLow ?? bytes, bytes);
         const { installing } = this.registration;
         if (installing) installing.leastQuota = Math.min(installing.leastQuota, quota);
       },
@@ -141,8 +157,9 @@ export class Browser {
     this.noteGame(new Map());
     if (oldGame) this.noteGame(new Map(Object.entries(oldGame)));
     [this.durable, this.durableGame] = [this.written, oldGame ? "the older builds' game" : "no game"];
-    // How many times the player cleared the caches or the network's build changed.
+    // How many times the player cleared the caches or the network's build changed, and a kept file was spoiled.
     this.changes = 0;
+    this.spoiled = 0;
     // Which builds each version of each file belongs to, by its path and hash.
     this.builds = new Map();
     for (const { build, files } of sites) {
@@ -152,10 +169,13 @@ export class Browser {
   }
 
   // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "killed",
-  // "served", "installed"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
+  // "served", "installed", "records", "needless", "taken", "updated"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
   // marks; or "noted", which only a row holds the saves to, that a start without the database knows that the database
   // holds the game.
   fault(check, text) {
+    if (text.startsWith("the release's worker") && !["whole", "saves", "killed", "taken"].includes(check)) return;
+    // The release's pages kept their saves in local storage alone, and never asked its worker for room.
+    if (check === "saves" && this.registration.active?.name === "the release's worker") return;
     if (!this.faults.some((fault) => fault.text === text)) this.faults.push({ check, text });
   }
   say(text) {
@@ -191,7 +211,7 @@ export class Browser {
       await new Promise((done) => setImmediate(done));
       quiet = this.answering === 0 && !this.order.count?.() ? quiet + 1 : 0;
       if (quiet < 3) continue;
-      if (this.busy === 0) return;
+      if (this.busy === 0) return (this.checkRecords(), this.checkNeed());
       if (this.timers.length) {
         this.timers.sort((a, b) => a.ms - b.ms);
         this.timers.shift().done();
@@ -262,6 +282,17 @@ export class Browser {
     }
     return false;
   }
+  // Whether the version of `path` with `hash` is kept under the revision that names it, by a worker that says so to
+  // another: the release's worker keeps a file without the site's lock that today's take for it.
+  keptUnder(path, hash) {
+    const revision = (url) => new URL(url).searchParams.get("__WB_REVISION__");
+    for (const cache of this.storage.caches.values()) {
+      for (const { path: at, hash: version, url, by } of cache.values()) {
+        if (at === path && version === hash && revision(url) === hash && by !== "the release's worker") return true;
+      }
+    }
+    return false;
+  }
   // The files kept now, to hold the worker to later: none of them may have gone, but for one kept in its place.
   rememberKept() {
     this.remembered = [...this.storage.caches.values()]
@@ -269,8 +300,8 @@ export class Browser {
       .filter(({ url }) => url.includes("__WB_REVISION__"));
   }
   keptAsBefore() {
-    for (const { path, hash, body } of this.remembered ?? []) {
-      if (!this.kept(path, hash)) this.fault("kept", `${this.versionName(path, body)} was let go of, and nothing came in its place`);
+    for (const { path, hash, plain } of this.remembered ?? []) {
+      if (!this.kept(path, hash)) this.fault("kept", `${this.versionName(path, plain)} was let go of, and nothing came in its place`);
     }
   }
   // How many times a record of a build's files, or the note that the quota cannot hold a newer build's start, was
@@ -391,20 +422,28 @@ export class Browser {
             const before = cache.get(url)?.body.length ?? 0;
             if (storage.refuseNext || this.usage() - before + body.length > storage.quota) {
               storage.refuseNext = false;
+              this.refusedAny = true;
               if (url.includes("__WB_REVISION__")) this.refusals++;
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
               throw this.quotaError(errors);
             }
             const [path, bare] = [pathOf(url), url.replace(/\?.*/, "")];
-            const { status, headers } = response;
-            const entry = { url, path, bare, body, hash: sha256(body), status, headers: [...headers] };
+            const { status } = response;
+            const headers = [...response.headers];
+            const plain = plainOf(body, headers);
+            const entry = { url, path, bare, body, plain, hash: sha256(plain), status, headers, by: instance.worker.name };
             cache.set(url, entry);
             this.noteWritten(url);
             if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
               instance.worker.recorded = true;
             }
+            // A first visit takes its page over as soon as its start is kept: the rest comes after.
+            const { worker } = instance;
+            if (worker.first && worker.state === "installing" && url.includes("__WB_REVISION__") && !isStart(path)) {
+              this.fault("installed", `${worker.name} kept ${name(path)} on a first visit before it took its page over`);
+            }
             const as = url.replace(scope, "");
-            this.detail(() => `${instance.worker.name} kept ${this.versionName(path, body)} as ${as}`);
+            this.detail(() => `${instance.worker.name} kept ${this.versionName(path, plain)} as ${as}`);
             this.checkKeeping(instance, entry);
           }, { settled: done });
         },
@@ -420,9 +459,11 @@ export class Browser {
             const entry = find(request, options);
             if (!entry) return false;
             this.checkLettingGo(instance, entry, guarded);
+            this.noteLettingGo(instance, entry, guarded);
+            this.countLetGo(entry);
             storage.caches.get(cacheName)?.delete(entry.url);
             this.noteWritten(entry.url);
-            this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.body)}`);
+            this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.plain)}`);
             return true;
           });
         },
@@ -468,12 +509,12 @@ export class Browser {
     if (kept > quota - savesShare(quota) / 2) {
       this.fault(
         "room",
-        `${instance.worker.name} kept ${this.versionName(path, entry.body)}, which left the kept files ${kept} bytes of a quota of ${quota}: the saves have less than half their share of ${savesShare(quota)}`,
+        `${instance.worker.name} kept ${this.versionName(path, entry.plain)}, which left the kept files ${kept} bytes of a quota of ${quota}: the saves have less than half their share of ${savesShare(quota)}`,
       );
     }
     const revision = new URL(entry.url).searchParams.get("__WB_REVISION__");
     if (path !== "index.html" && revision !== entry.hash) {
-      this.fault("served", `${instance.worker.name} kept ${this.versionName(path, entry.body)} under another version's hash`);
+      this.fault("served", `${instance.worker.name} kept ${this.versionName(path, entry.plain)} under another version's hash`);
     }
   }
   // No start file of a build that plays, waits or installs is let go of.
@@ -489,6 +530,68 @@ export class Browser {
         "guarded",
         `${instance.worker.name} let go of ${name(path)} of build ${worker.build}, whose start it is and which ${does}`,
       );
+    }
+  }
+
+  // Once a newer build has taken over and let the build before go, with no other build installing or waiting since,
+  // no record of a build is left: a start can play none of them. A worker stopped meanwhile does that at its next start.
+  checkRecords() {
+    const { takeover } = this;
+    const { active, waiting, installing } = this.registration;
+    if (!takeover || active !== takeover.worker || waiting || installing || this.installs !== takeover.installs) return;
+    if (active.state !== "activated" || !takeover.instance?.alive || active.instance !== takeover.instance) return;
+    // Firefox at the brim of the site's limit may refuse to list the cache, and the records are then left for later.
+    if (this.refusesLookups) return;
+    // Its own record stays where the note of the build that plays could not be written in its place.
+    const own = stampOf(this.sites[active.build - 1]);
+    for (const cache of this.storage.caches.values()) {
+      for (const { url, body } of cache.values()) {
+        if (!url.includes("service-worker.js?record=")) continue;
+        const { stamp } = JSON.parse(body);
+        if (stamp === own) continue;
+        const build = this.sites.find((site) => stampOf(site) === stamp)?.build;
+        this.fault("records", `the record of build ${build} was left after build ${active.build} took over, though no start can play it`);
+      }
+    }
+  }
+
+  // A file of a build that a start may play, let go of by a keeping, or to give room: what it was let go for must need
+  // it, so that, once all is done, the room left is less than the file would take. Held only to a run in which the
+  // quota has refused nothing (a refusal lowers the worker's limit below the quota, for a day) and no page asked for
+  // room for a save (which takes at least 64 KiB), and for as long as the quota is no more than the least it was since
+  // the quiet moment before the file went, and the caches have not been cleared.
+  noteLettingGo(instance, entry, guarded) {
+    if (!entry.url.includes("__WB_REVISION__") || isStart(entry.path)) return;
+    if (/\.(ogg|mp3)$/.test(entry.path) && !entry.path.endsWith(`.${this.kind}`)) return;
+    const builds = [...guarded.map(([worker]) => worker.build), instance.worker.build];
+    if (!builds.some((build) => this.sites[build - 1].files.get(entry.path)?.hash === entry.hash)) return;
+    // The worker may have judged the room by the least quota since the last quiet moment.
+    const quota = Math.min(this.storage.quota, this.quotaLow ?? Infinity);
+    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name, after: this.letGo });
+  }
+  // How many bytes the workers have let go of, those that the check of need counts or not: the room that a file let go
+  // of was needed for is judged without what went after it for other reasons, an older build's files at a takeover.
+  countLetGo(entry) {
+    this.letGo = (this.letGo ?? 0) + entry.body.length;
+  }
+  checkNeed() {
+    const lettings = this.lettings ?? [];
+    [this.lettings, this.quotaLow] = [[], this.storage.quota];
+    if (this.refusedAny || this.refusals || this.roomAsked) return;
+    const { quota } = this.storage;
+    // The worker leaves the saves their share and room for a newer build's record, a few KiB here.
+    const free = quota - savesShare(quota) - 4 * KiB - this.usage();
+    for (const { entry, quota: then, changes, by, after = 0 } of lettings) {
+      if (quota > then || changes !== this.changes || this.kept(entry.path, entry.hash)) continue;
+      // What went after it, but for the files that it was let go of with.
+      const later = lettings.filter((other) => (other.after ?? 0) > after).reduce((sum, other) => sum + other.entry.body.length, 0);
+      const since = (this.letGo ?? 0) - after - entry.body.length - later;
+      if (entry.body.length <= free - since) {
+        this.fault(
+          "needless",
+          `${by} let go of ${this.versionName(entry.path, entry.plain)}, though ${free} bytes of a quota of ${quota} are free`,
+        );
+      }
     }
   }
 
@@ -539,7 +642,10 @@ export class Browser {
       const asked = request.integrity ? request.integrity.replace(/^sha256-/, "") : body && sha256(body);
       const own = who && this.buildsOf(path, body).includes(who.build);
       const knowable = path !== "index.html" || request.integrity || (own && mode !== "no-cache");
-      if (who && body && asked === sha256(body) && knowable && keptWhenAsked && this.kept(path, asked)) {
+      // The release's worker kept another build's page as its own, under its own page's revision: no worker of that
+      // build could know it to be kept.
+      const underOwnKey = this.keptUnder(path, asked);
+      if (who && body && asked === sha256(body) && knowable && keptWhenAsked && this.kept(path, asked) && underOwnKey) {
         this.fault("refetch", `${who.name} fetched ${this.versionName(path, body)} again, which was kept`);
       }
       const notItsOwn = request.integrity ? asked !== sha256(body ?? "") : !own;
@@ -582,7 +688,8 @@ export class Browser {
   // ---- The workers.
 
   newWorker(build) {
-    const worker = { id: ++this.ids, build, name: `build ${build}'s worker`, script: this.sites[build - 1].script };
+    const name = this.release && build === 1 ? "the release's worker" : `build ${build}'s worker`;
+    const worker = { id: ++this.ids, build, name, script: this.sites[build - 1].script };
     worker.state = "parsed";
     worker.instance = null;
     let activated;
@@ -655,6 +762,7 @@ export class Browser {
       },
       ...{ Request, Response, Headers, URL, URLSearchParams, Blob, ReadableStream, TextEncoder, TextDecoder },
       ...{ atob, btoa, structuredClone, ExtendableEvent, FetchEvent, ExtendableMessageEvent },
+      ...(this.packs ? { CompressionStream: Packing.of(gzipSync), DecompressionStream: Packing.of(gunzipSync) } : {}),
     };
     const context = vm.createContext(self);
     self.self = context;
@@ -785,6 +893,7 @@ export class Browser {
   // A message from a page to a worker; `ports` as a MessageChannel's far end would be given.
   post(worker, data, window, ports = []) {
     if (!worker || worker.state === "redundant") return;
+    if (data.roomForSaves !== undefined) this.roomAsked = true;
     this.background(async () => {
       await this.answer(null, "message", () => {});
       if (worker.state === "redundant") return;
@@ -805,13 +914,14 @@ export class Browser {
   }
 
   async install(worker) {
+    this.installs = (this.installs ?? 0) + 1;
     const replaced = this.registration.installing;
     if (replaced) this.redundant(replaced);
     this.registration.installing = worker;
     worker.state = "installing";
     // A first visit: no build plays yet, and this one is judged on leaving one that plays offline.
     const { epoch, storage } = this;
-    Object.assign(worker, { first: !this.registration.active, epoch, leastQuota: storage.quota });
+    Object.assign(worker, { first: !this.registration.active, epoch, spoiled: this.spoiled, leastQuota: storage.quota });
     this.say(`${worker.name} installs`);
     const event = new ExtendableEvent("install");
     const instance = this.dispatch(worker, event);
@@ -852,12 +962,15 @@ export class Browser {
     waiting.state = "activating";
     this.say(`${waiting.name} activates`);
     // A newer build that takes over leaves a start without a network its own start files.
-    if (active && this.startKept(active.build) && !this.startKept(waiting.build)) {
-      this.fault("whole", `build ${waiting.build} took over from build ${active.build} without its start kept`);
+    // A kept program spoiled since the newer build installed is not its worker's doing: it cannot know before it starts.
+    if (active && this.startKept(active.build) && !this.startKept(waiting.build) && waiting.spoiled === this.spoiled) {
+      const [check, from] = active.name === "the release's worker" ? ["updated", "the release"] : ["whole", `build ${active.build}`];
+      this.fault(check, `build ${waiting.build} took over from ${from} without its start kept`);
     }
     if (!active && !this.startKept(waiting.build)) this.judgeFirstVisit(waiting, "took over without its start kept");
     const event = new ExtendableEvent("activate");
     const instance = this.dispatch(waiting, event);
+    this.takeover = active ? { worker: waiting, installs: this.installs, instance } : null;
     await this.lifetime(instance, event);
     if (waiting.state !== "activating") return;
     waiting.markActivated();
@@ -871,7 +984,8 @@ export class Browser {
   // save that the database refused for want of room, says to the worker that the quota is full, and it holds to that
   // for a day unless the player clears the caches: as far as it can know, the quota cannot hold the start.
   judgeFirstVisit(worker, what) {
-    if (!worker.first || worker.epoch !== this.epoch || this.refusals !== this.refusalsCleared) return;
+    if (!worker.first || worker.epoch !== this.epoch || worker.spoiled !== this.spoiled) return;
+    if (this.refusals !== this.refusalsCleared) return;
     const start = [...this.sites[worker.build - 1].files].filter(([path]) => isStart(path));
     const bytes = start.reduce((sum, [, { bytes }]) => sum + bytes.length, 0);
     const saves = Math.max(savesShare(worker.leastQuota), databaseBytes(this.storage.database.files));
@@ -888,7 +1002,7 @@ export class Browser {
   // A start of the game in a new window: says what it played.
   async start() {
     const online = this.network.online;
-    const epoch = this.epoch;
+    const [epoch, spoiled] = [this.epoch, this.spoiled];
     const keptStarts = this.keptStarts();
     await this.tryActivate();
     const id = `window-${++this.ids}`;
@@ -950,9 +1064,15 @@ export class Browser {
       const modes = { "orvane.js": "no-cors", "orvane.wasm": "cors", "manifest.webmanifest": "cors" };
       await Promise.all(paths.map((path) => ask(path, modes[path] ?? "no-cors", id)));
     }
-    // A start that the network, the player or the browser changed the ground under is judged only on mixing builds.
-    const disturbed = epoch !== this.epoch;
-    const outcome = this.judgeStart({ served, online, keptStarts: disturbed ? [] : keptStarts, controller, window, epoch });
+    // A start that the network, the player or the browser changed the ground under is judged only on mixing builds, as
+    // is one whose kept program was spoiled meanwhile.
+    const disturbed = epoch !== this.epoch || spoiled !== this.spoiled;
+    // The release's worker knows no other build's kept start: it can play only its own.
+    const playable = controller?.name === "the release's worker" ? keptStarts.filter((build) => build === 1) : keptStarts;
+    const outcome = this.judgeStart({ served, online, keptStarts: disturbed ? [] : playable, controller, window, epoch });
+    // A program that does not link with its wasm fails the page, which tells its worker to let the kept copies go.
+    const program = served["orvane.js"] && served["orvane.wasm"];
+    if (page && program && !outcome.played && window.controller) this.post(window.controller, { dropProgram: true }, window);
     if (outcome.played) await this.play(window);
     return outcome;
   }
@@ -967,9 +1087,11 @@ export class Browser {
     );
     const how = online ? "a start with a network" : "a start without a network";
     let played = lacking.length === 0 && common.length > 0 ? common.at(-1) : 0;
+    // The release's worker kept another build's page as its own after a clear, which it then serves with its program.
+    const release = controller?.name === "the release's worker";
     if (!lacking.length && !common.length) {
       const [page, ...rest] = whole.map((path) => this.versionName(path, served[path]));
-      if (controller && epoch === this.epoch) this.fault("whole", `${how} played ${page} with ${rest.join(" and ")}`);
+      if (controller && epoch === this.epoch && !release) this.fault("whole", `${how} played ${page} with ${rest.join(" and ")}`);
     } else if (lacking.length && !online && keptStarts.length && controller && !window.closed) {
       this.fault(
         "whole",
@@ -1045,9 +1167,12 @@ export class Browser {
       this.windows
         .filter(({ build }) => build)
         .map(async (window) => {
-          for (const path of ["assets/pictures/rock/0.webp", `assets/sounds/step.${this.kind}`]) {
+          // The camp changes in the last build: a page must be given its own build's.
+          const paths = ["assets/pictures/rock/0.webp", "assets/pictures/camp/0.webp", `assets/sounds/step.${this.kind}`];
+          for (const path of paths) {
             const body = await this.pageAsks(window, path);
-            if (!body || !this.windows.includes(window) || window.changes !== this.changes) continue;
+            // A page that no worker serves is given what the network and the browser's own cache give.
+            if (!body || !this.windows.includes(window) || window.changes !== this.changes || !window.controller) continue;
             if (!this.buildsOf(path, body).includes(window.build)) {
               const given = this.versionName(path, body);
               this.fault("served", `a page of build ${window.build} that played on was served ${given}`);
@@ -1092,6 +1217,8 @@ export class Browser {
 
   // A build put up in the middle of a start changes the ground under it, as a network going does.
   putUp(build) {
+    // The release is the build that players have: the site goes on from it, and never back to it here.
+    if (this.release && build === 1 && this.network.build !== 1) build = this.network.build;
     if (build !== this.network.build) this.epoch++, this.changes++;
     this.network.build = build;
   }
@@ -1101,6 +1228,24 @@ export class Browser {
     this.network.online = online;
   }
 
+  // Every kept copy of `path` cut short, as a browser quit while it wrote it leaves one, or changed in one byte. An
+  // install under way can no longer be judged on its first visit: what it kept is not what it was given.
+  spoil(path, how) {
+    // The release's worker serves a kept program unchecked, which nothing can mend now.
+    if (this.release) return;
+    for (const cache of this.storage.caches.values()) {
+      for (const entry of cache.values()) {
+        if (entry.path !== path || !entry.url.includes("__WB_REVISION__")) continue;
+        const body = Buffer.from(entry.body);
+        if (how === "cut") entry.body = body.subarray(0, body.length >> 1);
+        else [body[body.length >> 1] ^= 0xff, (entry.body = body)];
+        entry.plain = plainOf(entry.body, entry.headers);
+        entry.hash = sha256(entry.plain);
+      }
+    }
+    this.spoiled++;
+  }
+
   clearCaches() {
     this.refusalsCleared = this.refusals;
     this.storage.caches.clear();
@@ -1108,6 +1253,23 @@ export class Browser {
     this.epoch++;
     this.changes++;
     this.say("the player cleared the caches");
+  }
+
+  // The browser takes the site's storage away under the pages that play: `database` the player clears IndexedDB alone;
+  // `evicted` the disk filled and the browser deleted the database and the caches; `all` the player cleared all the
+  // site's data, local storage too. The pages still hold their games: each stores its whole game at its next save.
+  takeAway(what) {
+    const { database, local } = this.storage;
+    for (const connection of [...database.connections]) connection.forceClose();
+    Object.assign(database, { files: new Map(), exists: false });
+    if (what !== "database") this.clearCaches();
+    if (what === "all") {
+      [local.memory, local.disk] = [new Map(), new Map()];
+      this.oldGame = {};
+    }
+    for (const { page } of this.windows) if (page) Object.assign(page, { takenAway: true, savedSince: false });
+    [this.durable, this.durableGame] = [0, "no game"];
+    this.say(`the browser took away the site's ${takenAway[what]}`);
   }
 
   // ---- The saves, kept by the game's own code in each page that plays.
@@ -1168,6 +1330,7 @@ export class Browser {
   writeGame(window, files) {
     const { page } = window;
     this.saver = page;
+    page.savedSince = true;
     for (const [name, content] of files) {
       const stored = page.write(name, content);
       this.noteGame(page.saves.held);
@@ -1197,7 +1360,16 @@ export class Browser {
       const { held, unstored, failing, folder } = page.saves;
       const { lastEnded } = page;
       if (failing.size && lastEnded.quota && page.inFlight === 0) this.refusedWithRoom(page, lastEnded.batch);
+      // A page whose database was taken away opens it again at its next save, and stores its whole game there.
+      const reachable = !database.refused && !lastEnded.quota && lastEnded !== "refused";
+      // Judged once nothing is under way: opening the database again is not a transaction of the page's.
+      if (page.takenAway && page.savedSince && failing.size && this.busy === 0 && reachable) {
+        this.fault("taken", `a page whose database was taken away under it stored nothing at its next save: ${[...failing].join(", ")}`);
+      }
       if (page !== this.saver || page.inFlight > 0 || failing.size > 0) continue;
+      // What the page stored before its database was taken away is gone, which it cannot know until it next saves.
+      if (page.takenAway && !(page.savedSince && page.saves.unstored.size === 0)) continue;
+      page.takenAway = false;
       for (const [name, content] of held) {
         const stored = database.files.get(folder + name);
         if (!unstored.has(name) && stored !== content) {
@@ -1229,6 +1401,8 @@ export class Browser {
   }
 }
 
+export const takenAway = { database: "database", evicted: "database and caches, its disk full", all: "data" };
+
 // The game's files as a save writes them, by name, for a day of play.
 const filler = "-".repeat(KiB);
 const gameFiles = (day) => [
@@ -1244,6 +1418,26 @@ const said = (content) =>
 function describe(held) {
   const [character, music] = gameFiles(0).map(([name]) => said(held.get(name)));
   return held.size ? `character ${character}, music ${music}` : "no game";
+}
+
+// The browser's gzip streams, which work off the worker's thread: here at once, as the body ends, since Node's own
+// work in its thread pool is nothing that the harness can wait on. A body that cannot be undone fails the stream.
+class Packing extends TransformStream {
+  static of(work) {
+    return class extends Packing {
+      constructor(format) {
+        if (format !== "gzip") throw new TypeError(`not a format that the game uses: ${format}`);
+        super(work);
+      }
+    };
+  }
+  constructor(work) {
+    const chunks = [];
+    super({
+      transform: (chunk) => void chunks.push(Buffer.from(chunk.buffer, chunk.byteOffset, chunk.byteLength)),
+      flush: (controller) => controller.enqueue(new Uint8Array(work(Buffer.concat(chunks)))),
+    });
+  }
 }
 
 // Each build's script is compiled once, and run in each context anew, as a browser starts a worker.

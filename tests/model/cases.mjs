@@ -7,7 +7,14 @@ import { steps } from "./steps.mjs";
 // open the database has nothing else to tell it that the database holds a game.
 const noted = "the note that the database holds this copy's game is kept where a kill may lose it";
 
-// The checks, each held on its own over every sequence, so that one fault does not hide another.
+// Known to fail: the release's worker knows no records of builds, and lets a waiting build's start go for its own files.
+const updated = "the release's worker lets the start of a build that waits go";
+
+// Known to fail: the saves keep the connection that the browser closed, and never open another.
+const taken = "a page keeps the database connection that the browser closed under it";
+
+// The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
+// so that each check sees every part's sequences and a fault met in one part hides no other in the rest.
 export const checks = [
   ["whole", "a start without a network plays one whole build, if a build's start is kept; no start mixes two builds", {}],
   ["guarded", "no start file of the build that plays, waits or installs is let go of", {}],
@@ -16,8 +23,16 @@ export const checks = [
   ["saves", "a save within the saves' share is written", {}],
   ["killed", "a start after any kill reads a whole game, the one last stored or a later one", {}],
   ["served", "no page is served a file of another build than its own, nor a kept file that differs from its build's", {}],
-  ["installed", "a first visit whose start the quota holds ends with a worker that has its start kept", {}],
+  ["installed", "a first visit whose start the quota holds takes over once its start is kept, and ends with a worker that has it kept", {}],
+  ["records", "no record of a build outlives the builds that a start can play", {}],
+  ["needless", "nothing is let go of that what it was let go for does not need", {}],
+  ["taken", "a page whose database the browser took away stores its whole game at its next save", { todo: taken }],
+  ["updated", "a build that takes over from the release that players have has its start kept", { todo: updated }],
 ];
+
+// The checks of the worker, held together over sequences of a player's steps; the saves are held over sequences of
+// their own.
+export const workerChecks = checks.map(([check]) => check).filter((check) => !["killed", "taken", "updated"].includes(check));
 
 // The sequences that fast-check found and shrank, and those met in a browser, each run in the orders of the fakes'
 // answers that fast-check picks.
@@ -353,6 +368,65 @@ export const rows = [
     sequence: [
       ...[steps.start(), steps.network(true), steps.wait(), steps.update(), steps.stop(), steps.update(), steps.quota(28)],
       ...[steps.save(), steps.stop()],
+    ],
+  },
+  {
+    check: "whole",
+    says: "every kept wasm is cut short while a newer build waits with its start kept: a start with a network plays the newer build from its kept start, and is given its wasm only as that build has it",
+    sequence: [steps.play(), steps.update(), steps.play(), steps.spoil("orvane.wasm", "cut"), steps.start()],
+  },
+  {
+    check: "installed",
+    says: "a page says its sounds' kind while a first visit's worker installs: the worker keeps only its start before it takes the page over, and the rest after",
+    sequence: [steps.play()],
+  },
+  {
+    check: "records",
+    says: "the player clears the caches, and the build that plays writes its record again while a newer build installs; that build then takes over as on a first visit: the record of the build before goes",
+    sequence: [steps.play(), steps.update(), steps.clear(), steps.play(), steps.quit(), steps.wait()],
+  },
+  {
+    check: "taken",
+    says: "the disk fills while the game plays, and the browser deletes the site's database and caches: once it has room again, the page stores its whole game at its next save",
+    options: { todo: taken },
+    sequence: [steps.play(), steps.save(), steps.takeAway("evicted"), steps.save(), steps.wait()],
+  },
+  {
+    check: "records",
+    says: "the network goes back to the build that plays while a newer one waits, which that build then replaces and takes over from: the record of the build that waited goes",
+    sequence: [
+      ...[steps.play(), steps.rollBack(), steps.rollBack(), steps.play(), steps.update(), steps.update(), steps.play()],
+      ...[steps.quit(), steps.playOn()],
+    ],
+  },
+  {
+    check: "guarded",
+    says: "a start is given a program and wasm that do not link, the network's build having changed in the middle of it, and its page says so: the kept copies, as their build has them, stay",
+    sequence: [
+      ...[steps.play(), steps.rollBack(), steps.spoil("orvane.wasm", "cut"), steps.putUp(4), steps.stop(), steps.update()],
+      ...[steps.update(), steps.start(), steps.save(), steps.close(0), steps.start(), steps.rollBack(), steps.playOn()],
+      ...[steps.close(0), steps.start()],
+    ],
+  },
+  {
+    check: "updated",
+    says: "a build takes over from the release that players have, which let its start go while it waited",
+    setup: { released: true },
+    options: { todo: updated },
+    sequence: [
+      ...[steps.network(true), steps.quit(), steps.quit(), steps.play(), steps.update(), steps.close(0), steps.update()],
+      ...[steps.update(), steps.stop(), steps.play(), steps.quota(1024), steps.putUp(1), steps.network(false)],
+      ...[steps.network(false), steps.start(), steps.quit(), steps.refuse(), steps.quota(40), steps.refuse(), steps.quit()],
+    ],
+  },
+  {
+    check: "refetch",
+    says: "the network goes back a build after a clear while the build that plays keeps its files again and newer builds install: the worker of the build that plays fetches again files that are kept",
+    options: { todo: "not known yet why" },
+    sequence: [
+      ...[steps.play(), steps.network(false), steps.network(false), steps.save(), steps.close(0), steps.update(), steps.stop()],
+      ...[steps.update(), steps.clear(), steps.start(), steps.update(), steps.spoil("orvane.wasm", "cut"), steps.network(true)],
+      ...[steps.quota(1024), steps.rollBack(), steps.play(), steps.update(), steps.play()],
     ],
   },
 ];

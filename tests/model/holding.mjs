@@ -3,11 +3,11 @@
 import { parentPort, workerData } from "node:worker_threads";
 import fc from "fast-check";
 import { Browser, chosenBy, olderGame } from "./browser.mjs";
-import { checks, rows } from "./cases.mjs";
+import { checks, rows, workerChecks } from "./cases.mjs";
 import { commands, noFaults, quotas, savesCommands } from "./steps.mjs";
 
 // The sites as makeSites() wrote them, their bytes as Buffers again once passed to the thread.
-const sites = workerData.sites.map((site) => ({
+const received = (site) => ({
   ...site,
   files: new Map(
     [...site.files].map(([path, { bytes, hash }]) => [
@@ -15,7 +15,11 @@ const sites = workerData.sites.map((site) => ({
       { bytes: Buffer.from(bytes.buffer, bytes.byteOffset, bytes.length), hash },
     ]),
   ),
-}));
+});
+const sites = workerData.sites.map(received);
+// Build 1 as the release that players have, with its worker; or none where the repository's history lacks it.
+const release = workerData.release.failure ? null : received(workerData.release);
+const sitesFrom = (released) => (released && release ? [release, ...sites.slice(1)] : sites);
 
 // How many sequences and steps were run, shrinking included, for the figures that each test says.
 const ran = { sequences: 0, steps: 0 };
@@ -23,7 +27,7 @@ const ran = { sequences: 0, steps: 0 };
 async function run(browser, s, check, sequence) {
   ran.sequences++;
   ran.steps += [...sequence].length;
-  browser.checks = [check];
+  browser.checks = [check].flat();
   await fc.scheduledModelRun(s, () => ({ model: {}, real: browser }), sequence);
   await browser.settle();
   noFaults(browser);
@@ -36,7 +40,7 @@ const inTasks = fc.scheduler({ act: async (answer) => (await answer(), await new
 // The property of a check, over sequences, engines, quotas and listings refused at the limit; or of a row, over the
 // orders of the fakes' answers alone.
 function propertyOf({ kind, at }) {
-  if (kind === "check" && checks[at][0] === "killed") {
+  if (kind === "check" && ["killed", "taken"].includes(checks[at][0])) {
     // The saves, over sequences with more saves and kills, with and without an older build's game in local storage.
     return [
       [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), savesCommands],
@@ -44,27 +48,34 @@ function propertyOf({ kind, at }) {
         const oldGame = old ? olderGame : undefined;
         const order = chosenBy(s);
         const browser = new Browser({ sites, engine, oldGame, quota: kib * 1024, order, savesOrder: order });
-        await run(browser, s, "killed", sequence);
+        await run(browser, s, checks[at][0], sequence);
       },
     ];
   }
-  if (kind === "check") {
-    const [check] = checks[at];
+  if (kind === "part" || (kind === "check" && checks[at][0] === "updated")) {
+    // An update from the release is held over sequences that all begin on it.
+    const check = kind === "part" ? workerChecks : checks[at][0];
+    const released = kind === "part" ? fc.boolean() : fc.constant(true);
     return [
-      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), commands],
-      async (s, engine, kib, refusesLookups, sequence) => {
-        const browser = new Browser({ sites, engine, refusesLookups, quota: kib * 1024, order: chosenBy(s) });
+      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), fc.boolean(), released, commands],
+      async (s, engine, kib, refusesLookups, packs, released, sequence) => {
+        // Without the release, its sequences are left out, so that the others are the same.
+        if (released && !release) return;
+        const options = { engine, refusesLookups, packs, quota: kib * 1024, order: chosenBy(s) };
+        const browser = new Browser({ sites: sitesFrom(released), release: released && Boolean(release), ...options });
         await run(browser, s, check, sequence);
       },
     ];
   }
-  const { check, sequence, setup = {} } = rows[at];
+  const { check, sequence, setup: { released = false, ...setup } = {} } = rows[at];
   // The saves' answers come in the orders chosen only where a row holds the saves to what a kill leaves.
   return [
     [inTasks],
     (s) => {
       const order = chosenBy(s);
-      const browser = new Browser({ sites, order, savesOrder: check === "killed" ? order : undefined, ...setup });
+      const saves = ["killed", "taken"].includes(check);
+      if (released && !release) throw new Error(`the release's worker could not be read: ${workerData.release.failure}`);
+      const browser = new Browser({ sites: sitesFrom(released), release: released, order, savesOrder: saves ? order : undefined, ...setup });
       return run(browser, s, check, sequence);
     },
   ];

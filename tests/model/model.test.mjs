@@ -9,7 +9,7 @@
 import { availableParallelism } from "node:os";
 import { after, describe, test } from "node:test";
 import { Worker } from "node:worker_threads";
-import { checks, rows } from "./cases.mjs";
+import { checks, rows, workerChecks } from "./cases.mjs";
 import { makeSites } from "./sites.mjs";
 
 const runs = Number(process.env.ORVANE_MODEL_RUNS ?? 200);
@@ -22,8 +22,8 @@ const idle = [];
 const waiting = [];
 let started = 0;
 const newThread = async () =>
-  new Worker(new URL("./holding.mjs", import.meta.url), { workerData: { sites: (await written).sites } });
-async function inThread(job) {
+  new Worker(new URL("./holding.mjs", import.meta.url), { workerData: { sites: (await written).sites, release: (await written).release } });
+async function inThread(job, from) {
   let thread = idle.pop();
   if (!thread && started < threads) {
     started++;
@@ -34,7 +34,7 @@ async function inThread(job) {
   let failed;
   const answer = new Promise((...settle) => ([answered, failed] = settle));
   thread.on("message", answered).on("error", failed);
-  thread.postMessage({ job, runs, seed });
+  thread.postMessage({ job, runs, seed: from });
   let crashed = false;
   try {
     return await answer;
@@ -55,8 +55,10 @@ after(async () => {
   await Promise.all(idle.map((thread) => thread.terminate()));
 });
 
-async function hold(t, job) {
-  const { failure, sequences, steps, seconds } = await inThread(job);
+async function hold(t, job, from = seed) {
+  const { failure, sequences, steps, seconds } = await inThread(job, from);
+  const { release } = await written;
+  if (release.failure) t.diagnostic(`without the release's sequences: its worker could not be read (${release.failure})`);
   t.diagnostic(`${sequences} sequences, ${steps} steps, ${seconds.toFixed(1)} s`);
   if (failure) throw new Error(failure);
 }
@@ -64,7 +66,15 @@ async function hold(t, job) {
 const together = { concurrency: true };
 describe("the worker", together, () => {
   describe("over sequences of a player's steps", together, () => {
-    checks.forEach(([, says, options], at) => test(says, options, (t) => hold(t, { kind: "check", at })));
+    // Every check of the worker in each part, which runs sequences of its own: as many parts as checks.
+    workerChecks.forEach((_, at) =>
+      test(`every check of the worker: ${workerChecks.join(", ")}; part ${at + 1}, from seed ${seed + at}`, (t) =>
+        hold(t, { kind: "part", at }, seed + at),
+      ),
+    );
+    checks.forEach(([check, says, options], at) => {
+      if (!workerChecks.includes(check)) test(says, options, (t) => hold(t, { kind: "check", at }));
+    });
   });
   describe("in the sequences that the model found", together, () => {
     rows.forEach(({ says, sequence, options = {} }, at) =>

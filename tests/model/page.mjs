@@ -22,7 +22,7 @@ const savesCode = vm.runInThisContext(
 export function pageStorage(oldGame) {
   const local = new Map(oldGame ? Object.entries(oldGame) : []);
   return {
-    database: { exists: false, files: new Map(), refused: false, queue: Promise.resolve() },
+    database: { exists: false, files: new Map(), refused: false, queue: Promise.resolve(), connections: new Set() },
     local: { memory: new Map(local), disk: new Map(local), flushing: false },
     // The site's clock, which a kill does not set back: each reading of it is a second later than the one before.
     clock: Date.UTC(2026, 0, 1),
@@ -130,16 +130,28 @@ function indexedDBOf(browser, page) {
   };
 }
 
+// A connection that the browser closes, as it does when it deletes the database under a page (the disk full, or the
+// player clearing the site's data), fires `close`, and starts no transaction after.
 function connectionOf(browser, page) {
   const connection = { closed: false, refusesNext: false };
-  return {
+  const { connections } = browser.storage.database;
+  const opened = {
+    onclose: null,
+    forceClose: () => {
+      connection.closed = true;
+      connections.delete(opened);
+      page.later("database closed by the browser", () => opened.onclose?.({ target: opened }));
+    },
+  };
+  connections.add(opened);
+  return Object.assign(opened, {
     createObjectStore: () => ({}),
-    close: () => void (connection.closed = true),
+    close: () => void ((connection.closed = true), connections.delete(opened)),
     transaction: (_, mode = "readonly") => {
       if (connection.closed) throw new DOMException("The connection is closed.", "InvalidStateError");
       return transactionOf(browser, page, connection, mode);
     },
-  };
+  });
 }
 
 function transactionOf(browser, page, connection, mode) {

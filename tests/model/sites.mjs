@@ -2,7 +2,7 @@
 // the real service worker bundled for it as the build bundles it.
 import { execFile } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -44,11 +44,35 @@ function contentOf(path, size, version) {
 
 const sha256 = (bytes) => createHash("sha256").update(bytes).digest("base64");
 
+// The release that players have: an update runs its worker beside the newer build's. Its worker's sources and the tool
+// that bundled them are read from the repository's history, into a folder that has the libraries of today's checkout.
+export const release = "d6ba185";
+const releaseSources = ["tools/offline.mjs", "src/app/web/service-worker.js", "src/app/web/keeping.mjs"];
+async function releaseTools(folder, run) {
+  const root = join(folder, "release");
+  for (const path of [...releaseSources, "src/app/web/start-pictures.txt"]) {
+    const { stdout } = await run("git", ["-C", source, "show", `${release}:${path}`], { maxBuffer: 2 ** 24 });
+    mkdirSync(dirname(join(root, path)), { recursive: true });
+    writeFileSync(join(root, path), stdout);
+  }
+  symlinkSync(join(source, "node_modules"), join(root, "node_modules"));
+  return root;
+}
+const servedFiles = (site) =>
+  new Map(
+    files.map(([path]) => {
+      const bytes = readFileSync(join(site, path));
+      return [path, { bytes, hash: sha256(bytes) }];
+    }),
+  );
+
 // Writes the builds into a temporary folder and bundles the worker for each. Says, for each build from 1: its folder,
-// its worker's script, and its files by path as { bytes, hash }; and `remove()`.
+// its worker's script, and its files by path as { bytes, hash }; `release`, build 1 as the release's tools bundled it
+// with its worker, or where the history lacks it the reason; and `remove()`.
 export async function makeSites() {
   const folder = mkdtempSync(join(tmpdir(), "orvane-model-"));
   const run = promisify(execFile);
+  const released = releaseTools(folder, run).catch((failure) => ({ failure: String(failure.message ?? failure) }));
   const sites = await Promise.all(
     Array.from({ length: builds }, async (_, at) => {
       const build = at + 1;
@@ -59,15 +83,18 @@ export async function makeSites() {
         writeFileSync(join(site, path), contentOf(path, size, path === "index.html" ? build : versionOf(changes, build)));
       }
       const worker = join(source, "src/app/web/service-worker.js");
+      // The release's copy of build 1 is written before today's tool stamps its page.
+      if (build === 1) cpSync(site, join(folder, "release-build-1"), { recursive: true });
       await run(process.execPath, [join(source, "tools/offline.mjs"), worker, site]);
-      const served = new Map(
-        files.map(([path]) => {
-          const bytes = readFileSync(join(site, path));
-          return [path, { bytes, hash: sha256(bytes) }];
-        }),
-      );
-      return { build, folder: site, script: readFileSync(join(site, "service-worker.js"), "utf8"), files: served };
+      return { build, folder: site, script: readFileSync(join(site, "service-worker.js"), "utf8"), files: servedFiles(site) };
     }),
   );
-  return { sites, remove: () => rmSync(folder, { recursive: true, force: true }) };
+  const tools = await released;
+  let release = tools;
+  if (!tools.failure) {
+    const site = join(folder, "release-build-1");
+    await run(process.execPath, [join(tools, releaseSources[0]), join(tools, releaseSources[1]), site]);
+    release = { build: 1, folder: site, script: readFileSync(join(site, "service-worker.js"), "utf8"), files: servedFiles(site) };
+  }
+  return { sites, release, remove: () => rmSync(folder, { recursive: true, force: true }) };
 }

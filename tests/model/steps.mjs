@@ -2,6 +2,7 @@
 // says what the player met that they must not.
 import assert from "node:assert/strict";
 import fc from "fast-check";
+import { takenAway } from "./browser.mjs";
 
 // Says the faults met so far, and what the harness itself failed at.
 export function noFaults(browser) {
@@ -9,7 +10,7 @@ export function noFaults(browser) {
   browser.checkSaves();
   const faults = browser.faults.filter(({ check }) => !browser.checks || browser.checks.includes(check));
   if (faults.length) {
-    const lines = faults.map(({ text }) => `- ${text}`).join("\n");
+    const lines = faults.map(({ check, text }) => `- ${text} [${check}]`).join("\n");
     const trace = Number(process.env.ORVANE_MODEL_TRACE) || 0;
     const shown = browser.trace.slice(-(trace > 1 ? trace : trace === 1 ? 400 : 40));
     assert.fail(`${lines}\n\nwhat happened:\n${shown.join("\n")}`);
@@ -38,6 +39,8 @@ export const steps = {
   putUp: (build) => step(`put up build ${build}`, (browser) => browser.putUp(build)),
   // The next build after the one on the network, the first after the last.
   update: () => step("put up the next build", (browser) => browser.putUp((browser.network.build % 4) + 1)),
+  // The build before the one on the network, as when a release is withdrawn; the last before the first.
+  rollBack: () => step("put up the build before", (browser) => browser.putUp(((browser.network.build + 2) % 4) + 1)),
   quit: () => step("close every window", (browser) => [...browser.windows].forEach((window) => browser.close(window))),
   start: () => step("start", (browser) => browser.start()),
   close: (at) =>
@@ -47,6 +50,9 @@ export const steps = {
   network: (online) => step(online ? "go online" : "go offline", (browser) => browser.goOnline(online)),
   quota: (kib) => step(`quota ${kib} KiB`, (browser) => void (browser.storage.quota = kib * 1024)),
   clear: () => step("clear the caches", (browser) => browser.clearCaches()),
+  // A kept program file cut short, as a browser quit while it wrote it leaves one, or changed.
+  spoil: (path, how) =>
+    step(`${how === "cut" ? "cut short" : "change"} the kept ${path}`, (browser) => browser.spoil(path, how)),
   refuse: () => step("refuse the next write", (browser) => void (browser.storage.refuseNext = true)),
   save: () => step("save", (browser) => browser.save()),
   // Two windows of the game save the same files, each its own game.
@@ -58,6 +64,9 @@ export const steps = {
       browser.storage.database.refused = !given;
     }),
   playOn: () => step("play on in every window", (browser) => browser.playOn()),
+  // The site's storage taken away under the pages that play: the database alone, the database and the caches (a disk
+  // that filled), or all the site's data.
+  takeAway: (what) => step(`the browser takes away the site's ${takenAway[what]}`, (browser) => browser.takeAway(what)),
   // The browser's own cache lets the site's files go, as one short of disk does: only the network has them then.
   evict: () => step("the browser's own cache lets the site go", (browser) => browser.network.remembered.clear()),
   // What is kept now, and later whether it still is: for a stretch in which the worker can fetch nothing, and so has
@@ -112,6 +121,7 @@ const often = (times, arbitrary) => Array.from({ length: times }, () => arbitrar
 export const commands = fc.commands(
   [
     ...often(3, fc.constant(steps.update())),
+    fc.constant(steps.rollBack()),
     fc.integer({ min: 1, max: 4 }).map(steps.putUp),
     ...often(2, fc.constant(steps.start())),
     ...often(3, fc.constant(steps.play())),
@@ -126,6 +136,7 @@ export const commands = fc.commands(
     fc.constant(steps.refuse()),
     fc.constant(steps.save()),
     fc.constant(steps.playOn()),
+    fc.tuple(fc.constantFrom("orvane.wasm", "orvane.js"), fc.constantFrom("cut", "change")).map(([path, how]) => steps.spoil(path, how)),
   ],
   { maxCommands: 30, size: "max" },
 );
@@ -148,6 +159,7 @@ export const savesCommands = fc.commands(
     ...often(2, fc.nat(3).map(steps.saveIn)),
     fc.nat(3).map(steps.music),
     fc.boolean().map(steps.database),
+    fc.constantFrom("database", "evicted", "all").map(steps.takeAway),
   ],
   { maxCommands: 30, size: "max" },
 );

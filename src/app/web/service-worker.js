@@ -15,8 +15,8 @@
 // program: [path], build, stamp }, paths relative to this file, each file's SHA-256 in base64, in the order to keep them
 // in, and for the program's files their size gzip-compressed; `stamp` is the name of the build that its page says. Of
 // the sounds, only the kind that the pages play is kept.
-import { activate, dropProgram, install, keepSounds, roomForSaves, takeOverPage } from "./worker/lifecycle.mjs";
-import { sayBuild, serve } from "./worker/serving.mjs";
+import { activate, install, keepSounds, roomForSaves, takeOverPage } from "./worker/lifecycle.mjs";
+import { dropPlayedProgram, sayBuild, serve } from "./worker/serving.mjs";
 import { sounds } from "./worker/files.mjs";
 
 self.addEventListener("install", install);
@@ -27,6 +27,6 @@ self.addEventListener("message", (event) => {
   if (data?.takeOver) return event.waitUntil(takeOverPage());
   if (typeof data?.build === "string") return event.waitUntil(sayBuild(event).catch(() => {}));
   if (data?.roomForSaves !== undefined) return event.waitUntil(roomForSaves(event));
-  if (data?.dropProgram) return event.waitUntil(dropProgram().catch(() => {}));
+  if (data?.dropProgram) return event.waitUntil(dropPlayedProgram(event).catch(() => {}));
   if (Object.hasOwn(sounds, data?.keepSounds)) event.waitUntil(keepSounds(data.keepSounds));
 });

@@ -2,7 +2,7 @@
 import site from "site-listing";
 import { keyOf, lookUp, openCache } from "./cache.mjs";
 import { adoptOlderFiles, olderCaches } from "./adopting.mjs";
-import { files, ownFiles, ownKeys, program, sounds } from "./files.mjs";
+import { ownFiles, ownKeys, sounds } from "./files.mjs";
 import { giveRoom, keepInTurn, startFitsBeside } from "./keep.mjs";
 import {
   forget,
@@ -131,13 +131,16 @@ export function activate(event) {
 
 // On a first visit, whatever else the cache holds goes: the files of a copy of the site before this one. A first visit
 // is also what a worker finds once the player has cleared the caches, while another build may install or wait and keep
-// its files in the same cache: what a record names stays, and nothing goes while a build installs, whose record may
-// not be written yet.
+// its files in the same cache: what a record names stays while a build waits, and nothing goes while a build installs,
+// whose record may not be written yet.
 async function letUnusedGo() {
   const cache = await openCache();
   const notes = ["first", "refused", "network", "others", `record=${site.build}`].map(noteKey);
   const used = new Set([...ownKeys, keptKindKey, playingKey, ...notes]);
-  for (const { build, files } of await otherRecords(cache)) {
+  // Another build's record is used only while that build may still install or wait: once none does, no start can play
+  // it, and a record left would have its files guarded by every install after.
+  const others = self.registration.installing || self.registration.waiting ? await otherRecords(cache) : [];
+  for (const { build, files } of others) {
     used.add(noteKey(`record=${build}`));
     for (const [path, hash] of files) used.add(keyOf(path, hash));
   }
@@ -158,7 +161,9 @@ export function letOlderGo() {
     const cache = await openCache();
     const before = await playingBuild(cache);
     // A first visit has no record yet, and neither had a build that played before there were records.
-    if (!before || before.build === site.build) return;
+    if (!before) return;
+    // The network may have gone back to this build while another waited, whose record no start can play now.
+    if (before.build === site.build) return void (await forgetRecordsBefore(cache).catch(() => {}), await forgetOwnRecord(cache));
     // The network may have gone back to that build since, which then waits again, and its files stay; or installs
     // again, and may not have written its record yet: the letting go waits for a start once the install has ended.
     const installs = () => {
@@ -189,16 +194,6 @@ export function letOlderGo() {
 // The first visit's page asks its worker to take it over, should the browser have stopped the worker before it did.
 export const takeOverPage = () => (async () => (await claimOnFirstVisit()) && (await keepTheRest()))().catch(() => {});
 
-// A page whose program failed to compile or to link has the kept program and wasm let go of, so that its reload fetches
-// them anew: the worker checks them against their hashes, but a copy may still differ from what the page was given.
-export async function dropProgram() {
-  const cache = await openCache();
-  for (const url of program) {
-    state.inHand.delete(url);
-    await forget(cache, files.getCacheKeyForURL(url));
-  }
-}
-
 // A save that the quota refused: the page asks for room, and is told how much was given back.
 export async function roomForSaves({ data, ports }) {
   const freed = await giveRoom(Math.max(0, Number(data.roomForSaves) || 0)).catch(() => 0);
@@ -224,5 +219,7 @@ export async function keepSounds(kind) {
       for (const key of other === kind ? [] : list.getURLsToCacheKeys().values()) await forget(cache, key);
     }
   }
+  // A first visit keeps only its start before it takes its page over; the page says the kind again once it has.
+  if (state.firstBuild) return;
   await keepInTurn({ kind });
 }

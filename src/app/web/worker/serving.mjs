@@ -7,7 +7,7 @@ import { files, hashOf, keptAsBuilt, ownKeys, program, router, sounds, stampIn }
 import { asFetched, lookUpKept, unpacked } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
-import { kindKept, newerKey, otherRecords, readNote, recordOf } from "./notes.mjs";
+import { forget, kindKept, newerKey, otherRecords, readNote, recordOf } from "./notes.mjs";
 import { stampOfFiles } from "../stamp.mjs";
 import { state } from "./state.mjs";
 
@@ -72,10 +72,10 @@ async function ofTheNetworkBuild(event, request) {
   const path = pathOf(url);
   const hash = path !== "index.html" && hashes?.get(path);
   const key = hash && keyOf(path, hash);
-  const kept = key ? await lookUpKept(await openCache(), key) : null;
-  const plain = kept && (await asFetched(kept));
-  // The program as well only as it was built: a copy cut short would fail the page.
-  if (plain && (!program.has(url) || (await hashOf(plain)) === hash)) return plain;
+  const cache = await openCache();
+  const kept = key ? await lookUpKept(cache, key) : null;
+  const plain = await asChecked(cache, key, kept, program.has(url) && hash);
+  if (plain) return plain;
   // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
   const fetched = key && ownKeys.has(key) ? (state.inHand.get(url) ?? (await state.fetching.get(url))) : null;
   if (fetched) return new Response(fetched.bytes.slice(0), fetched.init);
@@ -274,8 +274,19 @@ async function startKept(cache, record) {
   }
   return true;
 }
+// A kept copy as it was fetched, or nothing; where `hash` is given, as a program's file must be, only a copy with that
+// hash: one cut short or changed, which a browser quit while it wrote it may leave, is let go of, to be fetched again.
+async function asChecked(cache, key, kept, hash) {
+  const plain = kept && (await asFetched(kept));
+  if (plain && (!hash || (await hashOf(plain)) === hash)) return plain;
+  if (kept && hash) await forget(cache, key);
+  return null;
+}
+// The program's files, by their paths: every build names them alike (the build's own name for its program).
+const programPaths = new Set([...program].map(pathOf));
 // A page's request, answered with the file of the kept build that it plays, from the cache or from the network as that
-// build has it, and with nothing where that build has no such file.
+// build has it, and with nothing where that build has no such file. Its program and wasm are checked against that
+// build's hashes, as this build's own are.
 async function fromKeptBuild(build, request) {
   const cache = await openCache();
   const record = await recordOf(cache, build);
@@ -283,12 +294,37 @@ async function fromKeptBuild(build, request) {
   const file = record?.files.find(([at]) => at === (path || "index.html"));
   if (!file) return Response.error();
   const [at, hash] = file;
-  const kept = await lookUpKept(cache, keyOf(at, hash));
-  const plain = kept && (await asFetched(kept));
+  const key = keyOf(at, hash);
+  const plain = await asChecked(cache, key, await lookUpKept(cache, key), programPaths.has(at) && hash);
   if (plain) return plain;
   // Past the browser's own cache, which may hold another build's file.
   const integrity = at === "index.html" ? undefined : `sha256-${hash}`;
   return fetch(new Request(addressOf(at), { integrity, cache: "no-cache" })).catch(() => Response.error());
+}
+
+// A page whose program failed to compile or to link has the kept copies of the program and wasm that it played let go
+// of where they differ from that build's hashes, so that its reload fetches them anew: those of the build whose kept
+// start it plays, or of the network's build that it plays by that build's listing, or else this build's own. A copy
+// as its build has it stays: the page was given something else (the network's build may have changed in the middle of
+// its start), and without it no start plays offline.
+export async function dropPlayedProgram({ source }) {
+  const page = source?.id;
+  const [kept, pages] = await Promise.all([keptBuildPages(), networkPages()]);
+  if (page && !kept.has(page) && !pages.has(page) && !state.ofThisBuild.has(page)) await ofTheNetwork(page);
+  const cache = await openCache();
+  let hashes = null;
+  if (page && kept.has(page)) {
+    const record = await recordOf(cache, kept.get(page));
+    hashes = new Map((record?.files ?? []).map(([path, hash]) => [path, hash]));
+  } else if (page && pages.has(page)) hashes = (await listingOf(pages.get(page))) ?? new Map();
+  for (const url of program) {
+    state.inHand.delete(url);
+    if (!hashes) await keptAsBuilt(cache, url);
+  }
+  for (const path of programPaths) {
+    const key = hashes?.has(path) && keyOf(path, hashes.get(path));
+    if (key) await asChecked(cache, key, await lookUpKept(cache, key), hashes.get(path));
+  }
 }
 
 // The name of the build that a page says it is of.
