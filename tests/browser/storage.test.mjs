@@ -237,11 +237,23 @@ async function wasmGoneThenNewer(game) {
   return game.start();
 }
 
-// A first visit that begins a game under `quota`, then every window closed and the workers stopped: a second start, and
-// where the record of what the server sent stood before it.
-async function secondStart(game, quota) {
-  await createCharacter(await game.start({ quota }));
+// A first visit that begins a game under `quota`, and saves `saves` times more once its worker has kept what it will;
+// then every window closed and the workers stopped: a second start, and where the record of what the server sent stood
+// before it. Each save writes the whole game to the database again, and Chromium's count of the database grows by
+// about 20 KB at each.
+const databaseBytes = (phone) =>
+  phone.page.evaluate(async () => (await navigator.storage.estimate()).usageDetails?.indexedDB ?? 0);
+async function secondStart(game, quota, saves = 0) {
+  const first = await game.start({ quota });
+  await createCharacter(first);
   await game.quiet();
+  if (saves) {
+    await first.press(90, 17); // the menu
+    // The effects a step quieter and a step louder again: each step saves.
+    for (let step = 0; step < saves; step++) await first.press(step % 2 ? 355 : 45, 360);
+    await first.press(50, 20); // back to the game
+    await until("the saves written", async () => (await databaseBytes(first)) > saves * 15_000);
+  }
   await game.closeAll();
   await game.stopWorkers();
   const since = game.served.sent.length;
@@ -697,17 +709,20 @@ offlineCases.push({
 // below the build, and one just above it, which has room for some of the sounds too. A worker learns what the quota
 // holds to from the first file that it refuses, where the browser's estimate says more, as under the override here,
 // and writes it down: a worker that the browser stopped and started again does not learn it anew. The game saves
-// between the two starts, and the saves' database grows by more than the keeping's margin.
+// between the two starts. Under 8 MiB it saves sixteen times more, and the saves' database grows by more than the
+// keeping's margin (a quarter of a MiB there) while staying within the saves' share: counted with the kept files, that
+// growth would have the second start let pictures go and fetch others. Under 2 MiB that many saves would take the
+// database past the saves' share (an eighth of a MiB), and the start would rightly give it room.
 const quotas = [
   { what: "2 MiB, twice what the title needs", quota: 2 * 2 ** 20 },
-  { what: "8 MiB", quota: 8 * 2 ** 20 },
+  { what: "8 MiB, after sixteen saves", quota: 8 * 2 ** 20, saves: 16 },
   { what: "just above the build", quota: buildBytes + 3.5e6, sounds: true },
 ];
-for (const { what, quota, sounds } of quotas) {
+for (const { what, quota, saves, sounds } of quotas) {
   offlineCases.push({
     name: `a quota of ${what}: a second start, by a worker started anew, fetches nothing to keep again, and without a network the title shows and the game goes on`,
     run: async (t, game) => {
-      const { since, again } = await secondStart(game, quota);
+      const { since, again } = await secondStart(game, quota, saves);
       await continueGame(again);
       assert.ok(await again.shows("Day.1"));
       if (sounds) await until("a sound online", async () => (await again.soundsStarted()) > 0);
