@@ -451,9 +451,9 @@ const offlineCases = [
       await deleteCaches(running);
       game.put(game.second);
       assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed));
-      // The kind of sound went with the caches: the newer build learns it from the running page, and keeps its sounds
-      // once it has installed, as a build that waits. The host gives the newer tune slowly, as a loaded machine does,
-      // so the server falls quiet while the worker still keeps it.
+      // The kind of sound went with the caches: the pages tell it to the newer build as it is found, and it keeps its
+      // sounds as it installs, or once it waits. The host gives the newer tune slowly, as a loaded machine does, so the
+      // server falls quiet while the worker still keeps it.
       intercept(t, game.own, (request, response, answer) =>
         request.url.endsWith(changed) && request.headers["cache-control"] === "no-cache"
           ? setTimeout(() => answer(request, response), 3000)
