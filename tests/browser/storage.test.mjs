@@ -737,6 +737,30 @@ for (const { what, quota, saves, sounds } of quotas) {
     },
   });
 }
+// A game saved often under 2 MiB takes the saves' database past the saves' share, and the start after gives it the
+// room it took. Chromium tidies the database when it starts again, and the start after that has the room back.
+offlineCases.push({
+  name: "a quota of 2 MiB and a game saved sixteen times, the saves' database past the saves' share, then the browser quit and started again: a start fetches again none of the pictures that went to give the database room",
+  todo: "the database past the saves' share moves by more than the keeping's margin: it grows by some 20 KB at each save and shrinks once the browser starts again, and the start after that fetches again what went for it",
+  run: async (t, game) => {
+    const quota = 2 * 2 ** 20;
+    const { again } = await secondStart(game, quota, 16);
+    await continueGame(again);
+    await game.quiet();
+    const keptBefore = new Set(game.served.sent.filter(({ keeping }) => keeping).map(({ path }) => path));
+    t.diagnostic(`the saves' database held ${await databaseBytes(again)} bytes before the restart`);
+    await game.closeAll();
+    await game.restart();
+    const since = game.served.sent.length;
+    const last = await game.start({ quota });
+    await continueGame(last);
+    t.diagnostic(`and ${await databaseBytes(last)} bytes after it`);
+    await game.quiet();
+    const keptAgain = game.served.sent.slice(since).filter(({ keeping, path }) => keeping && keptBefore.has(path));
+    assert.deepEqual(keptAgain.map(({ path }) => path), [], "fetched again to keep");
+    assert.deepEqual([...again.crashes, ...last.crashes], []);
+  },
+});
 // The worker learns what the quota holds to from the file that it refuses, and then lets kept files go to give back
 // the saves' share. A browser may stop the worker meanwhile: the next start must still know the limit, or it fetches
 // again, with an endless room, every file that went.
