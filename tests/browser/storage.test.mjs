@@ -237,11 +237,23 @@ async function wasmGoneThenNewer(game) {
   return game.start();
 }
 
-// A first visit that begins a game under `quota`, then every window closed and the workers stopped: a second start, and
-// where the record of what the server sent stood before it.
-async function secondStart(game, quota) {
-  await createCharacter(await game.start({ quota }));
+// A first visit that begins a game under `quota`, and saves `saves` times more once its worker has kept what it will;
+// then every window closed and the workers stopped: a second start, and where the record of what the server sent stood
+// before it. Each save writes the whole game to the database again, and Chromium's count of the database grows by
+// about 20 KB at each.
+const databaseBytes = (phone) =>
+  phone.page.evaluate(async () => (await navigator.storage.estimate()).usageDetails?.indexedDB ?? 0);
+async function secondStart(game, quota, saves = 0) {
+  const first = await game.start({ quota });
+  await createCharacter(first);
   await game.quiet();
+  if (saves) {
+    await first.press(90, 17); // the menu
+    // The effects a step quieter and a step louder again: each step saves.
+    for (let step = 0; step < saves; step++) await first.press(step % 2 ? 355 : 45, 360);
+    await first.press(50, 20); // back to the game
+    await until("the saves written", async () => (await databaseBytes(first)) > saves * 15_000);
+  }
   await game.closeAll();
   await game.stopWorkers();
   const since = game.served.sent.length;
@@ -439,9 +451,9 @@ const offlineCases = [
       await deleteCaches(running);
       game.put(game.second);
       assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed));
-      // The kind of sound went with the caches: the newer build learns it from the running page, and keeps its sounds
-      // once it has installed, as a build that waits. The host gives the newer tune slowly, as a loaded machine does,
-      // so the server falls quiet while the worker still keeps it.
+      // The kind of sound went with the caches: the pages tell it to the newer build as it is found, and it keeps its
+      // sounds as it installs, or once it waits. The host gives the newer tune slowly, as a loaded machine does, so the
+      // server falls quiet while the worker still keeps it.
       intercept(t, game.own, (request, response, answer) =>
         request.url.endsWith(changed) && request.headers["cache-control"] === "no-cache"
           ? setTimeout(() => answer(request, response), 3000)
@@ -697,17 +709,20 @@ offlineCases.push({
 // below the build, and one just above it, which has room for some of the sounds too. A worker learns what the quota
 // holds to from the first file that it refuses, where the browser's estimate says more, as under the override here,
 // and writes it down: a worker that the browser stopped and started again does not learn it anew. The game saves
-// between the two starts, and the saves' database grows by more than the keeping's margin.
+// between the two starts. Under 8 MiB it saves sixteen times more, and the saves' database grows by more than the
+// keeping's margin (a quarter of a MiB there) while staying within the saves' share: counted with the kept files, that
+// growth would have the second start let pictures go and fetch others. Under 2 MiB that many saves would take the
+// database past the saves' share (an eighth of a MiB), and the start would rightly give it room.
 const quotas = [
   { what: "2 MiB, twice what the title needs", quota: 2 * 2 ** 20 },
-  { what: "8 MiB", quota: 8 * 2 ** 20 },
+  { what: "8 MiB, after sixteen saves", quota: 8 * 2 ** 20, saves: 16 },
   { what: "just above the build", quota: buildBytes + 3.5e6, sounds: true },
 ];
-for (const { what, quota, sounds } of quotas) {
+for (const { what, quota, saves, sounds } of quotas) {
   offlineCases.push({
     name: `a quota of ${what}: a second start, by a worker started anew, fetches nothing to keep again, and without a network the title shows and the game goes on`,
     run: async (t, game) => {
-      const { since, again } = await secondStart(game, quota);
+      const { since, again } = await secondStart(game, quota, saves);
       await continueGame(again);
       assert.ok(await again.shows("Day.1"));
       if (sounds) await until("a sound online", async () => (await again.soundsStarted()) > 0);
@@ -722,6 +737,30 @@ for (const { what, quota, sounds } of quotas) {
     },
   });
 }
+// A game saved often under 2 MiB takes the saves' database past the saves' share, and the start after gives it the
+// room it took. Chromium tidies the database when it starts again, and the start after that has the room back.
+offlineCases.push({
+  name: "a quota of 2 MiB and a game saved sixteen times, the saves' database past the saves' share, then the browser quit and started again: a start fetches again none of the pictures that went to give the database room",
+  todo: "the database past the saves' share moves by more than the keeping's margin: it grows by some 20 KB at each save and shrinks once the browser starts again, and the start after that fetches again what went for it",
+  run: async (t, game) => {
+    const quota = 2 * 2 ** 20;
+    const { again } = await secondStart(game, quota, 16);
+    await continueGame(again);
+    await game.quiet();
+    const keptBefore = new Set(game.served.sent.filter(({ keeping }) => keeping).map(({ path }) => path));
+    t.diagnostic(`the saves' database held ${await databaseBytes(again)} bytes before the restart`);
+    await game.closeAll();
+    await game.restart();
+    const since = game.served.sent.length;
+    const last = await game.start({ quota });
+    await continueGame(last);
+    t.diagnostic(`and ${await databaseBytes(last)} bytes after it`);
+    await game.quiet();
+    const keptAgain = game.served.sent.slice(since).filter(({ keeping, path }) => keeping && keptBefore.has(path));
+    assert.deepEqual(keptAgain.map(({ path }) => path), [], "fetched again to keep");
+    assert.deepEqual([...again.crashes, ...last.crashes], []);
+  },
+});
 // The worker learns what the quota holds to from the file that it refuses, and then lets kept files go to give back
 // the saves' share. A browser may stop the worker meanwhile: the next start must still know the limit, or it fetches
 // again, with an endless room, every file that went.
