@@ -32,10 +32,12 @@ class MemoryFiles : public Files {
     }
   }
   bool held_elsewhere() const override { return in_use; }
+  bool out_of_reach() const override { return unreachable; }
 
   std::map<std::string, std::string, std::less<>> contents;
   bool full = false;
   bool in_use = false;
+  bool unreachable = false;
 };
 
 class HeadlessPlatform : public Platform, private SoundDevice {
