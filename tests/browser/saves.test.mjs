@@ -579,6 +579,10 @@ test("in Firefox at its storage limit, the site's storage full: a save that the 
 // Runs in the page: whether the site has the game's database at all.
 const hasDatabase = async () => (await indexedDB.databases()).some(({ name }) => name === "orvane");
 
+// What `promise` gives, or a failure that names `what` once 30 s have gone without an answer.
+const within = (what, promise) =>
+  Promise.race([promise, sleep(30_000).then(() => assert.fail(`no answer within 30 s: ${what}`))]);
+
 // The menu's line about saving, of those in `saving`, among the texts shown.
 const savingLine = (texts) => texts.find((text) => Object.values(saving).includes(text));
 
@@ -603,11 +607,13 @@ test("in Chromium, the site's data cleared under a playing page: the next save s
       await createCharacter(phone);
       await talk(phone);
       const cdp = await phone.page.context().newCDPSession(phone.page);
-      await cdp.send("Storage.clearDataForOrigin", { origin: new URL(phone.page.url()).origin, storageTypes });
-      await until("the database deleted", async () => !(await phone.page.evaluate(hasDatabase)));
+      const origin = new URL(phone.page.url()).origin;
+      await within("the clearing", cdp.send("Storage.clearDataForOrigin", { origin, storageTypes }));
+      const found = () => within("the site's databases", phone.page.evaluate(hasDatabase));
+      await until("the database deleted", async () => !(await found()));
       const { notSaving, line, card } = await savedTwiceSince(phone);
       assert.deepEqual({ notSaving, line }, { notSaving: false, line: saving.true });
-      assert.ok(await phone.page.evaluate(hasDatabase), "no database");
+      assert.ok(await found(), "no database");
       await phone.page.close();
 
       const back = await site.open("/one/");
