@@ -52,6 +52,7 @@ class Storage {
   // Whether every file written since the start holds what it was last given.
   bool saving() const { return unsaved_.empty() && !held_elsewhere(); }
   bool held_elsewhere() const { return files_.held_elsewhere(); }
+  bool out_of_reach() const { return files_.out_of_reach(); }
 
   // Oldest first. Whoever shows an event removes it.
   std::deque<StorageEvent>& news() { return news_; }

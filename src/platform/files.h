@@ -40,6 +40,9 @@ class Files {
   virtual std::string failed_file(std::string_view written) { return std::string(written); }
   // Whether another copy of the game is playing on this storage area, which this one must then leave alone.
   virtual bool held_elsewhere() const { return false; }
+  // Whether the storage area is known to hold a game that cannot be reached now: nothing was read from it, and nothing
+  // is written to it.
+  virtual bool out_of_reach() const { return false; }
 };
 
 // The names that keep_aside tries in turn: "x.damaged", "x.damaged-2", and so on.

@@ -73,4 +73,8 @@ void draw_saves_in_use(DrawList& list, Vec at) {
   draw_heading_and_text(list, text_list("saves in use"), at, 1);
 }
 
+void draw_saves_out_of_reach(DrawList& list, Vec at) {
+  draw_heading_and_text(list, text_list("saves out of reach"), at, 1);
+}
+
 }  // namespace orvane

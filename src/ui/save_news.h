@@ -10,5 +10,6 @@ void add_save_news(Game& game);
 
 // The heading and the text that say why this copy of the game cannot play: another one holds the saves.
 void draw_saves_in_use(DrawList& list, Vec at);
+void draw_saves_out_of_reach(DrawList& list, Vec at);
 
 }  // namespace orvane

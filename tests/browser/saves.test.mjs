@@ -1,7 +1,8 @@
 // The saves of the browser version: a browser killed soon after a save, two copies of the game on one site with a save
 // from before they were kept apart, a database that is refused or slow, and saves that the quota refuses.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { closeSync, openSync, readFileSync, rmSync, writeSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -9,10 +10,11 @@ import { chromium } from "playwright-core";
 import puppeteer from "puppeteer-core";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { intercept, oggSounds, record, savesOfPage } from "../support/builds.mjs";
-import { launchFirefox, openFox, quitFirefox, smallStorage, withoutFirefox } from "../support/firefox.mjs";
+import { firefox, launchFirefox, openFox, quitFirefox, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { browser, chromiumPath, createCharacter, openPhone, phoneSize, server, site } from "../support/phone.mjs";
 import { continueGame, keptSounds, servedByWorker } from "../support/playing.mjs";
 import { scratchFolder, until } from "../support/waiting.mjs";
+import { siteInWebKit, withoutWebKit } from "../support/webkit.mjs";
 
 const talk = (phone) => phone.press(200, 470); // which saves
 const openMenu = (phone) => phone.press(90, 17);
@@ -206,6 +208,8 @@ test("a start without the database saves in local storage, or says that it canno
         if (history === "lost") await site.inStorage((name) => localStorage.removeItem(name), note);
         const phone = await site.open("/one/", (page) => page.addInitScript(prepare));
         assert.equal(await phone.shows("CONTINUE"), false);
+        // Where local storage's note says that the database holds the game, the title says that it is out of reach.
+        assert.equal(await phone.shows("- SAVES OUT OF REACH -"), cannotSave && !what.endsWith("too"));
         await createCharacter(phone, null);
         await talk(phone);
         // A game of its own, played on past the database's.
@@ -570,4 +574,301 @@ test("in Firefox at its storage limit, the site's storage full: a save that the 
       assert.deepEqual([...phone.crashes, ...back.crashes], []);
     });
   }
+});
+
+// Runs in the page: whether the site has the game's database at all.
+const hasDatabase = async () => (await indexedDB.databases()).some(({ name }) => name === "orvane");
+
+// What `promise` gives, or a failure that names `what` once 30 s have gone without an answer.
+const within = (what, promise) =>
+  Promise.race([promise, sleep(30_000).then(() => assert.fail(`no answer within 30 s: ${what}`))]);
+
+// The menu's line about saving, of those in `saving`, among the texts shown.
+const savingLine = (texts) => texts.find((text) => Object.values(saving).includes(text));
+
+// Two saves after the storage was taken away, the second of which says what became of the first; what the player then
+// sees in the menu. Says the card that the game was saved at.
+async function savedTwiceSince(phone) {
+  await talk(phone);
+  await talk(phone);
+  await openMenu(phone);
+  const seen = await phone.texts();
+  await backToGame(phone);
+  return { notSaving: seen.includes("- NOT SAVING -"), line: savingLine(seen), card: await phone.texts() };
+}
+
+// As the browser's settings clear a site's data while the game plays: its database alone, or all of it.
+const clearings = { "the database": "indexeddb", "all of it": "all" };
+test("in Chromium, the site's data cleared under a playing page: the next save stores the whole game again, and the next start goes on from it", async (t) => {
+  for (const [what, storageTypes] of Object.entries(clearings)) {
+    await t.test(what, async (t) => {
+      const site = await siteOfTwoCopies(t);
+      const phone = await site.open("/one/");
+      await createCharacter(phone);
+      await talk(phone);
+      const cdp = await phone.page.context().newCDPSession(phone.page);
+      const origin = new URL(phone.page.url()).origin;
+      await within("the clearing", cdp.send("Storage.clearDataForOrigin", { origin, storageTypes }));
+      const found = () => within("the site's databases", phone.page.evaluate(hasDatabase));
+      await until("the database deleted", async () => !(await found()));
+      const { notSaving, line, card } = await savedTwiceSince(phone);
+      assert.deepEqual({ notSaving, line }, { notSaving: false, line: saving.true });
+      assert.ok(await found(), "no database");
+      await phone.page.close();
+
+      const back = await site.open("/one/");
+      await continueGame(back);
+      assert.deepEqual(await back.texts(), card);
+      assert.deepEqual([...phone.crashes, ...back.crashes], []);
+    });
+  }
+});
+
+// Runs in the page: deletes the game's database, as a page of the site that clears its data does, and local storage
+// too where `all`. The deletion waits for the playing page to let go of the database: without that, it is done once
+// the page is closed. Says whether it was done within 10 s.
+async function deleteDatabase(all) {
+  if (all) localStorage.clear();
+  return new Promise((done) => {
+    const request = indexedDB.deleteDatabase("orvane");
+    request.onsuccess = () => done(true);
+    request.onerror = () => done(false);
+    setTimeout(() => done(false), 10_000);
+  });
+}
+
+test("in WebKitGTK, the site's data cleared under a playing page: the next save stores the whole game again, and the next start goes on from it", { skip: withoutWebKit }, async (t) => {
+  for (const [what, all] of Object.entries({ "the database": false, "the database and local storage": true })) {
+    await t.test(what, async (t) => {
+      const { webkit, port, address } = await siteInWebKit(t);
+      const phone = await webkit.open(address);
+      await createCharacter(phone);
+      await phone.press(200, 470); // talk
+      // From another window of the site, which stays open.
+      const other = await webkit.open(`http://localhost:${port}/CREDITS.md`, { title: false });
+      const deleted = await other.page.evaluate(deleteDatabase, all);
+      t.diagnostic(deleted ? "the database was deleted at once" : "its deletion waited for the playing page");
+      const { notSaving, line, card } = await savedTwiceSince(phone);
+      assert.deepEqual({ notSaving, line }, { notSaving: false, line: saving.true });
+      const crashes = await phone.crashes();
+      // The game's window closed, and the game opened again in a new one.
+      await phone.page.close();
+      const back = await webkit.open(address);
+      await continueGame(back);
+      assert.deepEqual(await back.texts(), card);
+      assert.deepEqual([...crashes, ...(await back.crashes())], []);
+    });
+  }
+});
+
+// A game in local storage as the older builds leave it, played in a site of its own with the database refused, and
+// talked on `talks` times; and the card that it was saved at.
+async function gameInLocalStorage(t, talks) {
+  const site = await siteOfTwoCopies(t);
+  const phone = await site.open("/one/", (page) => page.addInitScript(refuseDatabase));
+  await createCharacter(phone);
+  for (let talked = 0; talked < talks; talked++) await talk(phone);
+  const card = await phone.texts();
+  await phone.page.close();
+  const held = await site.storage();
+  const files = Object.entries(held).filter(([name]) => name.startsWith("/one/orvane/"));
+  return { card, files: Object.fromEntries(files) };
+}
+
+// One copy of the game in the folder /one/ of a site of its own, in Chromium or Firefox: `open()` shows its title in
+// a new window, and `inStorage` reads or rewrites local storage from a page that plays no game.
+const siteIn = {
+  Chromium: async (t) => {
+    const site = await siteOfTwoCopies(t);
+    return { open: () => site.open("/one/"), inStorage: site.inStorage };
+  },
+  Firefox: async (t) => {
+    const own = await serveFolders({ "/one/": site }, 0);
+    t.after(() => own.close());
+    const { port } = own.address();
+    const context = await firefox.createBrowserContext();
+    t.after(() => context.close());
+    const inStorage = async (change, argument) => {
+      const page = await context.newPage();
+      await page.goto(`http://localhost:${port}/one/CREDITS.md`);
+      const held = await page.evaluate(change, argument);
+      await page.close();
+      return held;
+    };
+    return { open: () => openFox(t, port, { context, address: "/one/index.html?seed=1" }), inStorage };
+  },
+};
+
+// The site goes back to an older build, which knows no database and plays in local storage: it writes each file there
+// under the folder's names, and nothing else. Then the site comes forward again.
+test("a site gone back to an older build and forward again goes on from the game played on the older build, and then from its own", async (t) => {
+  const [older, withdrawn] = [await gameInLocalStorage(t, 1), await gameInLocalStorage(t, 3)];
+  assert.notDeepEqual(older.card, withdrawn.card);
+  for (const [engine, make] of Object.entries(siteIn)) {
+    await t.test(engine, { skip: engine === "Firefox" && withoutFirefox }, async (t) => {
+      const site = await make(t);
+      await site.inStorage((held) => Object.assign(localStorage, held), older.files);
+      const phone = await site.open();
+      await continueGame(phone);
+      await talk(phone);
+      await talk(phone);
+      const before = await phone.texts();
+      assert.notDeepEqual(before, withdrawn.card);
+      await phone.page.close();
+
+      // The older build plays on from the game that it left in local storage.
+      await site.inStorage((held) => Object.assign(localStorage, held), withdrawn.files);
+      const forward = await site.open();
+      await continueGame(forward);
+      assert.deepEqual(await forward.texts(), withdrawn.card, "not the game played on the older build");
+      await talk(forward);
+      const talked = await forward.texts();
+      await forward.page.close();
+      const last = await site.open();
+      await continueGame(last);
+      assert.deepEqual(await last.texts(), talked, "not the game played since");
+      assert.deepEqual([...phone.crashes, ...forward.crashes, ...last.crashes], []);
+    });
+  }
+});
+
+// Runs in the page: the database answers five seconds late.
+function lateDatabase() {
+  const { open } = IDBFactory.prototype;
+  IDBFactory.prototype.open = function (...how) {
+    const request = open.apply(this, how);
+    const late = { get result() { return request.result; }, get error() { return request.error; } };
+    request.onupgradeneeded = (event) => late.onupgradeneeded?.(event);
+    for (const kind of ["success", "error", "blocked"]) {
+      request[`on${kind}`] = (event) => setTimeout(() => late[`on${kind}`]?.(event), 5000);
+    }
+    return late;
+  };
+}
+
+// A start whose database holds the game, as local storage's note says, and answers late, or refuses.
+test("a start whose database holds the game waits for a late one, saying that it reads the saves, and says on the title that a refusing one is out of reach", async (t) => {
+  await t.test("Chromium, the database 5 s late", async (t) => {
+    const site = await siteOfTwoCopies(t);
+    const before = await site.open("/one/");
+    await createCharacter(before);
+    await talk(before);
+    const card = await before.texts();
+    await before.page.close();
+    let said;
+    const late = await site.open("/one/", (page) => {
+      const shown = () => page.locator("#reading-saves").isVisible();
+      said = until("the page to say that it reads the saves", shown).then(() => true, () => false);
+      return page.addInitScript(lateDatabase);
+    });
+    await continueGame(late);
+    assert.deepEqual(await late.texts(), card);
+    assert.ok(await said, "nothing said that the saves were being read");
+    assert.equal(await late.page.locator("#reading-saves").isVisible(), false, "still said on the title");
+    assert.deepEqual([...before.crashes, ...late.crashes], []);
+  });
+  await t.test("Firefox, the database refused", { skip: withoutFirefox }, async (t) => {
+    const own = await serve(site, 0);
+    t.after(() => own.close());
+    const { port } = own.address();
+    const context = await firefox.createBrowserContext();
+    t.after(() => context.close());
+    const before = await openFox(t, port, { context });
+    await createCharacter(before);
+    await talk(before);
+    const card = await before.texts();
+    await before.page.close();
+    const refused = await openFox(t, port, { context, prepare: (page) => page.evaluateOnNewDocument(refuseDatabase) });
+    assert.ok(await refused.shows("- SAVES OUT OF REACH -"), (await refused.texts()).join("|"));
+    assert.equal(await refused.shows("CONTINUE"), false);
+    await refused.page.close();
+    const back = await openFox(t, port, { context });
+    await continueGame(back);
+    assert.deepEqual(await back.texts(), card);
+    assert.deepEqual([...before.crashes, ...refused.crashes, ...back.crashes], []);
+  });
+});
+
+// A folder on a small disk of its own, which the test unmounts once `before` has ended; or null where this machine
+// lets no test mount one.
+function smallDisk(t, megabytes, before) {
+  let mounted = false;
+  const folder = scratchFolder(t, async () => {
+    await before();
+    if (mounted) execFileSync("umount", [folder]);
+  });
+  try {
+    execFileSync("mount", ["-t", "tmpfs", "-o", `size=${megabytes}m`, "tmpfs", folder], { stdio: "ignore" });
+  } catch {
+    return null;
+  }
+  mounted = true;
+  return folder;
+}
+
+// Writes a file on the disk of `folder` until the disk refuses even a few bytes more.
+function fillDisk(folder) {
+  const filler = join(folder, "filler");
+  const file = openSync(filler, "w");
+  for (let size = 2 ** 22; size >= 512; size /= 8) {
+    try {
+      for (;;) writeSync(file, Buffer.alloc(size, 1));
+    } catch (full) {
+      if (full.code !== "ENOSPC") throw full;
+    }
+  }
+  closeSync(file);
+  return () => rmSync(filler);
+}
+
+// What the game shows at each save while the disk is full, and once it has room again: what is shown on the plate at
+// the top of the screen, and in the menu.
+async function saveAndLook(phone) {
+  await talk(phone);
+  await sleep(2000);
+  const plate = (await phone.texts()).filter((text) => /^- [A-Z].* -$/.test(text));
+  await openMenu(phone);
+  const line = savingLine(await phone.texts());
+  await backToGame(phone);
+  return { plate: [...new Set(plate)], line };
+}
+
+test("in Chromium, its profile on a disk that fills while the game plays: once the disk has room again, the next save stores the whole game, and the next start goes on from it", async (t) => {
+  let context;
+  const disk = smallDisk(t, 256, () => context?.close());
+  if (!disk) return t.skip("this machine lets no test mount a disk of its own");
+  const own = await serve(site, 0);
+  t.after(() => own.close());
+  const profile = join(disk, "profile");
+  const launch = () => chromium.launchPersistentContext(profile, { executablePath: chromiumPath, ...phoneSize });
+  context = await launch();
+  const open = () => context.newPage();
+  const phone = await openPhone(t, () => {}, own.address().port, open);
+  await createCharacter(phone);
+  await servedByWorker(phone);
+  await talk(phone);
+
+  const empty = fillDisk(disk);
+  const whileFull = [];
+  for (let save = 0; save < 4; save++) whileFull.push(await saveAndLook(phone));
+  const databaseLeft = await phone.page.evaluate(hasDatabase).catch((refused) => refused.message);
+  t.diagnostic(`while the disk was full: ${JSON.stringify(whileFull)}; the database: ${databaseLeft}`);
+  empty();
+  const kept = await phone.page.evaluate(hasDatabase);
+  t.diagnostic(`once the disk had room, before the next save: the database ${kept ? "is there" : "is gone"}`);
+  const once = await saveAndLook(phone);
+  const again = await saveAndLook(phone);
+  t.diagnostic(`with room again: ${JSON.stringify([once, again])}`);
+  assert.equal(again.line, saving.true, JSON.stringify(again));
+  assert.ok(await phone.page.evaluate(hasDatabase), "no database");
+  await until("the plate gone", async () => !(await phone.shows("- SAVING AGAIN -")));
+  const card = await phone.texts();
+  const crashes = [...phone.crashes];
+
+  await context.close();
+  context = await launch();
+  const back = await openPhone(t, () => {}, own.address().port, open);
+  await continueGame(back);
+  assert.deepEqual(await back.texts(), card);
+  assert.deepEqual([...crashes, ...back.crashes], []);
 });

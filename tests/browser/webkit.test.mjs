@@ -6,7 +6,7 @@ import { serveFolders } from "../../tools/serve.mjs";
 import { cameBack, lookForUpdate, oggSounds, recordShowings, savesOfPage, twoBuilds } from "../support/builds.mjs";
 import { continueGame, controlled, createCharacter, keptSounds, servedByWorker } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
-import { launchWebKit, recordingTexts, site, withoutWebKit } from "../support/webkit.mjs";
+import { launchWebKit, recordingTexts, site, siteInWebKit, withoutWebKit } from "../support/webkit.mjs";
 
 const skip = withoutWebKit;
 
@@ -118,11 +118,7 @@ async function whereSaved() {
 }
 
 test("in WebKitGTK, a game's saves go to the database, and the game goes on once its window is closed and another opened", { skip }, async (t) => {
-  const own = await serveFolders({ "/": site }, 0);
-  t.after(() => own.close());
-  recordingTexts(t, own);
-  const webkit = await launchWebKit(t);
-  const address = `http://localhost:${own.address().port}/index.html?seed=1`;
+  const { webkit, address } = await siteInWebKit(t);
   const phone = await webkit.open(address);
   await createCharacter(phone);
   await phone.press(200, 470); // talk

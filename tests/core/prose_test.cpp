@@ -131,11 +131,13 @@ class Prose : public testing::Test, public TestGame {
         game.storage.news().clear();
       }
     }
-    files.in_use = true;
-    enter(ScreenId::start_game);
-    for (const DrawnText& drawn : texts()) elsewhere.insert(drawn.text);
-    EXPECT_EQ(layout_faults(), std::vector<std::string>());
-    files.in_use = false;
+    for (bool* said : {&files.in_use, &files.unreachable}) {
+      *said = true;
+      enter(ScreenId::start_game);
+      for (const DrawnText& drawn : texts()) elsewhere.insert(drawn.text);
+      EXPECT_EQ(layout_faults(), std::vector<std::string>());
+      *said = false;
+    }
   }
 
   Texts cards;

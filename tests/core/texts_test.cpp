@@ -55,7 +55,7 @@ constexpr Form forms[] = {
     {"fight quips", 13}, {"kill quips", 29}, {"remains *", 1},
     {"kill note Tribe", 1}, {"kill note *", 1, "[you decapitated the body]"},
     {"death openings", 13}, {"death *", 1}, {"killer *", 1}, {"refusal *", 1},
-    {"save news *", 2}, {"save loss *", 1}, {"saves in use", 2},
+    {"save news *", 2}, {"save loss *", 1}, {"saves in use", 2}, {"saves out of reach", 2},
     {"rescue Bunker", 6, "{fee}"}, {"rescue Necronus", 5}, {"rescue stranger", 6, "[rescued..] "}, {"rescue *", 6},
 };
 

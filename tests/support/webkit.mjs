@@ -7,6 +7,7 @@ import { execFileSync, spawn } from "node:child_process";
 import { createServer } from "node:net";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
+import { serveFolders } from "../../tools/serve.mjs";
 import { intercept } from "./builds.mjs";
 import { openDisplay } from "./display.mjs";
 import { playable, recordTexts } from "./playing.mjs";
@@ -142,4 +143,14 @@ export async function launchWebKit(t) {
     return view;
   };
   return { open };
+}
+
+// The built site on a port of its own, its page recording its texts, and a WebKitGTK of its own; `address`, the game's.
+export async function siteInWebKit(t) {
+  const own = await serveFolders({ "/": site }, 0);
+  t.after(() => own.close());
+  recordingTexts(t, own);
+  const webkit = await launchWebKit(t);
+  const { port } = own.address();
+  return { webkit, port, address: `http://localhost:${port}/index.html?seed=1` };
 }

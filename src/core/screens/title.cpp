@@ -111,6 +111,10 @@ void open_start_game(Game& game) {
   add_sprite(game, {.sheet = pictures::menu_background, .opacity = steady(0.05), .layer = layers::background});
   add_sprite(game, {.sheet = pictures::orvane_logo, .at = {190, 190}, .opacity = steady(0.8), .layer = layers::badges});
   game.stage.on_draw(layers::texts, [&game](DrawList& list) { draw_head_menu(game, list); });
+  // The browser's saves hold a game that this start could not read: it shows no records, and NEW plays unsaved.
+  if (game.storage.out_of_reach()) {
+    game.stage.on_draw(layers::texts, [](DrawList& list) { draw_saves_out_of_reach(list, {200, 276}); });
+  }
   add_menu(game);
   add_fullscreen_toggle(game);
   add_link_buttons(game);

@@ -33,6 +33,7 @@ class MemoryFiles : public Files {
     }
   }
   bool held_elsewhere() const override { return in_use; }
+  bool out_of_reach() const override { return unreachable; }
 
   std::map<std::string, std::string, std::less<>> contents;
   // The files that are there but fail to read, with what the system would say. Written over as any other, as a folder
@@ -40,6 +41,7 @@ class MemoryFiles : public Files {
   std::map<std::string, std::string, std::less<>> unreadable;
   bool full = false;
   bool in_use = false;
+  bool unreachable = false;
 };
 
 class HeadlessPlatform : public Platform, private SoundDevice {

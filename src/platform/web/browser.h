@@ -31,6 +31,8 @@ char* browser_failing_file();
 // Moves a stored file to a name that no file has. Answers 0 where that could not be done, 2 where the name is taken.
 enum class KeptAside { no = 0, yes = 1, name_taken = 2 };
 KeptAside browser_keep_aside(const char* name, const char* aside);
+// Whether the database holds the game, as local storage's note says, but did not answer the start or refused it.
+bool browser_saves_out_of_reach();
 
 // canvas.js
 // Fits the canvas to the page. True when what it shows must be painted anew: it was resized and so cleared, or a

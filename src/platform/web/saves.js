@@ -23,6 +23,19 @@ mergeInto(LibraryManager.library, {
   // a start with the database that finds local storage's game written after the database's plays that one, and
   // stores it in the database.
   //
+  // An older build that the site goes back to (a release withdrawn) knows nothing of the database, and plays and saves
+  // in local storage. Each write to the database keeps, beside the files, a digest of what local storage held for this
+  // copy when this page read it; a start that finds local storage's game changed since plays that one, as the later
+  // game, and stores it in the database. Local storage emptied by the browser is no game, and changes nothing.
+  //
+  // The browser may close the database under a playing page, or delete it with the site's data: a disk that fills,
+  // or the player clearing the site's data. The page still holds the whole game; the next save opens the database
+  // again and stores all of it. While it cannot be opened or written, each save fails and tries again.
+  //
+  // Where local storage's note says that the database holds this copy's game, a start waits longer for it, saying
+  // that the saves are being read; where it still does not answer, or refuses, the title says that the saves cannot
+  // be reached now.
+  //
   // Local storage is the browser's to clear when it runs short of space, or after some days without a visit, unless it
   // has granted the page to keep it. It is asked once the player has a game, and only where it answers without asking
   // the player, which would stop the game: as an installed app, or where the permission's state says it is granted.
@@ -33,6 +46,8 @@ mergeInto(LibraryManager.library, {
     asked: false,
     // The longest a start waits for the database, and for a service worker to make room.
     patience: 3000,
+    // The longest a start waits for the database where local storage's note says that it holds the game.
+    notedPatience: 15000,
     folder: "",
     // This copy's files by name ("orvane/sound.ini"), as the game last wrote them; a removed file is undefined.
     held: null,
@@ -46,6 +61,11 @@ mergeInto(LibraryManager.library, {
     failing: null,
     // The database, or null where local storage keeps the files.
     database: null,
+    // Where the browser closed the database under the page, or deleted it: the next save opens it again.
+    closed: false,
+    reopening: false,
+    // The digest of what local storage held for this copy when this page read it, which each write keeps.
+    seen: "",
     // The time of the latest write that this page knows of, in the database or in local storage.
     written: 0,
     // Where the database holds this copy's game but did not answer: nothing is stored then.
@@ -61,6 +81,9 @@ mergeInto(LibraryManager.library, {
     writtenKey: function () {
       return saves.folder + "orvane saves written";
     },
+    seenKey: function () {
+      return saves.folder + "orvane saves seen in local storage";
+    },
     // A time for a write, later than every write that this page knows of.
     stamp: function () {
       saves.written = Math.max(Date.now(), saves.written + 1);
@@ -72,34 +95,50 @@ mergeInto(LibraryManager.library, {
       [saves.held, saves.unstored, saves.failing, saves.writes] = [new Map(), new Set(), new Set(), new Map()];
       addRunDependency("saves");
       let started = false;
-      const start = (database, files, written = 0) => {
+      const noted = saves.local(saves.note()) !== null;
+      const waiting = typeof document === "object" ? document.getElementById("reading-saves") : null;
+      const start = (database, files, written = 0, seen = undefined) => {
         if (started) return database && database.close();
         started = true;
+        if (waiting) waiting.hidden = true;
         saves.database = database;
+        if (database) saves.watch(database);
         // Read before the inherited files join them: the note says that the database holds a game, which it then does
         // not yet.
         const inDatabase = Boolean(database) && files.size > 0;
         saves.held = files || new Map();
-        saves.unreachable = !database && saves.local(saves.note()) !== null;
+        saves.unreachable = !database && noted;
         const writtenLocally = Number(saves.local(saves.writtenName())) || 0;
         saves.written = Math.max(written, writtenLocally);
-        if (database && writtenLocally > written) {
-          // A start that could not open the database saved in local storage after the database's last write.
-          saves.held = saves.localFiles();
+        const local = saves.inheritable();
+        saves.seen = saves.digest(local);
+        // An older build played in local storage since this copy last read it; a database that has never kept a
+        // digest cannot tell, and keeps its game.
+        const changedLocally = inDatabase && seen !== undefined && seen !== saves.seen && local.size > 0;
+        if (database && (writtenLocally > written || changedLocally)) {
+          // A start that could not open the database saved in local storage after the database's last write, or an
+          // older build did.
+          saves.held = changedLocally ? local : saves.localFiles();
           saves.held.forEach((_, name) => saves.unstored.add(name));
           saves.store();
         } else if (saves.held.size === 0 && !saves.unreachable) saves.inherit();
+        else if (inDatabase && seen !== saves.seen) saves.storeSeen();
         if (inDatabase) saves.notice();
         removeRunDependency("saves");
       };
-      setTimeout(() => start(null), saves.patience);
+      // Where the database holds the game, a slow one is waited for longer, and the page says why it waits.
+      setTimeout(() => {
+        if (!noted) start(null);
+        else if (waiting && !started) waiting.hidden = false;
+      }, saves.patience);
+      if (noted) setTimeout(() => start(null), saves.notedPatience);
       // The program starts in a task of its own, not in the database's promise: a failure of its start would
       // otherwise be taken for the database's, and never reach the page's message.
       saves
         .open()
         .then((database) => saves.readAll(database).then((read) => [database, ...read]))
         .then(
-          ([database, files, written]) => setTimeout(() => start(database, files, written)),
+          ([database, files, written, seen]) => setTimeout(() => start(database, files, written, seen)),
           (refused) => {
             console.warn(`The game cannot keep its saves in the database: ${refused}`);
             setTimeout(() => start(null));
@@ -115,6 +154,64 @@ mergeInto(LibraryManager.library, {
         request.onblocked = () => fail(new Error("the database is held by another version"));
       });
     },
+    // The browser closes the database where it fails or is deleted, and another page that deletes it asks this one to
+    // close it first: either way the next save opens it again.
+    watch: function (database) {
+      const lost = () => {
+        if (saves.database !== database) return;
+        saves.lose();
+      };
+      database.onclose = lost;
+      database.onversionchange = lost;
+    },
+    // What the page holds is all unstored: the database may have none of it now.
+    lose: function () {
+      try {
+        saves.database.close();
+      } catch (closed) {}
+      saves.closed = true;
+      saves.noted = false;
+      saves.held.forEach((_, name) => saves.unstored.add(name));
+    },
+    // Opens the database again and stores the whole game. Writes made meanwhile are stored with it.
+    reopen: function () {
+      if (saves.reopening) return;
+      saves.reopening = true;
+      saves.open().then(
+        (database) => {
+          saves.reopening = false;
+          saves.database = database;
+          saves.closed = false;
+          saves.watch(database);
+          saves.notice();
+          saves.storeInDatabase(false);
+        },
+        (refused) => {
+          saves.reopening = false;
+          console.warn(`The game cannot open its saves' database again: ${refused}`);
+          saves.unstored.forEach((name) => saves.failing.add(name));
+        },
+      );
+    },
+    // A digest of a copy's files, by two multiplying hashes over the sorted names and contents: whether local storage
+    // changed.
+    digest: function (files) {
+      const text = JSON.stringify(Array.from(files).sort(([one], [other]) => (one < other ? -1 : one > other ? 1 : 0)));
+      let low = 0x811c9dc5;
+      let high = 0x050c5d1f;
+      for (let at = 0; at < text.length; at++) {
+        low = Math.imul(low ^ text.charCodeAt(at), 0x01000193) >>> 0;
+        high = Math.imul(high ^ text.charCodeAt(at), 0x5bd1e995) >>> 0;
+      }
+      return (high & 0xfffff).toString(16).padStart(5, "0") + low.toString(16).padStart(8, "0");
+    },
+    // Keeps the digest of local storage alone, where a start changes nothing else.
+    storeSeen: function () {
+      try {
+        const transaction = saves.database.transaction("files", "readwrite");
+        transaction.objectStore("files").put(saves.seen, saves.seenKey());
+      } catch (closed) {}
+    },
     // This folder's files, and the time of their last write.
     range: function () {
       const prefix = saves.folder + "orvane/";
@@ -126,11 +223,12 @@ mergeInto(LibraryManager.library, {
         const keys = store.getAllKeys(saves.range());
         const contents = store.getAll(saves.range());
         const written = store.get(saves.writtenKey());
-        written.onsuccess = () => {
+        const seen = store.get(saves.seenKey());
+        seen.onsuccess = () => {
           const named = keys.result.map((key, index) => [key.slice(saves.folder.length), contents.result[index]]);
-          done([new Map(named), Number(written.result) || 0]);
+          done([new Map(named), Number(written.result) || 0, seen.result]);
         };
-        [keys, contents, written].forEach((request) => (request.onerror = () => fail(request.error)));
+        [keys, contents, written, seen].forEach((request) => (request.onerror = () => fail(request.error)));
       });
     },
     local: function (name) {
@@ -152,13 +250,16 @@ mergeInto(LibraryManager.library, {
       const own = saves.localNames().filter((name) => name.startsWith(saves.folder + "orvane/"));
       return new Map(own.map((name) => [name.slice(saves.folder.length), saves.local(name)]));
     },
-    // What local storage holds for this copy: its folder's files, else the bare names. They become this copy's own
-    // with its next write.
-    inherit: function () {
+    // What local storage holds for this copy: its folder's files, else the bare names.
+    inheritable: function () {
       const own = saves.localFiles();
       const bare = saves.localNames().filter((name) => name.startsWith("orvane/"));
-      const found = own.size > 0 ? own : new Map(bare.map((name) => [name, saves.local(name)]));
-      found.forEach((content, file) => {
+      return own.size > 0 ? own : new Map(bare.map((name) => [name, saves.local(name)]));
+    },
+    // What local storage holds for this copy becomes its own with its next write.
+    inherit: function () {
+      const own = saves.localFiles();
+      saves.inheritable().forEach((content, file) => {
         saves.held.set(file, content);
         // In local storage a folder's own files are stored already.
         if (saves.database || own.size === 0) saves.unstored.add(file);
@@ -175,6 +276,10 @@ mergeInto(LibraryManager.library, {
       if (saves.unreachable) return false;
       if (!saves.database) return saves.storeLocally();
       const stored = saves.failing.size === 0;
+      if (saves.closed) {
+        saves.reopen();
+        return stored;
+      }
       saves.notice();
       saves.storeInDatabase(false);
       return stored;
@@ -199,6 +304,9 @@ mergeInto(LibraryManager.library, {
       // A file that a later transaction stored while this one waited for room is not failing.
       const failed = () => batch.forEach((_, name) => saves.unstored.has(name) && saves.failing.add(name));
       let [transaction, overtaken, handedOn] = [null, false, false];
+      // A database that fails otherwise than for room, or throws at a transaction, is opened again at the next save.
+      const database = saves.database;
+      const lost = () => saves.database === database && !saves.closed && saves.lose();
       // Firefox refuses the first write after one that its quota refused, though the database is open and has room by
       // then: a new transaction takes it.
       const refusedWith = (refused) => {
@@ -207,6 +315,7 @@ mergeInto(LibraryManager.library, {
           if (transaction) transaction.abort();
         } catch (ended) {}
         const other = thrown || (refused && refused.name !== "InvalidStateError");
+        if (other) lost();
         return other ? failed() : saves.storeInDatabase(again, true, written);
       };
       try {
@@ -216,6 +325,7 @@ mergeInto(LibraryManager.library, {
           store.delete(saves.range());
           batch.forEach((content, name) => content !== undefined && store.put(content, saves.folder + name));
           store.put(written, saves.writtenKey());
+          store.put(saves.seen, saves.seenKey());
         };
         if (!again) write();
         else {
@@ -243,6 +353,7 @@ mergeInto(LibraryManager.library, {
       transaction.onabort = () => {
         if (handedOn) return;
         const full = transaction.error && transaction.error.name === "QuotaExceededError";
+        if (!full) lost();
         if (!full || again) return failed();
         let bytes = 0;
         batch.forEach((content, name) => (bytes += 2 * (name.length + (content ? content.length : 0))));
@@ -359,5 +470,9 @@ mergeInto(LibraryManager.library, {
     saves.held.delete(to);
     saves.unstored.delete(to);
     return 0;
+  },
+  browser_saves_out_of_reach__deps: ["$saves"],
+  browser_saves_out_of_reach: function () {
+    return saves.unreachable;
   },
 });

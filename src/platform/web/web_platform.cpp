@@ -146,6 +146,10 @@ std::string WebPlatform::failed_file(std::string_view written) {
   return std::string(written);
 }
 
+bool WebPlatform::out_of_reach() const {
+  return browser_saves_out_of_reach();
+}
+
 std::optional<std::string> WebPlatform::keep_aside(std::string_view name) {
   const std::string key = file_prefix_ + std::string(name);
   for (int attempt = 1; attempt <= 100; ++attempt) {

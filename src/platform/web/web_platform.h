@@ -38,6 +38,7 @@ class WebPlatform : public Platform, private SoundDevice, private Files {
   bool write(std::string_view name, std::string_view content) override;
   std::string failed_file(std::string_view written) override;
   std::optional<std::string> keep_aside(std::string_view name) override;
+  bool out_of_reach() const override;
 
   std::string file_prefix_;
   RepaintPlanner planner_;
