@@ -10,9 +10,6 @@ const noted = "the note that the database holds this copy's game is kept where a
 // Known to fail: the release's worker knows no records of builds, and lets a waiting build's start go for its own files.
 const updated = "the release's worker lets the start of a build that waits go";
 
-// Known to fail: the saves keep the connection that the browser closed, and never open another.
-const taken = "a page keeps the database connection that the browser closed under it";
-
 // The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
 // so that each check sees every part's sequences and a fault met in one part hides no other in the rest.
 export const checks = [
@@ -26,7 +23,7 @@ export const checks = [
   ["installed", "a first visit whose start the quota holds takes over once its start is kept, and ends with a worker that has it kept", {}],
   ["records", "no record of a build outlives the builds that a start can play", {}],
   ["needless", "nothing is let go of that what it was let go for does not need", {}],
-  ["taken", "a page whose database the browser took away stores its whole game at its next save", { todo: taken }],
+  ["taken", "a page whose database the browser took away stores its whole game at its next save", {}],
   ["updated", "a build that takes over from the release that players have has its start kept", { todo: updated }],
 ];
 
@@ -388,7 +385,6 @@ export const rows = [
   {
     check: "taken",
     says: "the disk fills while the game plays, and the browser deletes the site's database and caches: once it has room again, the page stores its whole game at its next save",
-    options: { todo: taken },
     sequence: [steps.play(), steps.save(), steps.takeAway("evicted"), steps.save(), steps.wait()],
   },
   {
