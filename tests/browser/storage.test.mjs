@@ -738,10 +738,10 @@ for (const { what, quota, saves, sounds } of quotas) {
   });
 }
 // A game saved often under 2 MiB takes the saves' database past the saves' share, and the start after gives it the
-// room it took. Chromium tidies the database when it starts again, and the start after that has the room back.
+// room it took. Chromium tidies the database when it starts again, and leaves it out of its estimate until a page opens
+// it: the start after that must not take the room back, to give it up again as the game saves.
 offlineCases.push({
   name: "a quota of 2 MiB and a game saved sixteen times, the saves' database past the saves' share, then the browser quit and started again: a start fetches again none of the pictures that went to give the database room",
-  todo: "the database past the saves' share moves by more than the keeping's margin: it grows by some 20 KB at each save and shrinks once the browser starts again, and the start after that fetches again what went for it",
   run: async (t, game) => {
     const quota = 2 * 2 ** 20;
     const { again } = await secondStart(game, quota, 16);

@@ -135,7 +135,7 @@ export function activate(event) {
 // whose record may not be written yet.
 async function letUnusedGo() {
   const cache = await openCache();
-  const notes = ["first", "refused", "network", "others", `record=${site.build}`].map(noteKey);
+  const notes = ["first", "refused", "saves", "network", "others", `record=${site.build}`].map(noteKey);
   const used = new Set([...ownKeys, keptKindKey, playingKey, ...notes]);
   // Another build's record is used only while that build may still install or wait: once none does, no start can play
   // it, and a record left would have its files guarded by every install after.

@@ -5,13 +5,29 @@ import { ownRecord, readNote, writeNote } from "./notes.mjs";
 import { state } from "./state.mjs";
 
 // The site's storage as the browser estimates it: `usage` apart from the saves' database where the browser tells that
-// apart (Chromium does), and `saves`, the database's size there, undefined elsewhere. The database's size on the disk
-// moves by more than the keeping's margin as the game saves and the browser tidies it: counted with the kept files, and
-// again as the saves' share, it would have each start let go of files and fetch them again.
+// apart (Chromium does), and `saves`, the most that the database has held there (below), undefined elsewhere. The
+// database's size on the disk moves by more than the keeping's margin as the game saves and the browser tidies it:
+// counted with the kept files, and again as the saves' share, it would have each start let go of files and fetch them
+// again.
 export async function estimate() {
   const { quota, usage, usageDetails } = (await navigator.storage?.estimate?.()) ?? {};
-  const saves = usageDetails?.indexedDB;
-  return { quota, usage: usage === undefined ? undefined : usage - (saves ?? 0), saves };
+  const held = usageDetails?.indexedDB;
+  const most = usageDetails ? await savesHeld(held ?? 0) : 0;
+  return { quota, usage: usage === undefined ? undefined : usage - (held ?? 0), saves: most || held };
+}
+// Chromium counts some 20 KB more of the database at each save, tidies it when it starts again, and, once started
+// again, leaves it out of its first estimates altogether. The room that a database grown past the saves' share took
+// from the kept files stays the saves': given back, it would have the next start fetch those files again, to let them
+// go again as the game saves. So the most that the database has held is written down, for a day as the refusal is,
+// and where the quota refuses the note, written again at each estimate until it is kept.
+async function savesHeld(held) {
+  if (state.savesHeld === undefined) {
+    const note = await readNote("saves");
+    state.savesHeld = note && Date.now() - note.at < refusedFor ? note.bytes : 0;
+  }
+  if (held > state.savesHeld) [state.savesHeld, state.savesToWrite] = [held, true];
+  if (state.savesToWrite) state.savesToWrite = !(await writeNote("saves", { bytes: state.savesHeld, at: Date.now() }));
+  return state.savesHeld;
 }
 
 // What is left to the saves: they share the site's storage, and a save must never find it full of kept files.

@@ -28,6 +28,10 @@ export const state = {
   // written down.
   refused: undefined,
   refusalToWrite: false,
+  // The most that the saves' database has held, where the browser tells it apart (undefined until read back), and
+  // whether that is still to be written down.
+  savesHeld: undefined,
+  savesToWrite: false,
   // The giving of room for a save or a note under way: one at a time.
   giving: Promise.resolve(),
   // How many files the pages' own requests have kept.
