@@ -323,3 +323,23 @@ for (const [where, prefs, played, todo] of [
     await acrossAQuit(t, own, prefs, online, offline);
   });
 }
+
+// Runs in the page: deletes every cache of the site, as a player who clears the site's cached files does.
+const deleteCaches = async () => Promise.all((await caches.keys()).map((name) => caches.delete(name)));
+
+// The caches deleted under a page that plays on, with a network, and no other start: the page keeps the start again
+// while it plays, so that Firefox, quit and started again without a network, still has the game.
+test("in Firefox, the caches deleted under a playing page, 40 s more play, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on", { skip }, async (t) => {
+  const online = async (start) => {
+    const fox = await start();
+    await createCharacter(fox);
+    await doneKeeping(fox);
+    await fox.page.evaluate(deleteCaches);
+    for (const end = Date.now() + 40_000; Date.now() < end; ) {
+      await fox.press(200, 470); // talk
+      await sleep(2000);
+    }
+    t.diagnostic(`${await fox.page.evaluate(keptCount)} files kept again while the page played`);
+  };
+  await acrossAQuit(t, await ownServer(t), {}, online, async (start) => goesOn(await start()));
+});
