@@ -6,7 +6,7 @@ import { join, relative } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { hold, lookForUpdate, oggSounds, twoBuilds } from "../support/builds.mjs";
+import { hold, lookForUpdate, oggSounds, twoBuilds, withoutRelease } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
 import { scratchFolder, until } from "../support/waiting.mjs";
@@ -373,9 +373,15 @@ function storageOf(profile) {
 
 // An update at a small site limit: a first visit, the update found, every window closed, the newer build played, then
 // Firefox quit. What Firefox kept of that session's writes is what a start without a network finds.
-for (const kibibytes of [2048, 4096, 6144]) {
-  test(`in Firefox with a site limit of ${kibibytes} KiB, a first visit, then a start that finds an update, every window closed and the newer build played, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on`, { skip }, async (t) => {
-    const builds = twoBuilds(t, { relinked: true, page: true });
+// The older build is this one, or the release that players have. That release's worker leaves Firefox's journal no
+// room: at 4 MiB it fills the site to its limit in the session in which the update arrives, the newer build's install
+// fails for want of room beside it, and Firefox, quitting with its cache full, loses that session's writes, its own
+// record of the worker's script among them.
+const brimmed = "the release's worker fills the site to its limit, and Firefox loses the writes of that session";
+for (const [kibibytes, released, todo] of [[2048], [4096], [6144], [2048, true], [4096, true, brimmed]]) {
+  const from = released ? " from the release that players have" : "";
+  test(`in Firefox with a site limit of ${kibibytes} KiB, a first visit, then a start that finds an update${from}, every window closed and the newer build played, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on`, { skip: skip || (released && withoutRelease), todo }, async (t) => {
+    const builds = twoBuilds(t, released ? { released } : { relinked: true, page: true });
     const folders = { "/": builds.first.folder };
     const own = await ownServer(t, folders);
     const prefs = { "dom.quotaManager.temporaryStorage.fixedLimit": kibibytes };
@@ -388,7 +394,9 @@ for (const kibibytes of [2048, 4096, 6144]) {
     // The session in which the update arrives.
     const updated = async (start) => {
       const finding = await start();
-      t.diagnostic(`the newer build ${await finding.page.evaluate(lookForUpdate)}`);
+      // Firefox rejects the look where the newer build's install fails, as where it cannot fit beside the older one.
+      const found = await finding.page.evaluate(lookForUpdate).catch((failure) => `failed: ${failure.message.split("\n")[0]}`);
+      t.diagnostic(`the newer build ${found}`);
       await finding.page.close();
       const newer = await start();
       await goesOn(newer);

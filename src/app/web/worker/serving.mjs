@@ -212,10 +212,10 @@ async function startOn(event) {
     if (kept) return kept;
   }
   if (marked(request.url) || markedKept(request.url)) return { page: Response.redirect(withMarker(request.url, null), 303), ours: false };
-  return { page: answer?.ok ? answer : stopped(), ours: true };
+  return { page: !answer || answer.type === "error" ? stopped() : answer, ours: true };
 }
 // Where no build's page can be had, kept or from the network, the start shows the game's own message rather than the
-// browser's page of a failed connection.
+// browser's page of a failed connection. What the host answered, a redirect or a missing page, is given as it came.
 const stopped = () =>
   new Response(
     '<!doctype html><meta charset="utf-8"><meta name="viewport" content="width=device-width">' +
