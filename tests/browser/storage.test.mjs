@@ -857,7 +857,11 @@ for (const megabytes of [2, 3, 5, 8]) {
       t.diagnostic(`offline, the wasm of build ${played.wasm} plays, with the tune of build ${played.tune}`);
       // A tune that did not fit is not heard; another build's never is.
       assert.ok(played.wasm >= 0 && [played.wasm, -1].includes(played.tune), JSON.stringify(played));
-      await goesOn(offline);
+      // A start on the older build's kept start whose note the quota refused is sent on to its address marked with that
+      // build, and so asks for the page twice.
+      assert.deepEqual(offline.failedForTitle.filter((url) => !new URL(url).pathname.endsWith("/index.html")), []);
+      await continueGame(offline);
+      assert.ok(await offline.shows("Day.1"));
       assert.deepEqual([finding, beside, offline].flatMap((phone) => phone.crashes), []);
     },
   });
