@@ -912,6 +912,26 @@ offlineCases.push({
   },
 });
 
+// The same with the older build's start gone too, as a player who deleted some of the kept files might leave it: no
+// build's page is kept, and a start without a network shows the game's own message, not the browser's error page.
+offlineCases.push({
+  name: "a newer page and program that wait, their kept start and the older build's let go of under them, then every window closed: without a network the page says that the game stopped",
+  builds: { relinked: true, page: true },
+  run: async (t, game) => {
+    const { finding, found } = await newerFound(game, 8 * 2 ** 20);
+    assert.equal(found, "installed");
+    await game.quiet();
+    await finding.page.evaluate(letGo, [...startOf(game.first), ...startOf(game.second)]);
+    await game.closeAll();
+    await game.takenOver();
+    await game.quiet();
+    game.offline();
+    const page = await game.context.newPage();
+    await page.goto(`http://127.0.0.1:${game.port}/index.html?seed=1`);
+    assert.match(await page.textContent("body"), /the game stopped/);
+  },
+});
+
 // The quota refuses the note of the pages that play the network's build: a worker stopped since must still give such
 // a page the network's build, and never this build's tune.
 offlineCases.push({
