@@ -883,6 +883,18 @@ async function letGo(files) {
 const startOf = ({ folder }) =>
   ["index.html", "orvane.js", "orvane.wasm"].map((path) => [path, createHash("sha256").update(readFileSync(join(folder, path))).digest("base64")]);
 
+// A game at 8 MiB, then a newer build that waits, `files` let go of under it, and every window closed: the newer build
+// takes over. Says the start that found it.
+async function takenOverWithout(game, files) {
+  const { finding, found } = await newerFound(game, 8 * 2 ** 20);
+  assert.equal(found, "installed");
+  await game.quiet();
+  await finding.page.evaluate(letGo, files);
+  await game.closeAll();
+  await game.takenOver();
+  return finding;
+}
+
 // The browser lets a newer build that waits take over once every window has closed, whatever it has kept: a worker of
 // the release that players have, which knows no records of builds, lets the newer build's start go as files of no
 // build while it keeps its own. The newer build then goes on without its start: a start without a network plays the
@@ -891,12 +903,7 @@ offlineCases.push({
   name: "a newer page and program that wait, their kept start let go of under them, then every window closed: without a network the older build plays whole, and with one the newer build is kept and plays offline after",
   builds: { relinked: true, page: true },
   run: async (t, game) => {
-    const { finding, found } = await newerFound(game, 8 * 2 ** 20);
-    assert.equal(found, "installed");
-    await game.quiet();
-    await finding.page.evaluate(letGo, startOf(game.second));
-    await game.closeAll();
-    await game.takenOver();
+    const finding = await takenOverWithout(game, startOf(game.second));
     const offline = await game.startOffline();
     await game.playsProgramOf(offline, game.first);
     await goesOn(offline);
@@ -918,12 +925,7 @@ offlineCases.push({
   name: "a newer page and program that wait, their kept start and the older build's let go of under them, then every window closed: without a network the page says that the game stopped",
   builds: { relinked: true, page: true },
   run: async (t, game) => {
-    const { finding, found } = await newerFound(game, 8 * 2 ** 20);
-    assert.equal(found, "installed");
-    await game.quiet();
-    await finding.page.evaluate(letGo, [...startOf(game.first), ...startOf(game.second)]);
-    await game.closeAll();
-    await game.takenOver();
+    await takenOverWithout(game, [...startOf(game.first), ...startOf(game.second)]);
     await game.quiet();
     game.offline();
     const page = await game.context.newPage();
