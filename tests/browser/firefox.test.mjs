@@ -352,7 +352,7 @@ test("in Firefox, the caches deleted under a playing page, 40 s more play, then 
 });
 
 // What a Firefox profile holds of the site: the size of its cache's database and journal, how many bodies the cache
-// holds and their bytes, whether the cache was left open, and the registrations of workers that Firefox wrote down, each with its script and the cache
+// holds and their bytes, and the registrations of workers that Firefox wrote down, each with its script and the cache
 // in which it keeps that script.
 function storageOf(profile) {
   const root = join(profile, "storage", "default");
@@ -365,8 +365,6 @@ function storageOf(profile) {
     journal: sized(/cache\/caches\.sqlite-wal$/).map(([, size]) => size),
     bodies: sized(/\/morgue\//).length,
     bytes: sized(/\/morgue\//).reduce((sum, [, size]) => sum + size, 0),
-    // Left where Firefox quit without closing the cache as it should.
-    unclosed: sized(/cache\/context_open\.marker$/).length > 0,
     registered: existsSync(registrations) ? readFileSync(registrations, "utf8").split("\n").filter((line) => /service-worker\.js|^\{/.test(line)) : [],
   };
 }
@@ -375,8 +373,8 @@ function storageOf(profile) {
 // Firefox quit. What Firefox kept of that session's writes is what a start without a network finds.
 // The older build is this one, or the release that players have. That release's worker leaves Firefox's journal no
 // room: at 4 MiB it fills the site to its limit in the session in which the update arrives, the newer build's install
-// fails for want of room beside it, and Firefox, quitting with its cache full, loses that session's writes, its own
-// record of the worker's script among them.
+// fails for want of room beside it, and at times Firefox then keeps none of that session's writes, the registration's
+// script among them.
 const brimmed = "the release's worker fills the site to its limit, and Firefox loses the writes of that session";
 for (const [kibibytes, released, todo] of [[2048], [4096], [6144], [2048, true], [4096, true, brimmed]]) {
   const from = released ? " from the release that players have" : "";

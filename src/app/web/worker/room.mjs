@@ -34,11 +34,11 @@ export async function room({ quota = Infinity, saves = 0 }, used) {
   // A first visit's start may take the journal's room too: without it there is no game offline at all.
   return { left, margin: forTheSaves(limit) / 2, leeway: forTheRecords + (state.firstBuild ? journal : 0) };
 }
-// Firefox writes its cache's entries to a journal first, some 25 KB a write, and moves them into the cache's database
-// once the journal holds about 0.5 MB, and when it quits; both count in the site's usage. Where the site is at its
-// limit, the move fails, and every entry that the journal held is lost as Firefox quits: an update's record, its start
-// files and the newer worker's own script, which Firefox keeps in the site's storage too, so that the next start finds
-// the registration gone. The kept files leave the journal its room, or an eighth of the site's where that is less.
+// Firefox counts a journal of its cache's writes in the site's usage, some 25 KB a write up to about 0.5 MB, and moves
+// it into the cache's database in the background and as it quits. Where the site reached its limit in a session,
+// Firefox kept none of what was written late in it once quit: an update's record, its start files and the newer
+// worker's own script, which Firefox keeps in the site's storage too, so that the next start found the registration
+// gone. The kept files leave the journal its room, or an eighth of the site's where that is less.
 const journals = typeof navigator === "object" && /firefox/i.test(navigator.userAgent ?? "");
 const forTheJournal = (limit) => (journals ? Math.min(2 ** 19, limit / 8) : 0);
 
