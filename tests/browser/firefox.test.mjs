@@ -1,10 +1,12 @@
 // The browser version in Firefox ESR at a phone's size: a first game, a reload, a start without a network, and what a
 // plain host does to the page.
 import assert from "node:assert/strict";
+import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
+import { join, relative } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { hold, lookForUpdate, oggSounds, twoBuilds } from "../support/builds.mjs";
+import { hold, lookForUpdate, oggSounds, twoBuilds, withoutRelease } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
 import { scratchFolder, until } from "../support/waiting.mjs";
@@ -226,8 +228,12 @@ test("a service worker that the host serves as plain text is said on the console
 
 // Firefox on a profile of its own with `prefs`: `online(start)`, then Firefox quit as a player's closing its last window
 // quits it, the server stopped, and Firefox started again on the same profile for `offline(start)`. `start()` opens the
-// game in the Firefox of the moment.
-async function acrossAQuit(t, own, prefs, online, offline) {
+// game in the Firefox of the moment; `quit(profile)` is told the profile's folder each time Firefox has quit.
+async function acrossAQuit(t, own, prefs, online, offline, quit = () => {}) {
+  return acrossQuits(t, own, prefs, [online], offline, quit);
+}
+// The same with a Firefox started and quit for each of `sessions` in turn, with the network, before `offline`.
+async function acrossQuits(t, own, prefs, sessions, offline, quit = () => {}) {
   const { port } = own.address();
   const profile = scratchFolder(t);
   const run = async (step) => {
@@ -237,8 +243,9 @@ async function acrossAQuit(t, own, prefs, online, offline) {
     } finally {
       await quitFirefox(browser);
     }
+    await quit(profile);
   };
-  await run(online);
+  for (const session of sessions) await run(session);
   own.closeAllConnections();
   own.close();
   await run(offline);
@@ -321,5 +328,85 @@ for (const [where, prefs, played, todo] of [
       await builds.playsProgramOf(fox, newer ? builds.second : builds.first);
     };
     await acrossAQuit(t, own, prefs, online, offline);
+  });
+}
+
+// Runs in the page: deletes every cache of the site, as a player who clears the site's cached files does.
+const deleteCaches = async () => Promise.all((await caches.keys()).map((name) => caches.delete(name)));
+
+// The caches deleted under a page that plays on, with a network, and no other start: the page keeps the start again
+// while it plays, so that Firefox, quit and started again without a network, still has the game.
+test("in Firefox, the caches deleted under a playing page, 40 s more play, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on", { skip }, async (t) => {
+  const online = async (start) => {
+    const fox = await start();
+    await createCharacter(fox);
+    await doneKeeping(fox);
+    await fox.page.evaluate(deleteCaches);
+    for (const end = Date.now() + 40_000; Date.now() < end; ) {
+      await fox.press(200, 470); // talk
+      await sleep(2000);
+    }
+    t.diagnostic(`${await fox.page.evaluate(keptCount)} files kept again while the page played`);
+  };
+  await acrossAQuit(t, await ownServer(t), {}, online, async (start) => goesOn(await start()));
+});
+
+// What a Firefox profile holds of the site: the size of its cache's database and journal, how many bodies the cache
+// holds and their bytes, and the registrations of workers that Firefox wrote down, each with its script and the cache
+// in which it keeps that script.
+function storageOf(profile) {
+  const root = join(profile, "storage", "default");
+  const entries = existsSync(root) ? readdirSync(root, { recursive: true, withFileTypes: true }) : [];
+  const sizes = entries.filter((entry) => entry.isFile()).map((entry) => [relative(root, join(entry.parentPath, entry.name)), statSync(join(entry.parentPath, entry.name)).size]);
+  const sized = (pattern) => sizes.filter(([path]) => pattern.test(path));
+  const registrations = join(profile, "serviceworker.txt");
+  return {
+    database: sized(/cache\/caches\.sqlite$/).map(([, size]) => size),
+    journal: sized(/cache\/caches\.sqlite-wal$/).map(([, size]) => size),
+    bodies: sized(/\/morgue\//).length,
+    bytes: sized(/\/morgue\//).reduce((sum, [, size]) => sum + size, 0),
+    registered: existsSync(registrations) ? readFileSync(registrations, "utf8").split("\n").filter((line) => /service-worker\.js|^\{/.test(line)) : [],
+  };
+}
+
+// An update at a small site limit: a first visit, the update found, every window closed, the newer build played, then
+// Firefox quit. What Firefox kept of that session's writes is what a start without a network finds.
+// The older build is this one, or the release that players have. That release's worker leaves Firefox's journal no
+// room: at 4 MiB it fills the site to its limit in the session in which the update arrives, the newer build's install
+// fails for want of room beside it, and at times Firefox then keeps none of that session's writes, the registration's
+// script among them.
+const brimmed = "the release's worker fills the site to its limit, and Firefox loses the writes of that session";
+for (const [kibibytes, released, todo] of [[2048], [4096], [6144], [2048, true], [4096, true, brimmed]]) {
+  const from = released ? " from the release that players have" : "";
+  test(`in Firefox with a site limit of ${kibibytes} KiB, a first visit, then a start that finds an update${from}, every window closed and the newer build played, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on`, { skip: skip || (released && withoutRelease), todo }, async (t) => {
+    const builds = twoBuilds(t, released ? { released } : { relinked: true, page: true });
+    const folders = { "/": builds.first.folder };
+    const own = await ownServer(t, folders);
+    const prefs = { "dom.quotaManager.temporaryStorage.fixedLimit": kibibytes };
+    const firstVisit = async (start) => {
+      const first = await start();
+      await createCharacter(first);
+      await doneKeeping(first);
+      folders["/"] = builds.second.folder;
+    };
+    // The session in which the update arrives.
+    const updated = async (start) => {
+      const finding = await start();
+      // Firefox rejects the look where the newer build's install fails, as where it cannot fit beside the older one.
+      const found = await finding.page.evaluate(lookForUpdate).catch((failure) => `failed: ${failure.message.split("\n")[0]}`);
+      t.diagnostic(`the newer build ${found}`);
+      await finding.page.close();
+      const newer = await start();
+      await goesOn(newer);
+      t.diagnostic(`online, the ${(await builds.newerPlays(newer)) ? "newer" : "older"} build plays`);
+      await doneKeeping(newer);
+    };
+    const offline = async (start) => {
+      const fox = await start();
+      await goesOn(fox);
+      t.diagnostic(`offline, the ${(await builds.newerPlays(fox)) ? "newer" : "older"} build plays`);
+    };
+    const quit = (profile) => t.diagnostic(JSON.stringify(storageOf(profile)));
+    await acrossQuits(t, own, prefs, [firstVisit, updated], offline, quit);
   });
 }

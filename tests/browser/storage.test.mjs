@@ -6,6 +6,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import { gzipSync } from "node:zlib";
+import { createHash } from "node:crypto";
 import { chromium } from "playwright-core";
 import { serveFolders } from "../../tools/serve.mjs";
 import {
@@ -20,6 +21,7 @@ import {
   savesOfPage,
   servedHash,
   twoBuilds,
+  withoutRelease,
 } from "../support/builds.mjs";
 import { chromiumPath, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
 import { continueGame, controlled, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
@@ -156,8 +158,24 @@ async function siteOfTwoBuilds(t, kind, { backForward = false } = {}) {
   function put(build) {
     folders["/"] = build.folder;
   }
+  // Which of `files`, each [path, hash], the site's caches hold, as the DevTools protocol lists them from a window on
+  // the site's credits, which the protocol needs: no start of the game is made to look.
+  const kept = async (files) => {
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${port}/CREDITS.md`).catch(() => {});
+    const cdp = await context.newCDPSession(page);
+    const urls = [];
+    const { caches } = await cdp.send("CacheStorage.requestCacheNames", { securityOrigin: `http://127.0.0.1:${port}` });
+    for (const { cacheId } of caches) {
+      const { cacheDataEntries } = await cdp.send("CacheStorage.requestEntries", { cacheId, skipCount: 0, pageSize: 10000 });
+      urls.push(...cacheDataEntries.map(({ requestURL }) => new URL(requestURL)));
+    }
+    await page.close();
+    const holds = ([path, hash]) => urls.some((url) => url.pathname === `/${path}` && url.searchParams.get("__WB_REVISION__") === hash);
+    return files.filter(holds).map(([path]) => path);
+  };
   const game = { ...builds, own: first, port, served, context, start, play, resumesWithSound, update, quiet, closeAll, offline };
-  return Object.assign(game, { startOffline, stopWorkers, stopAt, takenOver, reload, put, online, restart });
+  return Object.assign(game, { startOffline, stopWorkers, stopAt, takenOver, reload, put, online, restart, kept });
 }
 
 // Runs in the page: starts the game again at the moment that a newer build's worker has kept its files.
@@ -847,6 +865,114 @@ for (const megabytes of [8, 14.2]) {
   });
 }
 
+// An update from the release that players have, whose worker knows no records of builds: a second window opened while
+// the newer build waits has that worker keep again under a short quota, and every window closed then lets the newer
+// build take over. A start without a network after that plays one build whole, or says that the game stopped.
+for (const megabytes of [2, 3, 5, 8]) {
+  offlineCases.push({
+    name: `a quota of ${megabytes} MiB, then an update from the release that players have, found by one start; a second window that plays while it waits, then every window closed: a start without a network shows the title, and CONTINUE goes on`,
+    builds: { released: true },
+    skip: withoutRelease,
+    run: async (t, game) => {
+      const quota = megabytes * 2 ** 20;
+      const { finding, found } = await newerFound(game, quota);
+      t.diagnostic(`the newer build ${found}`);
+      // The second window plays on until its sounds are heard, and is closed while the workers may still keep.
+      const beside = await game.start({ quota });
+      await goesOn(beside);
+      await until("a sound", async () => (await beside.soundsStarted()) > 0);
+      await beside.press(200, 470); // talk
+      const start = { first: startOf(game.first), second: startOf(game.second) };
+      t.diagnostic(`kept of the newer build's start as it waits: ${await game.kept(start.second)}`);
+      await game.closeAll();
+      if (found === "installed") await game.takenOver();
+      await game.quiet();
+      for (const [build, files] of Object.entries(start)) t.diagnostic(`kept of the ${build} build's start once the newer has taken over: ${await game.kept(files)}`);
+      const offline = await game.startOffline({ quota });
+      const builds = [game.first, game.second];
+      const [wasm, tune] = await Promise.all(["orvane.wasm", changed].map((file) => offline.page.evaluate(servedHash, file)));
+      const served = (file, hash) => builds.findIndex(({ folder }) => game.hashOf(folder, file) === hash);
+      const played = { wasm: served("orvane.wasm", wasm), tune: served(changed, tune) };
+      t.diagnostic(`offline, the wasm of build ${played.wasm} plays, with the tune of build ${played.tune}`);
+      // A tune that did not fit is not heard; another build's never is.
+      assert.ok(played.wasm >= 0 && [played.wasm, -1].includes(played.tune), JSON.stringify(played));
+      // A start on the older build's kept start whose note the quota refused is sent on to its address marked with that
+      // build, and so asks for the page twice.
+      assert.deepEqual(offline.failedForTitle.filter((url) => !new URL(url).pathname.endsWith("/index.html")), []);
+      await continueGame(offline);
+      assert.ok(await offline.shows("Day.1"));
+      assert.deepEqual([finding, beside, offline].flatMap((phone) => phone.crashes), []);
+    },
+  });
+}
+
+// Runs in the page: deletes the kept copies of `files`, each a [path, hash] of one build, as a worker that took them
+// for files of no build would let them go.
+async function letGo(files) {
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    for (const request of await cache.keys()) {
+      const url = new URL(request.url);
+      const named = files.some(([path, hash]) => url.pathname.endsWith(`/${path}`) && url.searchParams.get("__WB_REVISION__") === hash);
+      if (named) await cache.delete(request, { ignoreVary: true });
+    }
+  }
+}
+// The page, the program and the wasm of a build, each as [path, hash].
+const startOf = ({ folder }) =>
+  ["index.html", "orvane.js", "orvane.wasm"].map((path) => [path, createHash("sha256").update(readFileSync(join(folder, path))).digest("base64")]);
+
+// A game at 8 MiB, then a newer build that waits, `files` let go of under it, and every window closed: the newer build
+// takes over. Says the start that found it.
+async function takenOverWithout(game, files) {
+  const { finding, found } = await newerFound(game, 8 * 2 ** 20);
+  assert.equal(found, "installed");
+  await game.quiet();
+  await finding.page.evaluate(letGo, files);
+  await game.closeAll();
+  await game.takenOver();
+  return finding;
+}
+
+// The browser lets a newer build that waits take over once every window has closed, whatever it has kept: a worker of
+// the release that players have, which knows no records of builds, lets the newer build's start go as files of no
+// build while it keeps its own. The newer build then goes on without its start: a start without a network plays the
+// older build's kept start whole, and the next start with a network keeps the newer start and plays it.
+offlineCases.push({
+  name: "a newer page and program that wait, their kept start let go of under them, then every window closed: without a network the older build plays whole, and with one the newer build is kept and plays offline after",
+  builds: { relinked: true, page: true },
+  run: async (t, game) => {
+    const finding = await takenOverWithout(game, startOf(game.second));
+    const offline = await game.startOffline();
+    await game.playsProgramOf(offline, game.first);
+    await goesOn(offline);
+    await game.closeAll();
+    await game.online();
+    const again = await game.start();
+    await game.playsProgramOf(again, game.second);
+    await game.quiet();
+    const later = await game.startOffline();
+    await game.playsProgramOf(later, game.second);
+    await goesOn(later);
+    assert.deepEqual([finding, offline, again, later].flatMap((phone) => phone.crashes), []);
+  },
+});
+
+// The same with the older build's start gone too, as a player who deleted some of the kept files might leave it: no
+// build's page is kept, and a start without a network shows the game's own message, not the browser's error page.
+offlineCases.push({
+  name: "a newer page and program that wait, their kept start and the older build's let go of under them, then every window closed: without a network the page says that the game stopped",
+  builds: { relinked: true, page: true },
+  run: async (t, game) => {
+    await takenOverWithout(game, [...startOf(game.first), ...startOf(game.second)]);
+    await game.quiet();
+    game.offline();
+    const page = await game.context.newPage();
+    await page.goto(`http://127.0.0.1:${game.port}/index.html?seed=1`);
+    assert.match(await page.textContent("body"), /the game stopped/);
+  },
+});
+
 // The quota refuses the note of the pages that play the network's build: a worker stopped since must still give such
 // a page the network's build, and never this build's tune.
 offlineCases.push({
@@ -965,6 +1091,6 @@ offlineCases.push({
   },
 });
 
-for (const { name, builds, backForward, todo, run } of offlineCases) {
-  test(`offline: ${name}`, { todo }, async (t) => run(t, await siteOfTwoBuilds(t, builds, { backForward })));
+for (const { name, builds, backForward, todo, skip, run } of offlineCases) {
+  test(`offline: ${name}`, { todo, skip }, async (t) => run(t, await siteOfTwoBuilds(t, builds, { backForward })));
 }

@@ -11,6 +11,10 @@ import { continueGame } from "./playing.mjs";
 import { build, scratchFolder, until } from "./waiting.mjs";
 
 const site = join(build, "web");
+// The site of the release that players have, built from its own checkout (scripts/release-site), where one is named: an
+// update from it runs its worker beside this build's, as a player's does. The rows that need it are skipped without.
+export const release = process.env.ORVANE_RELEASE;
+export const withoutRelease = release ? false : "ORVANE_RELEASE names no site of the release that players have";
 
 const source = fileURLToPath(new URL("../..", import.meta.url));
 // The title's track, which a second build has changed.
@@ -19,11 +23,13 @@ export const changed = "assets/sounds/m_setelment.ogg";
 // The built site, and a second build made from it: the title's track changed, and the service worker written anew.
 // `relinked`, its program and wasm no longer fit the first build's, as a real rebuild's do; `page`, its page differs;
 // `refusing`, the first build's worker finds the browser refusing every look-up in the caches by name but for the files,
-// as Firefox may once the site is at its storage limit; `refusedNote`, the quota refuses to keep the note of that name.
-export function twoBuilds(t, { relinked = false, page = false, refusing = false, refusedNote = "" } = {}) {
+// as Firefox may once the site is at its storage limit; `refusedNote`, the quota refuses to keep the note of that name;
+// `released`, the first build is the site of the release that players have (`release`), not this one.
+export function twoBuilds(t, { relinked = false, page = false, refusing = false, refusedNote = "", released = false } = {}) {
   const folder = scratchFolder(t);
   const [first, second] = [join(folder, "first"), join(folder, "second")];
-  for (const copy of [first, second]) cpSync(site, copy, { recursive: true });
+  cpSync(released ? release : site, first, { recursive: true });
+  cpSync(site, second, { recursive: true });
   const before = (script) => writeFileSync(join(first, "service-worker.js"), `${script}\n${readFileSync(join(first, "service-worker.js"))}`);
   if (refusing) before(refusal);
   if (refusedNote) before(refusalOf(refusedNote));

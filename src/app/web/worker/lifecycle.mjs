@@ -2,7 +2,8 @@
 import site from "site-listing";
 import { keyOf, lookUp, openCache } from "./cache.mjs";
 import { adoptOlderFiles, olderCaches } from "./adopting.mjs";
-import { ownFiles, ownKeys, sounds } from "./files.mjs";
+import { files, keptAsBuilt, ownFiles, ownKeys, program, sounds } from "./files.mjs";
+import { lookUpKept } from "./packing.mjs";
 import { giveRoom, keepInTurn, startFitsBeside } from "./keep.mjs";
 import {
   forget,
@@ -164,6 +165,11 @@ export function letOlderGo() {
     if (!before) return;
     // The network may have gone back to this build while another waited, whose record no start can play now.
     if (before.build === site.build) return void (await forgetRecordsBefore(cache).catch(() => {}), await forgetOwnRecord(cache));
+    // The browser lets a waiting build take over once no window runs the older one, whether its start is kept or not:
+    // a worker of a build from before the records of builds, which guards no other build's files, may have let it go
+    // as it kept its own. The build before stays written down as the one that plays, its files with it, so that a start
+    // without a network plays it whole, until this build's start is kept again.
+    if (!(await ownStartKept(cache))) throw new Error("This build's start is not kept");
     // The network may have gone back to that build since, which then waits again, and its files stay; or installs
     // again, and may not have written its record yet: the letting go waits for a start once the install has ended.
     const installs = () => {
@@ -189,6 +195,15 @@ export function letOlderGo() {
     state.lettingGo = null;
   });
   return state.lettingGo;
+}
+
+// Whether every file that this build's start needs is kept, the program as this build has it.
+async function ownStartKept(cache) {
+  const start = ownFiles("").filter((file) => file.start);
+  const kept = await Promise.all(
+    start.map(async ({ key, url }) => Boolean(program.has(url) ? await keptAsBuilt(cache, url) : await lookUpKept(cache, key))),
+  );
+  return kept.every(Boolean);
 }
 
 // The first visit's page asks its worker to take it over, should the browser have stopped the worker before it did.

@@ -45,16 +45,25 @@ const forTheRecords = Math.ceil(1.25 * JSON.stringify(ownRecord()).length);
 // saves' share. Firefox, for one, counts the saves' database and its own files in the usage, and tells neither apart.
 export async function room({ quota = Infinity, saves = 0 }, used) {
   const limit = Math.min(quota, await quotaRefused());
-  const left = limit - Math.max(forTheSaves(limit), saves) - forTheRecords - used;
-  return { left, margin: forTheSaves(limit) / 2, leeway: forTheRecords };
+  const journal = forTheJournal(limit);
+  const left = limit - Math.max(forTheSaves(limit), saves) - forTheRecords - journal - used;
+  // A first visit's start may take the journal's room too: without it there is no game offline at all.
+  return { left, margin: forTheSaves(limit) / 2, leeway: forTheRecords + (state.firstBuild ? journal : 0) };
 }
+// Firefox counts a journal of its cache's writes in the site's usage, some 25 KB a write up to about 0.5 MB, and moves
+// it into the cache's database in the background and as it quits. Where the site reached its limit in a session,
+// Firefox kept none of what was written late in it once quit: an update's record, its start files and the newer
+// worker's own script, which Firefox keeps in the site's storage too, so that the next start found the registration
+// gone. The kept files leave the journal its room, or an eighth of the site's where that is less.
+const journals = typeof navigator === "object" && /firefox/i.test(navigator.userAgent ?? "");
+const forTheJournal = (limit) => (journals ? Math.min(2 ** 19, limit / 8) : 0);
 
 // The limit at which the kept files are at their mark once `freed` bytes of them have gone to give a refused write of
 // `bytes` its room: that write goes to the saves' database, which the usage counts where the browser does not tell it
 // apart.
 export function limitOnceGiven({ usage = 0, saves }, freed, bytes) {
   const saved = saves === undefined ? bytes : 0;
-  return usage - freed + saved + Math.max(forTheSaves(usage), saves ?? 0) + forTheRecords;
+  return usage - freed + saved + Math.max(forTheSaves(usage), saves ?? 0) + forTheRecords + forTheJournal(usage);
 }
 
 // Whether a failure was the quota's refusal, which each engine says its own way: Firefox, for one, refuses a file with

@@ -7,7 +7,7 @@ import { files, hashOf, keptAsBuilt, ownKeys, program, router, sounds, stampIn }
 import { asFetched, lookUpKept, unpacked } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
-import { forget, kindKept, newerKey, otherRecords, readNote, recordOf } from "./notes.mjs";
+import { forget, kindKept, newerKey, otherRecords, playingBuild, readNote, recordOf } from "./notes.mjs";
 import { stampOfFiles } from "../stamp.mjs";
 import { state } from "./state.mjs";
 
@@ -145,10 +145,9 @@ export function serve(event) {
     const started = start(event);
     event.respondWith(started.then(({ page }) => page));
     // A start is the moment to fetch again what has gone from the cache: a player or another app of the site may have
-    // deleted it.
-    event.waitUntil(
-      started.then(async ({ ours }) => ours && (await letOlderGo(), keepInTurn({ kind: await kindKept() }))).catch(() => {}),
-    );
+    // deleted it. A build that took over without its start lets the build before go once it has kept it again.
+    const keptAgain = async () => (await keepInTurn({ kind: await kindKept() }), await letOlderGo());
+    event.waitUntil(started.then(async ({ ours }) => ours && (await letOlderGo(), await keptAgain())).catch(() => {}));
     return;
   }
   // The first sound that a page asks of this worker has it keep the sounds of the kind written down, should a worker
@@ -213,8 +212,17 @@ async function startOn(event) {
     if (kept) return kept;
   }
   if (marked(request.url) || markedKept(request.url)) return { page: Response.redirect(withMarker(request.url, null), 303), ours: false };
-  return { page: answer, ours: true };
+  return { page: !answer || answer.type === "error" ? stopped() : answer, ours: true };
 }
+// Where no build's page can be had, kept or from the network, the start shows the game's own message rather than the
+// browser's page of a failed connection. What the host answered, a redirect or a missing page, is given as it came.
+const stopped = () =>
+  new Response(
+    '<!doctype html><meta charset="utf-8"><meta name="viewport" content="width=device-width">' +
+      '<body style="background:#000;color:#d8c7a0;font:500 1.25rem/1.45 sans-serif;text-align:center;padding-top:40vh">' +
+      '<p role="alert">the game stopped.. reload the page to go on from the last save..</p>',
+    { status: 503, headers: { "content-type": "text/html; charset=utf-8" } },
+  );
 // A start answered with the network's page of another build: the page plays that build's kept start if it installs or
 // waits, or else that build from the network.
 async function ofAnotherBuild(request, page, answer, stamp) {
@@ -234,9 +242,13 @@ async function ofAnotherBuild(request, page, answer, stamp) {
 // its own address marked with that build, which a worker started again reads back from the page.
 const keptBuildPages = () => pagesNoted("onKeptBuild", "kept", (note) => new Map(note));
 async function keptStart(page, url) {
-  if (!page || !(self.registration.installing || self.registration.waiting)) return null;
   const cache = await openCache();
-  for (const record of await otherRecords(cache)) {
+  // The build before, still written down as the one that plays where this build took over without its start.
+  const before = await playingBuild(cache).catch(() => null);
+  const playing = before?.build !== site.build ? [before].filter(Boolean) : [];
+  if (!page || !(self.registration.installing || self.registration.waiting || playing.length)) return null;
+  const others = self.registration.installing || self.registration.waiting ? await otherRecords(cache) : [];
+  for (const record of [...playing, ...others]) {
     if (record.build === site.build || !(await startKept(cache, record))) continue;
     const [path, hash] = record.files.find(([path]) => path === "index.html");
     const answer = await cache.match(keyOf(path, hash));
