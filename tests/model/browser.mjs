@@ -579,8 +579,10 @@ export class Browser {
     [this.lettings, this.quotaLow] = [[], this.storage.quota];
     if (this.refusedAny || this.refusals || this.roomAsked) return;
     const { quota } = this.storage;
-    // The worker leaves the saves their share and room for a newer build's record, a few KiB here.
-    const free = quota - savesShare(quota) - 4 * KiB - this.usage();
+    // The worker leaves the saves their share and room for a newer build's record, a few KiB here, and in Firefox the
+    // room of the journal of its cache's writes.
+    const journal = this.engine === "firefox" ? Math.min(2 ** 19, quota / 8) : 0;
+    const free = quota - savesShare(quota) - 4 * KiB - journal - this.usage();
     for (const { entry, quota: then, changes, by, after = 0 } of lettings) {
       if (quota > then || changes !== this.changes || this.kept(entry.path, entry.hash)) continue;
       // What went after it, but for the files that it was let go of with.
