@@ -982,10 +982,12 @@ export class Browser {
   // its install: the player cleared the caches, the browser stopped the worker or was killed, the network went or
   // changed its build. Those leave the next start with a network to install again. A file that the caches refused, or a
   // save that the database refused for want of room, says to the worker that the quota is full, and it holds to that
-  // for a day unless the player clears the caches: as far as it can know, the quota cannot hold the start.
+  // for a day unless the player clears the caches: as far as it can know, the quota cannot hold the start. A worker
+  // that was refused before a clear may write its note of that after it, and the note holds as well.
   judgeFirstVisit(worker, what) {
     if (!worker.first || worker.epoch !== this.epoch || worker.spoiled !== this.spoiled) return;
     if (this.refusals !== this.refusalsCleared) return;
+    if ([...this.storage.caches.values()].some((cache) => [...cache.keys()].some((url) => url.endsWith("?refused")))) return;
     const start = [...this.sites[worker.build - 1].files].filter(([path]) => isStart(path));
     const bytes = start.reduce((sum, [, { bytes }]) => sum + bytes.length, 0);
     const saves = Math.max(savesShare(worker.leastQuota), databaseBytes(this.storage.database.files));
@@ -1359,7 +1361,8 @@ export class Browser {
       if (!page?.loaded || !page.alive || !page.saves.database) continue;
       const { held, unstored, failing, folder } = page.saves;
       const { lastEnded } = page;
-      if (failing.size && lastEnded.quota && page.inFlight === 0) this.refusedWithRoom(page, lastEnded.batch);
+      // A page that asked the worker for room has given up only once its patience with the answer is over too.
+      if (failing.size && lastEnded.quota && page.inFlight === 0 && page.waiting === 0) this.refusedWithRoom(page, lastEnded);
       // A page whose database was taken away opens it again at its next save, and stores its whole game there.
       const reachable = !database.refused && !lastEnded.quota && lastEnded !== "refused";
       // Judged once nothing is under way: opening the database again is not a transaction of the page's.
@@ -1384,10 +1387,10 @@ export class Browser {
     }
   }
   // A save that the quota refused, once the page has given up on it: it should have had room, within the saves' share.
-  refusedWithRoom(page, batch) {
+  // It is judged by the quota that refused it: the quota may have changed while the page waited for room.
+  refusedWithRoom(page, { batch, limit: quota }) {
     const others = new Map([...this.storage.database.files].filter(([key]) => !batch.has(key)));
     const bytes = databaseBytes([...batch].filter(([, content]) => content !== undefined));
-    const { quota } = this.storage;
     // No worker lets go of a start file of a build that a start may still play, not even for a save, nor of the notes
     // that say which those are: where those alone leave the save no room, as when the quota is cut below the starts of
     // the build that plays and the one that waits, no room can be given.

@@ -429,4 +429,19 @@ export const rows = [
       ...[steps.quota(1024), steps.rollBack(), steps.play(), steps.update(), steps.play()],
     ],
   },
+  {
+    check: "installed",
+    says: "a write is refused just before the player clears the caches, and the worker writes its note of that refusal after the clear: the next first visit holds to the lowered limit, as far as it can know, and may take over without its start",
+    sequence: [
+      ...[steps.putUp(1), steps.save(), steps.update(), steps.update(), steps.update(), steps.quota(28), steps.save(), steps.stop()],
+      ...[steps.start(), steps.stop(), steps.rollBack(), steps.start(), steps.playOn(), steps.update(), steps.refuse()],
+      ...[steps.network(false), steps.quota(1024), steps.quit(), steps.network(false), steps.rollBack(), steps.network(true)],
+      ...[steps.refuse(), steps.start(), steps.clear(), steps.play()],
+    ],
+  },
+  {
+    check: "saves",
+    says: "a save is refused for want of room and the worker is stopped as it is asked for room: the page has given up on the save only once its patience with the worker's answer is over",
+    sequence: [steps.play(), steps.save(), steps.refuse(), steps.quota(28), steps.save(), steps.stop(), steps.update()],
+  },
 ];
