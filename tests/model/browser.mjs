@@ -500,11 +500,13 @@ export class Browser {
     };
   }
 
-  // What a worker keeps leaves the saves their share.
+  // What a worker keeps leaves the saves their share, of the quota as the worker last learnt it: one that falls between
+  // the worker's estimate and its write is not one that it could judge by, and the next keeping, or a save's call for
+  // room, gives the saves their share again.
   checkKeeping(instance, entry) {
     const path = pathOf(entry.url);
     if (!entry.url.includes("__WB_REVISION__")) return;
-    const { quota } = this.storage;
+    const quota = Math.max(this.storage.quota, instance.estimated ?? 0);
     const kept = this.cacheBytes();
     if (kept > quota - savesShare(quota) / 2) {
       this.fault(
@@ -725,7 +727,11 @@ export class Browser {
         userAgent: this.engine,
         locks: this.locksFor(instance),
         storage: {
-          estimate: () => this.answer(instance, "estimate", () => ({ usage: this.usage(), quota: this.storage.quota })),
+          estimate: () =>
+            this.answer(instance, "estimate", () => {
+              instance.estimated = this.storage.quota;
+              return { usage: this.usage(), quota: this.storage.quota };
+            }),
         },
       },
       location: new URL(`${scope}service-worker.js`),

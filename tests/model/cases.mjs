@@ -444,4 +444,31 @@ export const rows = [
     says: "a save is refused for want of room and the worker is stopped as it is asked for room: the page has given up on the save only once its patience with the worker's answer is over",
     sequence: [steps.play(), steps.save(), steps.refuse(), steps.quota(28), steps.save(), steps.stop(), steps.update()],
   },
+  {
+    check: "served",
+    says: "an update taken over as the player closes the game, the next one found by the next start, and the quota cut with a kept program cut short: a start of the build that plays, sent to the network's build and back, is served that build's title picture",
+    options: { todo: "not known yet why" },
+    sequence: [
+      ...[steps.stop(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.quit(), steps.update()],
+      ...[steps.start(), steps.quota(20), steps.refuse(), steps.spoil("orvane.js", "cut"), steps.play()],
+    ],
+  },
+  {
+    check: "saves",
+    says: "the quota is cut below two builds' files while a window plays the newer one, and a save is refused while the kept wasm is changed: the worker gives room, and the save is refused again",
+    options: { todo: "not known yet why" },
+    sequence: [
+      ...[steps.play(), steps.quota(40), steps.update(), steps.play(), steps.quota(20), steps.save(), steps.spoil("orvane.wasm", "change")],
+      steps.play(),
+    ],
+  },
+  {
+    check: "room",
+    says: "the quota is cut while the worker keeps a program that a start let go of as spoiled, and its write is refused: the rounds after judge the room by the quota that the refusal found, and a quota cut after the worker last learnt it is not the worker's to judge by",
+    sequence: [
+      ...[steps.spoil("orvane.wasm", "cut"), steps.stop(), steps.update(), steps.save(), steps.quit(), steps.kill(), steps.play()],
+      ...[steps.start(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.network(false), steps.network(false)],
+      ...[steps.quota(28), steps.refuse()],
+    ],
+  },
 ];
