@@ -421,8 +421,7 @@ export const rows = [
   },
   {
     check: "refetch",
-    says: "the network goes back a build after a clear while the build that plays keeps its files again and newer builds install: the worker of the build that plays fetches again files that are kept",
-    options: { todo: "not known yet why" },
+    says: "the network goes back a build in the middle of a start of its build after a clear, and forth again: the worker of the build that plays reads that build's listing anew once a start plays it again, and fetches nothing again that is kept",
     sequence: [
       ...[steps.play(), steps.network(false), steps.network(false), steps.save(), steps.close(0), steps.update(), steps.stop()],
       ...[steps.update(), steps.clear(), steps.start(), steps.update(), steps.spoil("orvane.wasm", "cut"), steps.network(true)],
