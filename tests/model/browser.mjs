@@ -993,7 +993,8 @@ export class Browser {
   judgeFirstVisit(worker, what) {
     if (!worker.first || worker.epoch !== this.epoch || worker.spoiled !== this.spoiled) return;
     if (this.refusals !== this.refusalsCleared) return;
-    if ([...this.storage.caches.values()].some((cache) => [...cache.keys()].some((url) => url.endsWith("?refused")))) return;
+    const noted = (cache) => [...cache.keys()].some((url) => url.endsWith("?refused"));
+    if ([...this.storage.caches.values()].some(noted)) return;
     const start = [...this.sites[worker.build - 1].files].filter(([path]) => isStart(path));
     const bytes = start.reduce((sum, [, { bytes }]) => sum + bytes.length, 0);
     const saves = Math.max(savesShare(worker.leastQuota), databaseBytes(this.storage.database.files));
@@ -1368,7 +1369,8 @@ export class Browser {
       const { held, unstored, failing, folder } = page.saves;
       const { lastEnded } = page;
       // A page that asked the worker for room has given up only once its patience with the answer is over too.
-      if (failing.size && lastEnded.quota && page.inFlight === 0 && page.waiting === 0) this.refusedWithRoom(page, lastEnded);
+      const givenUp = page.inFlight === 0 && page.waiting === 0;
+      if (failing.size && lastEnded.quota && givenUp) this.refusedWithRoom(page, lastEnded);
       // A page whose database was taken away opens it again at its next save, and stores its whole game there.
       const reachable = !database.refused && !lastEnded.quota && lastEnded !== "refused";
       // Judged once nothing is under way: opening the database again is not a transaction of the page's.

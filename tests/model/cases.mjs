@@ -432,10 +432,10 @@ export const rows = [
     check: "installed",
     says: "a write is refused just before the player clears the caches, and the worker writes its note of that refusal after the clear: the next first visit holds to the lowered limit, as far as it can know, and may take over without its start",
     sequence: [
-      ...[steps.putUp(1), steps.save(), steps.update(), steps.update(), steps.update(), steps.quota(28), steps.save(), steps.stop()],
-      ...[steps.start(), steps.stop(), steps.rollBack(), steps.start(), steps.playOn(), steps.update(), steps.refuse()],
-      ...[steps.network(false), steps.quota(1024), steps.quit(), steps.network(false), steps.rollBack(), steps.network(true)],
-      ...[steps.refuse(), steps.start(), steps.clear(), steps.play()],
+      ...[steps.putUp(1), steps.save(), steps.update(), steps.update(), steps.update(), steps.quota(28), steps.save()],
+      ...[steps.stop(), steps.start(), steps.stop(), steps.rollBack(), steps.start(), steps.playOn(), steps.update()],
+      ...[steps.refuse(), steps.network(false), steps.quota(1024), steps.quit(), steps.network(false), steps.rollBack()],
+      ...[steps.network(true), steps.refuse(), steps.start(), steps.clear(), steps.play()],
     ],
   },
   {
@@ -448,8 +448,8 @@ export const rows = [
     says: "an update taken over as the player closes the game, the next one found by the next start, and the quota cut with a kept program cut short: a start of the build that plays, sent to the network's build and back, is served that build's title picture",
     options: { todo: "not known yet why" },
     sequence: [
-      ...[steps.stop(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.quit(), steps.update()],
-      ...[steps.start(), steps.quota(20), steps.refuse(), steps.spoil("orvane.js", "cut"), steps.play()],
+      ...[steps.stop(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.quit()],
+      ...[steps.update(), steps.start(), steps.quota(20), steps.refuse(), steps.spoil("orvane.js", "cut"), steps.play()],
     ],
   },
   {
@@ -457,17 +457,17 @@ export const rows = [
     says: "the quota is cut below two builds' files while a window plays the newer one, and a save is refused while the kept wasm is changed: the worker gives room, and the save is refused again",
     options: { todo: "not known yet why" },
     sequence: [
-      ...[steps.play(), steps.quota(40), steps.update(), steps.play(), steps.quota(20), steps.save(), steps.spoil("orvane.wasm", "change")],
-      steps.play(),
+      ...[steps.play(), steps.quota(40), steps.update(), steps.play(), steps.quota(20), steps.save()],
+      ...[steps.spoil("orvane.wasm", "change"), steps.play()],
     ],
   },
   {
     check: "room",
     says: "the quota is cut while the worker keeps a program that a start let go of as spoiled, and its write is refused: the rounds after judge the room by the quota that the refusal found, and a quota cut after the worker last learnt it is not the worker's to judge by",
     sequence: [
-      ...[steps.spoil("orvane.wasm", "cut"), steps.stop(), steps.update(), steps.save(), steps.quit(), steps.kill(), steps.play()],
-      ...[steps.start(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.network(false), steps.network(false)],
-      ...[steps.quota(28), steps.refuse()],
+      ...[steps.spoil("orvane.wasm", "cut"), steps.stop(), steps.update(), steps.save(), steps.quit(), steps.kill()],
+      ...[steps.play(), steps.start(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.network(false)],
+      ...[steps.network(false), steps.quota(28), steps.refuse()],
     ],
   },
 ];
