@@ -500,11 +500,13 @@ export class Browser {
     };
   }
 
-  // What a worker keeps leaves the saves their share.
+  // What a worker keeps leaves the saves their share, of the quota as the worker last learnt it: one that falls between
+  // the worker's estimate and its write is not one that it could judge by, and the next keeping, or a save's call for
+  // room, gives the saves their share again.
   checkKeeping(instance, entry) {
     const path = pathOf(entry.url);
     if (!entry.url.includes("__WB_REVISION__")) return;
-    const { quota } = this.storage;
+    const quota = Math.max(this.storage.quota, instance.estimated ?? 0);
     const kept = this.cacheBytes();
     if (kept > quota - savesShare(quota) / 2) {
       this.fault(
@@ -727,7 +729,11 @@ export class Browser {
         userAgent: this.engine,
         locks: this.locksFor(instance),
         storage: {
-          estimate: () => this.answer(instance, "estimate", () => ({ usage: this.usage(), quota: this.storage.quota })),
+          estimate: () =>
+            this.answer(instance, "estimate", () => {
+              instance.estimated = this.storage.quota;
+              return { usage: this.usage(), quota: this.storage.quota };
+            }),
         },
       },
       location: new URL(`${scope}service-worker.js`),
@@ -984,10 +990,13 @@ export class Browser {
   // its install: the player cleared the caches, the browser stopped the worker or was killed, the network went or
   // changed its build. Those leave the next start with a network to install again. A file that the caches refused, or a
   // save that the database refused for want of room, says to the worker that the quota is full, and it holds to that
-  // for a day unless the player clears the caches: as far as it can know, the quota cannot hold the start.
+  // for a day unless the player clears the caches: as far as it can know, the quota cannot hold the start. A worker
+  // that was refused before a clear may write its note of that after it, and the note holds as well.
   judgeFirstVisit(worker, what) {
     if (!worker.first || worker.epoch !== this.epoch || worker.spoiled !== this.spoiled) return;
     if (this.refusals !== this.refusalsCleared) return;
+    const noted = (cache) => [...cache.keys()].some((url) => url.endsWith("?refused"));
+    if ([...this.storage.caches.values()].some(noted)) return;
     const start = [...this.sites[worker.build - 1].files].filter(([path]) => isStart(path));
     const bytes = start.reduce((sum, [, { bytes }]) => sum + bytes.length, 0);
     const saves = Math.max(savesShare(worker.leastQuota), databaseBytes(this.storage.database.files));
@@ -1361,7 +1370,9 @@ export class Browser {
       if (!page?.loaded || !page.alive || !page.saves.database) continue;
       const { held, unstored, failing, folder } = page.saves;
       const { lastEnded } = page;
-      if (failing.size && lastEnded.quota && page.inFlight === 0) this.refusedWithRoom(page, lastEnded.batch);
+      // A page that asked the worker for room has given up only once its patience with the answer is over too.
+      const givenUp = page.inFlight === 0 && page.waiting === 0;
+      if (failing.size && lastEnded.quota && givenUp) this.refusedWithRoom(page, lastEnded);
       // A page whose database was taken away opens it again at its next save, and stores its whole game there.
       const reachable = !database.refused && !lastEnded.quota && lastEnded !== "refused";
       // Judged once nothing is under way: opening the database again is not a transaction of the page's.
@@ -1386,10 +1397,10 @@ export class Browser {
     }
   }
   // A save that the quota refused, once the page has given up on it: it should have had room, within the saves' share.
-  refusedWithRoom(page, batch) {
+  // It is judged by the quota that refused it: the quota may have changed while the page waited for room.
+  refusedWithRoom(page, { batch, limit: quota }) {
     const others = new Map([...this.storage.database.files].filter(([key]) => !batch.has(key)));
     const bytes = databaseBytes([...batch].filter(([, content]) => content !== undefined));
-    const { quota } = this.storage;
     // No worker lets go of a start file of a build that a start may still play, not even for a save, nor of the notes
     // that say which those are: where those alone leave the save no room, as when the quota is cut below the starts of
     // the build that plays and the one that waits, no room can be given.

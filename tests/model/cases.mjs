@@ -417,12 +417,53 @@ export const rows = [
   },
   {
     check: "refetch",
-    says: "the network goes back a build after a clear while the build that plays keeps its files again and newer builds install: the worker of the build that plays fetches again files that are kept",
-    options: { todo: "not known yet why" },
+    says: "the network goes back a build in the middle of a start of its build after a clear, and forth again: the worker of the build that plays reads that build's listing anew once a start plays it again, and fetches nothing again that is kept",
     sequence: [
       ...[steps.play(), steps.network(false), steps.network(false), steps.save(), steps.close(0), steps.update(), steps.stop()],
       ...[steps.update(), steps.clear(), steps.start(), steps.update(), steps.spoil("orvane.wasm", "cut"), steps.network(true)],
       ...[steps.quota(1024), steps.rollBack(), steps.play(), steps.update(), steps.play()],
+    ],
+  },
+  {
+    check: "installed",
+    says: "a write is refused just before the player clears the caches, and the worker writes its note of that refusal after the clear: the next first visit holds to the lowered limit, as far as it can know, and may take over without its start",
+    sequence: [
+      ...[steps.putUp(1), steps.save(), steps.update(), steps.update(), steps.update(), steps.quota(28), steps.save()],
+      ...[steps.stop(), steps.start(), steps.stop(), steps.rollBack(), steps.start(), steps.playOn(), steps.update()],
+      ...[steps.refuse(), steps.network(false), steps.quota(1024), steps.quit(), steps.network(false), steps.rollBack()],
+      ...[steps.network(true), steps.refuse(), steps.start(), steps.clear(), steps.play()],
+    ],
+  },
+  {
+    check: "saves",
+    says: "a save is refused for want of room and the worker is stopped as it is asked for room: the page has given up on the save only once its patience with the worker's answer is over",
+    sequence: [steps.play(), steps.save(), steps.refuse(), steps.quota(28), steps.save(), steps.stop(), steps.update()],
+  },
+  {
+    check: "served",
+    says: "an update taken over as the player closes the game, the next one found by the next start, and the quota cut with a kept program cut short: a start of the build that plays, sent to the network's build and back, is served that build's title picture",
+    options: { todo: "not known yet why" },
+    sequence: [
+      ...[steps.stop(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.quit()],
+      ...[steps.update(), steps.start(), steps.quota(20), steps.refuse(), steps.spoil("orvane.js", "cut"), steps.play()],
+    ],
+  },
+  {
+    check: "saves",
+    says: "the quota is cut below two builds' files while a window plays the newer one, and a save is refused while the kept wasm is changed: the worker gives room, and the save is refused again",
+    options: { todo: "not known yet why" },
+    sequence: [
+      ...[steps.play(), steps.quota(40), steps.update(), steps.play(), steps.quota(20), steps.save()],
+      ...[steps.spoil("orvane.wasm", "change"), steps.play()],
+    ],
+  },
+  {
+    check: "room",
+    says: "the quota is cut while the worker keeps a program that a start let go of as spoiled, and its write is refused: the rounds after judge the room by the quota that the refusal found, and a quota cut after the worker last learnt it is not the worker's to judge by",
+    sequence: [
+      ...[steps.spoil("orvane.wasm", "cut"), steps.stop(), steps.update(), steps.save(), steps.quit(), steps.kill()],
+      ...[steps.play(), steps.start(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.network(false)],
+      ...[steps.network(false), steps.quota(28), steps.refuse()],
     ],
   },
 ];

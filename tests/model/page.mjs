@@ -34,8 +34,9 @@ export const databaseBytes = (files) => [...files].reduce((sum, [key, value]) =>
 // A page's saves: `browser` the fake browser, whose `answer` gives each answer in the order chosen and never once the
 // page has gone; `scope` the page's address. Says the page, whose `ready` settles once the game may start.
 export function openPage(browser, scope) {
-  // `inFlight` counts its transactions not yet ended; `lastEnded` says how its last write to the database ended.
-  const page = { alive: true, inFlight: 0, lastEnded: "none", died: null };
+  // `inFlight` counts its transactions not yet ended, `waiting` its long timers not yet gone off; `lastEnded` says how
+  // its last write to the database ended.
+  const page = { alive: true, inFlight: 0, waiting: 0, lastEnded: "none", died: null };
   page.died = new Promise((done) => (page.stop = () => ((page.alive = false), done())));
   let ready;
   page.ready = new Promise((done) => (ready = done));
@@ -58,7 +59,10 @@ export function openPage(browser, scope) {
     setTimeout: (callback, ms = 0) => {
       const { timer: soon = () => new Promise(setImmediate) } = browser.savesOrder;
       const timer = ms < 1000 ? soon(ms) : browser.timer(ms);
-      browser.background(() => timer.then(() => page.alive && callback()));
+      // A long timer is the saves' patience with the worker's answer to a call for room, or with a late database.
+      if (ms >= 1000) page.waiting++;
+      const over = () => ms >= 1000 && page.waiting--;
+      browser.background(() => timer.then(() => (over(), page.alive && callback())));
       return 0;
     },
     localStorage: localStorageOf(browser, page),
@@ -233,7 +237,7 @@ function transactionOf(browser, page, connection, mode) {
           ? new DOMException("The quota has been exceeded.", "QuotaExceededError")
           : new DOMException("The disk failed.", "UnknownError");
         if (full && browser.engine === "firefox") connection.refusesNext = true;
-        page.lastEnded = full ? { quota: true, batch: pending } : "refused";
+        page.lastEnded = full ? { quota: true, batch: pending, limit: storage.quota } : "refused";
         browser.say(`the database refused a save${full ? " for want of room" : ""}`);
         return fire(transaction.onabort);
       }

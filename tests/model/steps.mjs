@@ -113,6 +113,25 @@ export const steps = {
   }),
 };
 
+// Steps that a player's life brings together, each run as the steps it is made of, one after the other: what a fault
+// needs in a row is seldom met in a row by steps picked one at a time.
+export const together = (...parts) => ({
+  check: () => true,
+  async run(model, browser) {
+    for (const part of parts) await part.run(model, browser);
+  },
+  toString: () => parts.join(", "),
+});
+
+// The orderings that the worker's care turns on, as steps of their own:
+export const episodes = {
+  // a release put up while a page plays, and withdrawn once it installs: the network is back on the build that plays,
+  // and a restart then takes the withdrawn build over while the one that plays installs again;
+  withdrawn: () => together(steps.update(), steps.play(), steps.rollBack()),
+  // the quota cut, and a save that it refuses asks the worker for room, which the browser stops meanwhile.
+  roomStopped: (kib) => together(steps.quota(kib), steps.save(), steps.stop()),
+};
+
 export const quotas = [1024, 64, 40, 28, 20];
 
 // The steps, the commonest in a player's life given more often: a player starts, updates and closes the game far more
@@ -137,6 +156,8 @@ export const commands = fc.commands(
     fc.constant(steps.save()),
     fc.constant(steps.playOn()),
     fc.tuple(fc.constantFrom("orvane.wasm", "orvane.js"), fc.constantFrom("cut", "change")).map(([path, how]) => steps.spoil(path, how)),
+    fc.constant(episodes.withdrawn()),
+    fc.constantFrom(28, 20).map(episodes.roomStopped),
   ],
   { maxCommands: 30, size: "max" },
 );

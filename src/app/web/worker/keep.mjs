@@ -265,6 +265,10 @@ async function keepHeld({ kind, only }, holding) {
         // its own writes.
         const now = await estimate();
         used = Math.max(used, now.usage ?? 0);
+        // A quota that has shrunk since the keeping began is the one that the rounds after count with.
+        if (now.quota !== undefined && estimated?.quota !== undefined && now.quota < estimated.quota) {
+          estimated = { ...estimated, quota: now.quota };
+        }
         if (used + size <= (now.quota ?? Infinity)) await noteRefusal(used);
         if (!start) tried.add(key);
         break;

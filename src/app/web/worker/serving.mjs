@@ -40,6 +40,10 @@ async function notePage(name, pages, page, add = () => pages.add(page)) {
   return keepNote(name, [...pages]);
 }
 async function playsOnTheNetwork(page, stamp) {
+  // The network has this build's page again: a listing of it that found another build's script there before, as the
+  // network went back and forth, is read anew, or its pages' requests would fetch again all that is kept.
+  const listing = state.listings.get(stamp);
+  listing?.then((files) => files || state.listings.get(stamp) !== listing || state.listings.delete(stamp));
   const pages = await networkPages();
   return notePage("network", pages, page, () => pages.set(page, stamp));
 }
