@@ -357,7 +357,10 @@ mergeInto(LibraryManager.library, {
         if (!full || again) return failed();
         let bytes = 0;
         batch.forEach((content, name) => (bytes += 2 * (name.length + (content ? content.length : 0))));
-        saves.askForRoom(bytes).then((answered) => (answered ? saves.storeInDatabase(true, false, written) : failed()));
+        // The database may have been lost meanwhile, by another write that failed otherwise: opened again, it stores
+        // the whole game.
+        const retry = () => (saves.closed ? saves.reopen() : saves.storeInDatabase(true, false, written));
+        saves.askForRoom(bytes).then((answered) => (answered ? retry() : failed()));
       };
     },
     // The saves come before any kept file: the service worker gives back room from the pictures and sounds it keeps.
