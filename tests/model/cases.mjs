@@ -7,8 +7,11 @@ import { steps } from "./steps.mjs";
 // open the database has nothing else to tell it that the database holds a game.
 const noted = "the note that the database holds this copy's game is kept where a kill may lose it";
 
-// Known to fail: the release's worker knows no records of builds, and lets a waiting build's start go for its own files.
-const updated = "the release's worker lets the start of a build that waits go";
+// Known to fail, and cannot pass: the release's worker knows no records of builds, and lets a waiting build's start go
+// for its own files; the browser lets that build take over all the same, and no later build can change the release.
+// What a start plays after such a takeover, the release's kept start whole or the game's message, the check "whole"
+// holds over the parts' sequences that begin on the release.
+const updated = "the release's worker lets the start of a build that waits go, and the browser lets it take over";
 
 // The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
 // so that each check sees every part's sequences and a fault met in one part hides no other in the rest.
