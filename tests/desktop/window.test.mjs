@@ -134,7 +134,15 @@ test("the fullscreen button, clicked again and again, leaves the game playing", 
     await sleep(time % 2 ? 50 : 600);
     assert.equal(game.exitCode, null, `ended after ${time + 1} clicks`);
   }
-  await until("EXIT", () => game.exitCode !== null, () => window.click(200, 508));
+  // The window goes as the game ends, perhaps before the game's end is heard of: a click then finds no window.
+  const clickExit = () => {
+    try {
+      window.click(200, 508);
+    } catch (gone) {
+      if (!/found no window/.test(gone.message)) throw gone;
+    }
+  };
+  await until("EXIT", () => game.exitCode !== null, clickExit);
   assert.equal(game.exitCode, 0);
 });
 
