@@ -372,13 +372,12 @@ function storageOf(profile) {
 // An update at a small site limit: a first visit, the update found, every window closed, the newer build played, then
 // Firefox quit. What Firefox kept of that session's writes is what a start without a network finds.
 // The older build is this one, or the release that players have. That release's worker leaves Firefox's journal no
-// room: at 4 MiB it fills the site to its limit in the session in which the update arrives, the newer build's install
-// fails for want of room beside it, and at times Firefox then keeps none of that session's writes, the registration's
-// script among them.
-const brimmed = "the release's worker fills the site to its limit, and Firefox loses the writes of that session";
-for (const [kibibytes, released, todo] of [[2048], [4096], [6144], [2048, true], [4096, true, brimmed]]) {
+// room: at 4 MiB it fills the site to its limit at the start of the session in which the update arrives, the newer
+// build's install fails for want of room, a save then has it give room, and the install that the next start began
+// took over as Firefox quit, its worker's script lost with the other writes of that session.
+for (const [kibibytes, released] of [[2048], [4096], [6144], [2048, true], [4096, true]]) {
   const from = released ? " from the release that players have" : "";
-  test(`in Firefox with a site limit of ${kibibytes} KiB, a first visit, then a start that finds an update${from}, every window closed and the newer build played, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on`, { skip: skip || (released && withoutRelease), todo }, async (t) => {
+  test(`in Firefox with a site limit of ${kibibytes} KiB, a first visit, then a start that finds an update${from}, every window closed and the newer build played, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on`, { skip: skip || (released && withoutRelease) }, async (t) => {
     const builds = twoBuilds(t, released ? { released } : { relinked: true, page: true });
     const folders = { "/": builds.first.folder };
     const own = await ownServer(t, folders);

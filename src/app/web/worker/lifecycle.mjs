@@ -23,6 +23,7 @@ import {
   writeOwnRecord,
   writePlaying,
 } from "./notes.mjs";
+import { journals, refusedThisSession } from "./room.mjs";
 import { state } from "./state.mjs";
 
 // An install keeps what the rule of keeping says, and its build takes over only if the rule says so: once the files
@@ -53,6 +54,7 @@ export function install(event) {
     // A first visit's record is the note of the build that plays, written once it has taken the page over: no other
     // build's keeping runs before that, and a site whose room is little more than a start's has none for two copies.
     if (!state.firstBuild) {
+      if (journals && (await besideJournalless())) throw new Error("The quota refused a write in this session, beside a build that leaves no room to spare");
       if (!(await startFitsBeside(await kindKept()))) throw await noRoomBeside();
       recorded = await writeOwnRecord();
       if (!recorded) throw new Error("The record of this build's files could not be kept");
@@ -78,6 +80,12 @@ export function install(event) {
     throw failure;
   });
   event.waitUntil(forgotten);
+}
+// In Firefox: whether the build that plays leaves its journal no room, its record being from before the journal's room (it
+// names no stamp), and the quota refused a write in this session as far as room.mjs can tell.
+async function besideJournalless() {
+  const playing = await playingBuild(await openCache());
+  return Boolean(playing && !playing.stamp && playing.build !== site.build) && (await refusedThisSession());
 }
 // That the quota cannot hold this build's start beside that of the build that plays is written down, unless it is
 // already; says the install's failure.

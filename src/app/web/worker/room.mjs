@@ -55,8 +55,19 @@ export async function room({ quota = Infinity, saves = 0 }, used) {
 // Firefox kept none of what was written late in it once quit: an update's record, its start files and the newer
 // worker's own script, which Firefox keeps in the site's storage too, so that the next start found the registration
 // gone. The kept files leave the journal its room, or an eighth of the site's where that is less.
-const journals = typeof navigator === "object" && /firefox/i.test(navigator.userAgent ?? "");
+export const journals = typeof navigator === "object" && /firefox/i.test(navigator.userAgent ?? "");
 const forTheJournal = (limit) => (journals ? Math.min(2 ** 19, limit / 8) : 0);
+// A build that plays and leaves Firefox's journal no room, as the release before the journal's room does, fills the
+// site to its limit at a start, and writes down the refusal once a save asks it for room. In that session Firefox
+// loses what a newer build's install writes, its worker's script among them, which the browser writes down all the
+// same once every window has closed: the next start found the registration gone and could not connect. So beside such
+// a build an update does not install within half an hour of a refusal, which is as near as a worker can tell that the
+// site reached its limit in this session: the build that plays goes on, and a later start installs the update.
+const sessionFor = 30 * 60 * 1000;
+export async function refusedThisSession() {
+  const refusal = await readNote("refused");
+  return Boolean(refusal && Date.now() - refusal.at < sessionFor);
+}
 
 // The limit at which the kept files are at their mark once `freed` bytes of them have gone to give a refused write of
 // `bytes` its room: that write goes to the saves' database, which the usage counts where the browser does not tell it
