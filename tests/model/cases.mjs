@@ -442,7 +442,6 @@ export const rows = [
   {
     check: "served",
     says: "an update taken over as the player closes the game, the next one found by the next start, and the quota cut with a kept program cut short: a start of the build that plays, sent to the network's build and back, is served that build's title picture",
-    options: { todo: "not known yet why" },
     sequence: [
       ...[steps.stop(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.quit()],
       ...[steps.update(), steps.start(), steps.quota(20), steps.refuse(), steps.spoil("orvane.js", "cut"), steps.play()],
