@@ -449,8 +449,7 @@ export const rows = [
   },
   {
     check: "saves",
-    says: "the quota is cut below two builds' files while a window plays the newer one, and a save is refused while the kept wasm is changed: the worker gives room, and the save is refused again",
-    options: { todo: "not known yet why" },
+    says: "the quota is cut below two builds' files while a window plays the newer one, and a save is refused while the kept wasms are changed: the worker gives room from the changed copies too, which no start can play, and the save has it",
     sequence: [
       ...[steps.play(), steps.quota(40), steps.update(), steps.play(), steps.quota(20), steps.save()],
       ...[steps.spoil("orvane.wasm", "change"), steps.play()],
