@@ -445,7 +445,6 @@ export const rows = [
   {
     check: "served",
     says: "an update taken over as the player closes the game, the next one found by the next start, and the quota cut with a kept program cut short: a start of the build that plays, sent to the network's build and back, is served that build's title picture",
-    options: { todo: "not known yet why" },
     sequence: [
       ...[steps.stop(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.quit()],
       ...[steps.update(), steps.start(), steps.quota(20), steps.refuse(), steps.spoil("orvane.js", "cut"), steps.play()],
@@ -453,8 +452,7 @@ export const rows = [
   },
   {
     check: "saves",
-    says: "the quota is cut below two builds' files while a window plays the newer one, and a save is refused while the kept wasm is changed: the worker gives room, and the save is refused again",
-    options: { todo: "not known yet why" },
+    says: "the quota is cut below two builds' files while a window plays the newer one, and a save is refused while the kept wasms are changed: the worker gives room from the changed copies too, which no start can play, and the save has it",
     sequence: [
       ...[steps.play(), steps.quota(40), steps.update(), steps.play(), steps.quota(20), steps.save()],
       ...[steps.spoil("orvane.wasm", "change"), steps.play()],

@@ -202,6 +202,20 @@ export async function keptAsBuilt(cache, url) {
   return kept ? asBuilt(url, kept) : null;
 }
 
+// The kept copies among `keys` of the program's files, of any build, that differ from the hash that their key names, as
+// one cut short or changed by a browser quit while it wrote it does: no start can play them, and they go. Says which
+// went.
+export async function forgetSpoiled(cache, keys) {
+  const spoiled = [];
+  for (const key of keys.filter((each) => program.has(bare(each)))) {
+    const kept = await lookUpKept(cache, key);
+    const plain = kept && (await unpacked(kept).catch(() => null));
+    const intact = plain && (await hashOf(plain.bytes)) === new URL(key).searchParams.get("__WB_REVISION__");
+    if (kept && !intact && (await forget(cache, key))) spoiled.push(key);
+  }
+  return spoiled;
+}
+
 // A file at `url`, asked of the network as this build has it: checked against its hash where the listing has one.
 export function checked(url) {
   const address = new URL(url);

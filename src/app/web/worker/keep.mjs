@@ -2,7 +2,7 @@
 import site from "site-listing";
 import { plan, roomAt } from "../keeping.mjs";
 import { addressOf, bare, isPage, openCache, sizes } from "./cache.mjs";
-import { bodyOf, checked, files, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
+import { bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
 import { lookUpKept } from "./packing.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
@@ -311,14 +311,17 @@ export const giveRoom = (bytes, floor) => oneAtATime("giving", () => give(bytes,
 async function give(bytes, floor = 2 ** 16) {
   const cache = await openCache();
   const estimated = await estimate();
-  const { kept, guarded } = await keptFiles(cache);
-  const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
+  const { kept: listed, guarded } = await keptFiles(cache);
+  const sizeOf = new Map(listed.map(({ key, size }) => [key, size]));
+  // A program's copy that no start can play goes first, whatever build it is of: a guarded start would keep it.
+  const spoiled = new Set(await forgetSpoiled(cache, [...sizeOf.keys()]));
+  let freed = [...spoiled].reduce((sum, key) => sum + sizeOf.get(key), 0);
+  const kept = listed.filter(({ key }) => !spoiled.has(key));
   // A start file of this build that is not kept is not fetched here, nor given room.
-  const files = ownFiles(await kindKept()).filter(({ key, start }) => !start || sizeOf.has(key));
-  const { letGo } = plan({ files, kept, room: -Math.max(bytes, floor), guarded });
-  let freed = 0;
+  const files = ownFiles(await kindKept()).filter(({ key, start }) => !start || (sizeOf.has(key) && !spoiled.has(key)));
+  const { letGo } = plan({ files, kept, room: freed - Math.max(bytes, floor), guarded });
   for (const key of letGo) if (await forget(cache, key)) freed += sizeOf.get(key);
-  await noteRefusal(limitOnceGiven({ ...estimated, usage: usedBy(estimated, kept) }, freed, bytes));
+  await noteRefusal(limitOnceGiven({ ...estimated, usage: usedBy(estimated, listed) }, freed, bytes));
   await writeRefusal();
   return freed;
 }

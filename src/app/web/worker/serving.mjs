@@ -188,6 +188,7 @@ export function serve(event) {
 async function start(event) {
   const started = await startOn(event);
   const { url } = event.request;
+  if (started.ours) playsThisBuild(event.resultingClientId);
   if (!markedKept(url) || started.kept) return started;
   return { page: Response.redirect(withMarker(url, null), 303), ours: false };
 }
@@ -217,6 +218,14 @@ async function startOn(event) {
   }
   if (marked(request.url) || markedKept(request.url)) return { page: Response.redirect(withMarker(request.url, null), 303), ours: false };
   return { page: !answer || answer.type === "error" ? stopped() : answer, ours: true };
+}
+// A start that plays this build is of this build, though an address of it marked for another build was sent back to
+// its own: a browser keeps the page's id through the redirect, and the page that was set down for another build, its
+// note refused, would be answered that build's files from the network. A set not read back yet holds no page that this
+// worker set down.
+function playsThisBuild(page) {
+  state.onTheNetwork?.delete(page);
+  state.onKeptBuild?.delete(page);
 }
 // Where no build's page can be had, kept or from the network, the start shows the game's own message rather than the
 // browser's page of a failed connection. What the host answered, a redirect or a missing page, is given as it came.
