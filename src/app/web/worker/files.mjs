@@ -186,11 +186,11 @@ export async function hashOf(body) {
   return btoa(String.fromCharCode(...digest));
 }
 
-// A kept copy as an answer as it was fetched, where it has `hash`; otherwise nothing, and `letGo` says whether the
-// copy under `key` was let go of. One that differs, cut short or changed as a browser quit while it wrote it leaves one,
-// is let go of in the turn of its key, in which every worker of the site keeps a file (keep.mjs), and only where the
-// copy there then still differs: between the look-up and the delete, another check may have let the same copy go and
-// a keeping put a sound one in its place, which a start without a network would then lack.
+// The kept copy `kept` of the file at `key`, as an answer as it was fetched, where it has `hash`; otherwise nothing, and
+// `letGo` says whether a copy went. A copy that differs (a browser quit while it wrote it leaves one cut short or
+// changed) is let go of in the turn of its key, in which every worker of the site keeps the file (keep.mjs), and only
+// where the copy there then still differs: since the look-up, another check may have let the same copy go and a
+// keeping put a sound one in its place, which a start without a network would then lack.
 export async function checkedKept(cache, key, kept, hash) {
   const plain = await asHashed(kept, hash);
   if (plain) {
