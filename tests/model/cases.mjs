@@ -467,4 +467,9 @@ export const rows = [
       ...[steps.network(false), steps.quota(28), steps.refuse()],
     ],
   },
+  {
+    check: "guarded",
+    says: "every kept wasm is cut short, and three starts at once each find the cut copy: one lets it go and the keeping keeps the wasm again, and no other lets go of the sound copy kept in its place",
+    sequence: [steps.play(), steps.spoil("orvane.wasm", "cut"), steps.start(), steps.start(), steps.start()],
+  },
 ];

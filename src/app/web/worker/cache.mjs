@@ -13,6 +13,11 @@ export const openCache = () => caches.open(cacheName);
 // Whether an address, without its query, is the game's page.
 export const isPage = (url) => [scope, addressOf("index.html")].includes(url);
 
+// Work done in a turn of one of the site's locks, which every worker of the site shares (where the browser has them):
+// `orvane keep KEY` is the turn of the file kept under KEY, in which a worker keeps it, or lets a copy of it go.
+export const inTurn = (name, work) => (navigator.locks?.request ? navigator.locks.request(name, work) : work());
+export const inTurnOf = (key, work) => inTurn(`orvane keep ${key}`, work);
+
 // One of the worker's own entries in the cache, or nothing where the browser refuses to look: Firefox, at the site's
 // storage limit, may refuse even that, and what the worker knows is then as on a first visit, but no start fails.
 export const lookUp = (key) => caches.match(key, { cacheName }).catch(() => undefined);

@@ -3,7 +3,7 @@ import { copyResponse } from "workbox-core";
 import { PrecacheController, PrecacheRoute } from "workbox-precaching";
 import { Router } from "workbox-routing";
 import site from "site-listing";
-import { addressOf, bare, cacheName, isPage, openCache, sizes } from "./cache.mjs";
+import { addressOf, bare, cacheName, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
 import { forget, kindKept } from "./notes.mjs";
 import { keptForm, keptSize, lookUpKept, packedKey, unpacked } from "./packing.mjs";
 import { estimate, room } from "./room.mjs";
@@ -186,15 +186,35 @@ export async function hashOf(body) {
   return btoa(String.fromCharCode(...digest));
 }
 
-// A kept file as this build has it, unpacked and checked against its hash, or nothing: a copy that differs, which a
-// browser quit while it wrote it may leave, is let go of.
-async function asBuilt(url, response) {
-  const kept = await unpacked(response).catch(() => null);
-  if (kept && (await hashOf(kept.bytes)) === hashes.get(url)) {
-    return new Response(kept.bytes, { status: response.status, statusText: response.statusText, headers: kept.headers });
+// The kept copy `kept` of the file at `key`, as an answer as it was fetched, where it has `hash`; otherwise nothing, and
+// `letGo` says whether a copy went. A copy that differs (a browser quit while it wrote it leaves one cut short or
+// changed) is let go of in the turn of its key, in which every worker of the site keeps the file (keep.mjs), and only
+// where the copy there then still differs: since the look-up, another check may have let the same copy go and a
+// keeping put a sound one in its place, which a start without a network would then lack.
+export async function checkedKept(cache, key, kept, hash) {
+  const plain = await asHashed(kept, hash);
+  if (plain) {
+    const { status, statusText } = kept;
+    return { answer: new Response(plain.bytes, { status, statusText, headers: plain.headers }), letGo: false };
   }
-  await forget(await openCache(), files.getCacheKeyForURL(url));
-  return null;
+  const letGo =
+    Boolean(kept) &&
+    (await inTurnOf(key, async () => {
+      const now = await lookUpKept(cache, key);
+      return Boolean(now) && !(await asHashed(now, hash)) && (await forget(cache, key));
+    }));
+  return { answer: null, letGo };
+}
+// A kept copy as it was fetched, { bytes, headers }, where it has `hash`, or nothing.
+export async function asHashed(kept, hash) {
+  const plain = kept && (await unpacked(kept).catch(() => null));
+  return plain && (await hashOf(plain.bytes)) === hash ? plain : null;
+}
+
+// A kept file as this build has it, unpacked and checked against its hash, or nothing: a copy that differs is let go of.
+async function asBuilt(url, response) {
+  const checked = await checkedKept(await openCache(), files.getCacheKeyForURL(url), response, hashes.get(url));
+  return checked.answer;
 }
 // The kept copy of one of this build's files, as this build has it, or nothing.
 export async function keptAsBuilt(cache, url) {
@@ -209,9 +229,8 @@ export async function forgetSpoiled(cache, keys) {
   const spoiled = [];
   for (const key of keys.filter((each) => program.has(bare(each)))) {
     const kept = await lookUpKept(cache, key);
-    const plain = kept && (await unpacked(kept).catch(() => null));
-    const intact = plain && (await hashOf(plain.bytes)) === new URL(key).searchParams.get("__WB_REVISION__");
-    if (kept && !intact && (await forget(cache, key))) spoiled.push(key);
+    const revision = new URL(key).searchParams.get("__WB_REVISION__");
+    if (kept && (await checkedKept(cache, key, kept, revision)).letGo) spoiled.push(key);
   }
   return spoiled;
 }

@@ -1,7 +1,7 @@
 // The keeping: fetches this build's files and keeps them, as the rule of keeping says, within the room.
 import site from "site-listing";
 import { plan, roomAt } from "../keeping.mjs";
-import { addressOf, bare, isPage, openCache, sizes } from "./cache.mjs";
+import { addressOf, bare, inTurn, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
 import { bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
 import { lookUpKept } from "./packing.mjs";
@@ -14,8 +14,6 @@ import { state } from "./state.mjs";
 // an older build's and a newer one's, fetch a file that they share one after the other, under a lock of the browser's,
 // which is held until `use` is done: the second finds it kept. A file kept from the worker's hand takes the lock too,
 // or the other worker could look for it while it is being kept, and fetch it again.
-const inTurn = (name, work) => (navigator.locks?.request ? navigator.locks.request(name, work) : work());
-const inTurnOf = (key, work) => inTurn(`orvane keep ${key}`, work);
 async function fetchOne(list, url, use) {
   const key = list.getCacheKeyForURL(url);
   const cache = await openCache();

@@ -3,11 +3,11 @@
 import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
 import { addressOf, bare, isPage, keyOf, lookUp, openCache, pathOf } from "./cache.mjs";
-import { files, hashOf, keptAsBuilt, ownKeys, program, router, sounds, stampIn } from "./files.mjs";
-import { asFetched, lookUpKept, unpacked } from "./packing.mjs";
+import { asHashed, checkedKept, files, keptAsBuilt, ownKeys, program, router, sounds, stampIn } from "./files.mjs";
+import { asFetched, lookUpKept } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
-import { forget, kindKept, newerKey, otherRecords, playingBuild, readNote, recordOf } from "./notes.mjs";
+import { kindKept, newerKey, otherRecords, playingBuild, readNote, recordOf } from "./notes.mjs";
 import { stampOfFiles } from "../stamp.mjs";
 import { state } from "./state.mjs";
 
@@ -293,19 +293,15 @@ async function startKept(cache, record) {
   for (const [path, hash] of record.files.slice(0, record.start)) {
     const kept = await lookUpKept(cache, keyOf(path, hash));
     if (!kept) return false;
-    if (path === "index.html") continue;
-    const plain = await unpacked(kept).catch(() => null);
-    if (!plain || (await hashOf(plain.bytes)) !== hash) return false;
+    if (path !== "index.html" && !(await asHashed(kept, hash))) return false;
   }
   return true;
 }
 // A kept copy as it was fetched, or nothing; where `hash` is given, as a program's file must be, only a copy with that
 // hash: one cut short or changed, which a browser quit while it wrote it may leave, is let go of, to be fetched again.
 async function asChecked(cache, key, kept, hash) {
-  const plain = kept && (await asFetched(kept));
-  if (plain && (!hash || (await hashOf(plain)) === hash)) return plain;
-  if (kept && hash) await forget(cache, key);
-  return null;
+  if (!hash) return kept && asFetched(kept);
+  return (await checkedKept(cache, key, kept, hash)).answer;
 }
 // The program's files, by their paths: every build names them alike (the build's own name for its program).
 const programPaths = new Set([...program].map(pathOf));
