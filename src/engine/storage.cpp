@@ -28,8 +28,10 @@ std::optional<KeyValues> Storage::read_whole(std::string_view file, std::string_
   }
   if (!read.content) return std::nullopt;
   const std::string& content = *read.content;
-  if (is_whole(content, section) && holds_numbers(written_values(content, section), numbers)) {
-    return parse_key_values(content, section);
+  if (is_whole(content, section)) {
+    KeyValues written;
+    KeyValues values = parse_key_values(content, section, &written);
+    if (holds_numbers(written, numbers)) return values;
   }
   const std::string name(file);
   if (held_elsewhere()) return std::nullopt;
