@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace orvane {
 
@@ -85,6 +86,32 @@ void Storage::keep_aside_with(std::string_view file, std::string_view damaged) {
                  name.c_str(), std::string(damaged).c_str());
     left_.emplace(name, Leaving{.why = Left::damaged});
   }
+}
+
+// A player who mends a file's permissions gets its game back at the title, without a restart. Only the title asks: a
+// game played meanwhile must never write over the one it could not read.
+bool Storage::look_again() {
+  std::vector<std::string> readable;
+  for (const auto& [file, leaving] : left_) {
+    if (leaving.why != Left::unreadable) continue;
+    const FileRead now = files_.read(file);
+    if (now.unreadable.empty() && !held_elsewhere()) readable.push_back(file);
+  }
+  for (const std::string& file : readable) {
+    std::fprintf(stderr, "orvane: %s can be read now; it is read again\n", file.c_str());
+    std::erase_if(left_, [&file](const auto& entry) {
+      return entry.first == file || (entry.second.why == Left::with_other && entry.second.because_of == file);
+    });
+    std::erase_if(news_, [&file](const StorageEvent& told) {
+      return told.news == StorageNews::unreadable && told.file == file;
+    });
+  }
+  return !readable.empty();
+}
+
+bool Storage::leaves_unreadable() const {
+  return std::any_of(left_.begin(), left_.end(),
+                     [](const auto& entry) { return entry.second.why == Left::unreadable; });
 }
 
 KeyValues Storage::read(std::string_view file, std::string_view section, const NumberKeys& numbers) {

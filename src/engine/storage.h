@@ -62,6 +62,10 @@ class Storage {
   // Keeps the file aside beside `damaged`, which was kept aside and went with it, so that a NEW game writes over no half
   // of a game; where it cannot be moved, it is left as it is.
   void keep_aside_with(std::string_view file, std::string_view damaged);
+  // Reads again each file that could not be read, and lifts what was left for it where it can be read now (or is
+  // gone). Whether it lifted any.
+  bool look_again();
+  bool leaves_unreadable() const;
 
   // Whether every file written since the start holds what it was last given.
   bool saving() const { return unsaved_.empty() && !held_elsewhere(); }
@@ -78,7 +82,7 @@ class Storage {
 
   enum class Left {
     damaged,     // for the rest of the run
-    unreadable,  // while it cannot be read
+    unreadable,  // until look_again finds it readable
     with_other,  // for as long as `because_of` is left
   };
   struct Leaving {

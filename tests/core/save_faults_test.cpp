@@ -279,6 +279,45 @@ TEST(SaveFaults, AGameIsNeverWrittenOverWhereItsGameOverFileWasNotRead) {
   }
 }
 
+// Mended while the game runs, a file is read again at the title: at once where it shows, or at the next return to it.
+// The game played meanwhile never writes over it.
+TEST(SaveFaults, AFileThatCanBeReadAgainIsReadAtTheTitle) {
+  const MemoryFiles whole = game_in_progress();
+  for (const char* file : {character, game_over, "saved_score.ini"}) {
+    for (const bool played : {false, true}) {
+      SCOPED_TRACE(cat(file, played ? ", mended during a NEW game" : ", mended on the title"));
+      MemoryFiles files = whole;
+      files.unreadable[file] = "Permission denied";
+      TestGame run({}, files);
+      run.wait();
+      EXPECT_FALSE(run.shows("TOP DAYS") && run.shows("CONTINUE"));
+      if (played) {
+        run.give_character();
+        run.state.player_name = "NEWT";
+        run.enter(ScreenId::explore);
+        run.files.unreadable.clear();
+        run.enter(ScreenId::explore);
+        for (const char* half : {character, game_over}) {
+          if (file != std::string_view("saved_score.ini")) EXPECT_EQ(run.files.contents[half], whole.contents.at(half));
+        }
+        run.enter(ScreenId::start_game);
+      } else {
+        run.files.unreadable.clear();
+        run.frames(seconds(3));
+      }
+      EXPECT_TRUE(run.shows("CONTINUE"));
+      EXPECT_TRUE(run.shows("TOP DAYS"));
+      EXPECT_FALSE(run.shows("- SAVE CANNOT BE READ -"));
+      run.press({200, 448});
+      EXPECT_EQ(run.screen(), ScreenId::explore);
+      // Where only the score file could not be read, the NEW game was saved as any other.
+      EXPECT_EQ(run.state.player_name, played && file == std::string_view("saved_score.ini") ? "NEWT" : "TESS");
+      run.enter(ScreenId::ingame_menu);
+      EXPECT_TRUE(run.shows("Progress is automatically saved.."));
+    }
+  }
+}
+
 TEST(SaveFaults, ASaveThatFailsIsShownAndSoIsSavingAgain) {
   TestGame run;
   run.give_character();
