@@ -102,9 +102,8 @@ bool Storage::look_again() {
     std::erase_if(left_, [&file](const auto& entry) {
       return entry.first == file || (entry.second.why == Left::with_other && entry.second.because_of == file);
     });
-    std::erase_if(news_, [&file](const StorageEvent& told) {
-      return told.news == StorageNews::unreadable && told.file == file;
-    });
+    std::erase_if(
+        news_, [&file](const StorageEvent& told) { return told.news == StorageNews::unreadable && told.file == file; });
   }
   return !readable.empty();
 }

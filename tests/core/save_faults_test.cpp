@@ -216,6 +216,8 @@ TEST(SaveFaults, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
       // A character file that can be read, beside it, is a game that may be in progress.
       {"the game-over file", game_over, false},
       {"the score file", "saved_score.ini", true},
+      {"the name file", "character_name.ini", true},
+      {"the sound file", "sound.ini", true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -265,7 +267,7 @@ TEST(SaveFaults, AGameIsNeverWrittenOverWhereItsGameOverFileWasNotRead) {
       EXPECT_FALSE(run.files.contents.contains(character));
       run.frames(seconds(7));
       EXPECT_TRUE(run.shows("- GAME KEPT ASIDE -"));
-      EXPECT_TRUE(says(run, cat("it is kept aside, whole, as ", kept)));
+      EXPECT_TRUE(says(run, cat("it is kept aside, unchanged, as ", kept)));
     }
     run.give_character();
     run.state.player_name = "NEWT";
