@@ -117,15 +117,25 @@ void load_state(Game& game) {
   GameState& state = game.state;
   read_keys(game, score_file(state));
   read_keys(game, name_file(state));
-  read_keys(game, game_over_file(state));
+  const SaveFile over = game_over_file(state);
+  read_keys(game, over);
   // CONTINUE is offered only where it can go on with the game: never for a character file that is missing or damaged.
   const SaveFile character = character_file(state);
+  // The two files are one game. Without the game-over file's word, the character file may hold a game in progress,
+  // and a NEW game must not write over it: it is left where that one cannot be read, and kept aside with a damaged one.
+  if (game.storage.left(over.name)) {
+    game.storage.leave_with(character.name, over.name);
+  } else if (game.storage.kept_aside(over.name)) {
+    game.storage.keep_aside_with(character.name, over.name);
+  }
   if (state.player_dead != Life::in_progress) {
     // Told on the title: a file that is there but cannot be read is no missing one, for a NEW game to write over.
     game.storage.check_readable(character.name);
   } else if (!game.storage.read_whole(character.name, character.section, number_keys(character))) {
     state.player_dead = Life::no_game;
   }
+  // Nor may a NEW game change the word on a character that cannot be read: a dead one would come back to life.
+  game.storage.leave_with(over.name, character.name);
   state.bunker_credit = std::max(state.bunker_credit, 0.0);
   state.keyboard_fokus = std::clamp(state.keyboard_fokus, 1, name_length + 1);
 }

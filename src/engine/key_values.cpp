@@ -41,9 +41,7 @@ bool is_section_line(std::string_view line) {
   return line.starts_with('[') && line.ends_with(']');
 }
 
-namespace {
-
-KeyValues parse(std::string_view content, std::string_view section, bool as_written) {
+KeyValues parse_key_values(std::string_view content, std::string_view section, KeyValues* written) {
   KeyValues entries;
   bool in_section = false;
   while (!content.empty()) {
@@ -55,23 +53,13 @@ KeyValues parse(std::string_view content, std::string_view section, bool as_writ
       const std::string_view text = line.substr(equals + 1);
       std::size_t length = 0;
       if (auto value = unquote(text, &length)) {
-        const bool quoted = text.starts_with('"');
-        entries[std::string(line.substr(0, equals))] =
-            as_written && quoted ? std::string(text.substr(1, length - 2)) : *std::move(value);
+        std::string key(line.substr(0, equals));
+        if (written != nullptr) (*written)[key] = text.starts_with('"') ? text.substr(1, length - 2) : text;
+        entries[std::move(key)] = *std::move(value);
       }
     }
   }
   return entries;
-}
-
-}  // namespace
-
-KeyValues parse_key_values(std::string_view content, std::string_view section) {
-  return parse(content, section, false);
-}
-
-KeyValues written_values(std::string_view content, std::string_view section) {
-  return parse(content, section, true);
 }
 
 bool is_whole(std::string_view content, std::string_view section) {

@@ -11,10 +11,9 @@ namespace orvane {
 
 using KeyValues = std::map<std::string, std::string, std::less<>>;
 
-// The entries of one section. Lines that make no sense are passed over.
-KeyValues parse_key_values(std::string_view content, std::string_view section);
-// The same, but each value as the file spells it, inside its quotes: `"7\1"` gives `7\1`, where the above gives `71`.
-KeyValues written_values(std::string_view content, std::string_view section);
+// The entries of one section. Lines that make no sense are passed over. In the same pass, `written` (where given) gets
+// each value as the file spells it, inside its quotes: `"7\1"` gives `7\1` there, and `71` in the entries.
+KeyValues parse_key_values(std::string_view content, std::string_view section, KeyValues* written = nullptr);
 // A `[section]` line, which the parser takes for one whatever else it holds.
 bool is_section_line(std::string_view line);
 

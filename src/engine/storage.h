@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ enum class StorageNews {
   damaged_left,  // the same, but the file could not be moved, and is left where it is, unread and unwritten
   unreadable,    // the file is there, but cannot be read (`why`), and is left where it is, unread and unwritten
   in_use,        // another copy of the game holds the folder now, and this one writes nothing there
+  kept_with,     // a file kept aside as `kept_as` with the damaged one that says how its game stands
 };
 
 // The keys of a file that always hold a number.
@@ -49,6 +51,22 @@ class Storage {
   // read is never written over.
   void write(std::string_view file, std::string_view content);
 
+  // Whether the file is left as it is for now, neither read nor written: it cannot be read, or is damaged and could not
+  // be moved, or goes with one that is left.
+  bool left(std::string_view file) const { return left_.contains(file); }
+  // Whether the last read of the file found it damaged, and kept it aside.
+  bool kept_aside(std::string_view file) const { return kept_aside_.contains(file); }
+  // Leaves the file as it is for as long as `cause` is left, as the two make one game: a NEW game that wrote one half
+  // would leave the other telling of a game that is not there.
+  void leave_with(std::string_view file, std::string_view cause);
+  // Keeps the file aside beside `damaged`, which was kept aside and went with it, so that a NEW game writes over no
+  // half of a game; where it cannot be moved, it is left as it is.
+  void keep_aside_with(std::string_view file, std::string_view damaged);
+  // Reads again each file that could not be read, and lifts what was left for it where it can be read now (or is
+  // gone). Whether it lifted any.
+  bool look_again();
+  bool leaves_unreadable() const;
+
   // Whether every file written since the start holds what it was last given.
   bool saving() const { return unsaved_.empty() && !held_elsewhere(); }
   bool held_elsewhere() const { return files_.held_elsewhere(); }
@@ -62,10 +80,21 @@ class Storage {
   void tell(StorageEvent event, std::initializer_list<StorageNews> outdated);
   void leave_unreadable(std::string_view file, const std::string& why);
 
+  enum class Left {
+    damaged,     // for the rest of the run
+    unreadable,  // until look_again finds it readable
+    with_other,  // for as long as `because_of` is left
+  };
+  struct Leaving {
+    Left why;
+    std::string because_of;
+  };
+
   Files& files_;
   std::set<std::string, std::less<>> unsaved_;
-  // Damaged files that could not be moved aside, and files that could not be read: they are never written over.
-  std::set<std::string, std::less<>> left_;
+  // Files that are never written over while they are here.
+  std::map<std::string, Leaving, std::less<>> left_;
+  std::set<std::string, std::less<>> kept_aside_;
   std::deque<StorageEvent> news_;
 };
 

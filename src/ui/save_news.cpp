@@ -24,7 +24,8 @@ constexpr TextStyle body{.font = fonts::description_small,
 
 // In the order of StorageNews: each names its list of texts.
 constexpr std::string_view news_lists[] = {"save news cannot_save",  "save news saving_again", "save news damaged",
-                                           "save news damaged_left", "save news unreadable",   "saves in use"};
+                                           "save news damaged_left", "save news unreadable",   "saves in use",
+                                           "save news kept_with"};
 
 void draw_heading_and_text(DrawList& list, std::span<const std::string> lines, Vec at, double opacity,
                            Inserts inserts = {}) {

@@ -120,8 +120,9 @@ class Prose : public testing::Test, public TestGame {
     const std::string why = "Transport endpoint is not connected";
     for (const char* file :
          {"save_character_new_system.ini", "saved_score.ini", "save_dead.ini", "character_name.ini", "sound.ini"}) {
-      for (const StorageNews news : {StorageNews::cannot_save, StorageNews::saving_again, StorageNews::damaged,
-                                     StorageNews::damaged_left, StorageNews::unreadable, StorageNews::in_use}) {
+      for (const StorageNews news :
+           {StorageNews::cannot_save, StorageNews::saving_again, StorageNews::damaged, StorageNews::damaged_left,
+            StorageNews::unreadable, StorageNews::in_use, StorageNews::kept_with}) {
         game.storage.news().push_back({.news = news, .file = file, .kept_as = kept_as, .why = why});
         enter(ScreenId::start_game);
         for (const DrawnText& drawn : texts()) elsewhere.insert(drawn.text);

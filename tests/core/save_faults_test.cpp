@@ -16,6 +16,7 @@ namespace orvane {
 namespace {
 
 constexpr const char* character = "save_character_new_system.ini";
+constexpr const char* game_over = "save_dead.ini";
 
 bool says(const HeadlessGame& run, std::string_view part) {
   const std::vector<DrawnText> drawn = run.texts();
@@ -106,9 +107,10 @@ TEST(SaveFaults, ADamagedSaveIsToldKeptAsideAndNeverHalfRead) {
       EXPECT_EQ(run.screen(), ScreenId::explore);
       EXPECT_EQ(run.state.player_health, 20);
     }
-    // Every other file is as it was, and a new game writes beside the kept one.
+    // Every other file is as it was, and a new game writes beside the kept one. The game that a damaged game-over file
+    // told of is kept aside with it (see AGameIsNeverWrittenOverWhereItsGameOverFileWasNotRead).
     for (const auto& [name, saved] : whole.contents) {
-      if (name != damage.file) {
+      if (name != damage.file && (damage.file != game_over || name != character)) {
         EXPECT_EQ(run.files.contents[name], saved) << name;
       }
     }
@@ -197,7 +199,8 @@ TEST(SaveFaults, AWholeSaveWithoutSomeKeysStillContinuesWithTheirDefaults) {
   }
 }
 
-// Taken for a missing file, it would be written over by the next NEW game, and lost.
+// Taken for a missing file, it would be written over by the next NEW game, and lost. The character file and the
+// game-over file are one game: where either cannot be read, a NEW game writes neither.
 TEST(SaveFaults, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
   const MemoryFiles whole = game_in_progress();
   struct Case {
@@ -208,14 +211,18 @@ TEST(SaveFaults, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
   };
   const Case cases[] = {
       {"the character file", character, false},
+      // The NEW game's word on it would bring it back to life once it can be read.
       {"a dead character's file", character, false, Life::dead},
-      {"the game-over file", "save_dead.ini", false},
+      // A character file that can be read, beside it, is a game that may be in progress.
+      {"the game-over file", game_over, false},
       {"the score file", "saved_score.ini", true},
+      {"the name file", "character_name.ini", true},
+      {"the sound file", "sound.ini", true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     MemoryFiles files = whole;
-    if (test.life != Life::in_progress) files.contents["save_dead.ini"] = "[game]\nglobal.player_dead=\"1\"\n";
+    if (test.life != Life::in_progress) files.contents[game_over] = "[game]\nglobal.player_dead=\"1\"\n";
     files.unreadable[test.file] = "Input/output error";
     TestGame run({}, files);
     run.wait();
@@ -223,12 +230,93 @@ TEST(SaveFaults, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
     EXPECT_TRUE(says(run, cat(test.file, " is there, but cannot be read (Input/output error)")));
     EXPECT_EQ(run.shows("CONTINUE"), test.continues);
     run.give_character();
+    run.state.player_name = "NEWT";
+    run.state.day = 4;
     run.enter(ScreenId::explore);
     EXPECT_EQ(run.files.contents[test.file], files.contents[test.file]);
     EXPECT_FALSE(run.files.contents.contains(cat(test.file, ".damaged")));
-    EXPECT_THAT(run.files.contents[character], testing::HasSubstr(test.file == character ? "" : "TESS"));
+    if (test.file == std::string_view(character) || test.file == std::string_view(game_over)) {
+      for (const char* half : {character, game_over}) EXPECT_EQ(run.files.contents[half], files.contents[half]) << half;
+    } else {
+      EXPECT_THAT(run.files.contents[character], testing::HasSubstr("NEWT"));
+    }
     run.enter(ScreenId::ingame_menu);
     EXPECT_TRUE(run.shows("Progress is NOT being saved now.."));
+  }
+}
+
+// Without its word, the character file may hold a game in progress: a NEW game writes over none of it.
+TEST(SaveFaults, AGameIsNeverWrittenOverWhereItsGameOverFileWasNotRead) {
+  const MemoryFiles whole = game_in_progress();
+  const std::string saved = whole.contents.at(character);
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "damaged" : "unreadable");
+    MemoryFiles files = whole;
+    if (damaged) {
+      files.contents[game_over] = "[game]\nglobal.player_dead=\"";
+    } else {
+      files.unreadable[game_over] = "Permission denied";
+    }
+    TestGame run({}, files);
+    run.wait();
+    EXPECT_FALSE(run.shows("CONTINUE"));
+    EXPECT_TRUE(says(run, "no NEW game writes over the character file"));
+    const std::string kept = cat(character, ".damaged");
+    if (damaged) {
+      EXPECT_EQ(run.files.contents[kept], saved);
+      EXPECT_FALSE(run.files.contents.contains(character));
+      run.frames(seconds(7));
+      EXPECT_TRUE(run.shows("- GAME KEPT ASIDE -"));
+      EXPECT_TRUE(says(run, cat("it is kept aside, unchanged, as ", kept)));
+    }
+    run.give_character();
+    run.state.player_name = "NEWT";
+    run.enter(ScreenId::explore);
+    EXPECT_EQ(run.files.contents[damaged ? kept : character], saved);
+    EXPECT_EQ(run.game.storage.saving(), damaged);
+    // The title again, with the NEW game's files: nothing more is kept aside.
+    run.enter(ScreenId::start_game);
+    EXPECT_EQ(run.shows("CONTINUE"), damaged);
+    EXPECT_FALSE(run.files.contents.contains(cat(character, ".damaged-2")));
+  }
+}
+
+// Mended while the game runs, a file is read again at the title: at once where it shows, or at the next return to it.
+// The game played meanwhile never writes over it.
+TEST(SaveFaults, AFileThatCanBeReadAgainIsReadAtTheTitle) {
+  const MemoryFiles whole = game_in_progress();
+  for (const char* file : {character, game_over, "saved_score.ini"}) {
+    for (const bool played : {false, true}) {
+      SCOPED_TRACE(cat(file, played ? ", mended during a NEW game" : ", mended on the title"));
+      MemoryFiles files = whole;
+      files.unreadable[file] = "Permission denied";
+      TestGame run({}, files);
+      run.wait();
+      EXPECT_FALSE(run.shows("TOP DAYS") && run.shows("CONTINUE"));
+      if (played) {
+        run.give_character();
+        run.state.player_name = "NEWT";
+        run.enter(ScreenId::explore);
+        run.files.unreadable.clear();
+        run.enter(ScreenId::explore);
+        for (const char* half : {character, game_over}) {
+          if (file != std::string_view("saved_score.ini")) EXPECT_EQ(run.files.contents[half], whole.contents.at(half));
+        }
+        run.enter(ScreenId::start_game);
+      } else {
+        run.files.unreadable.clear();
+        run.frames(seconds(3));
+      }
+      EXPECT_TRUE(run.shows("CONTINUE"));
+      EXPECT_TRUE(run.shows("TOP DAYS"));
+      EXPECT_FALSE(run.shows("- SAVE CANNOT BE READ -"));
+      run.press({200, 448});
+      EXPECT_EQ(run.screen(), ScreenId::explore);
+      // Where only the score file could not be read, the NEW game was saved as any other.
+      EXPECT_EQ(run.state.player_name, played && file == std::string_view("saved_score.ini") ? "NEWT" : "TESS");
+      run.enter(ScreenId::ingame_menu);
+      EXPECT_TRUE(run.shows("Progress is automatically saved.."));
+    }
   }
 }
 

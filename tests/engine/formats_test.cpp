@@ -32,6 +32,11 @@ TEST(KeyValues, BlanksQuotesAndLineEndsSurvive) {
   append_section(content, "mine");
   for (const auto& [key, value] : written) append_entry(content, key, value);
   EXPECT_EQ(parse_key_values(content + "[other]\nodd=\"no\"\n", "mine"), written);
+  // The same pass gives each value as the file spells it.
+  KeyValues spelled;
+  EXPECT_EQ(parse_key_values("[s]\nday=\"7\\1\"\ntyped=12\n", "s", &spelled),
+            (KeyValues{{"day", "71"}, {"typed", "12"}}));
+  EXPECT_EQ(spelled, (KeyValues{{"day", "7\\1"}, {"typed", "12"}}));
 }
 
 TEST(KeyValues, ACutOffValueIsNoValue) {

@@ -101,8 +101,15 @@ void open_start_game(Game& game) {
     open_saves_in_use(game);
     return;
   }
+  // A file that could not be read may have been mended since: the title reads it again, then as long as it shows.
+  game.storage.look_again();
   startgame_settings(game);
   load_state(game);
+  if (game.storage.leaves_unreadable()) {
+    game.stage.every(seconds(2), [&game] {
+      if (game.storage.look_again()) game.stage.request(ScreenId::start_game);
+    });
+  }
   add_music_check(game);
   change_track(game, m_setelment);
   game.audio.fade(s_heart_beat, 0, music_fade_frames);
