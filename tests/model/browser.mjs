@@ -534,7 +534,6 @@ export class Browser {
       );
     }
   }
-
   // Once a newer build has taken over and let the build before go, with no other build installing or waiting since,
   // no record of a build is left: a start can play none of them. A worker stopped meanwhile does that at its next start.
   checkRecords() {
@@ -1397,19 +1396,17 @@ export class Browser {
     }
   }
   // A save that the quota refused, once the page has given up on it: it should have had room, within the saves' share.
-  // It is judged by the quota that refused it: the quota may have changed while the page waited for room.
-  refusedWithRoom(page, { batch, limit: quota }) {
+  // It is judged by the quota that refused it and by what was kept then: the quota may have changed while the page
+  // waited for room, and the player may have cleared the caches.
+  refusedWithRoom(page, { batch, limit: quota, kept, guarded }) {
     const others = new Map([...this.storage.database.files].filter(([key]) => !batch.has(key)));
     const bytes = databaseBytes([...batch].filter(([, content]) => content !== undefined));
     // No worker lets go of a start file of a build that a start may still play, not even for a save, nor of the notes
     // that say which those are: where those alone leave the save no room, as when the quota is cut below the starts of
     // the build that plays and the one that waits, no room can be given.
     const saves = databaseBytes(others) + bytes;
-    if (saves <= savesShare(quota) && saves + this.guardedStartBytes() + this.noteBytes() <= quota) {
-      this.fault(
-        "saves",
-        `a save of ${bytes} bytes was refused, with ${this.cacheBytes()} bytes of a quota of ${quota} kept as files`,
-      );
+    if (saves <= savesShare(quota) && saves + guarded <= quota) {
+      this.fault("saves", `a save of ${bytes} bytes was refused, with ${kept} bytes of a quota of ${quota} kept as files`);
     }
   }
 }

@@ -467,4 +467,12 @@ export const rows = [
       ...[steps.network(false), steps.quota(28), steps.refuse()],
     ],
   },
+  {
+    check: "saves",
+    says: "a save is refused at a quota that cannot hold the starts of the build that plays and of the one that waits, and the player clears the caches before the page has given up on it: the refusal is judged by what was kept when it came",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.rollBack(), steps.quota(20), steps.save(), steps.stop()],
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.clear(), steps.network(false)],
+    ],
+  },
 ];
