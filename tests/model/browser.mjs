@@ -49,6 +49,7 @@ const plainOf = (body, headers) => {
   }
 };
 const detailed = Number(process.env.ORVANE_MODEL_TRACE) > 0;
+const slowTurns = Number(process.env.ORVANE_MODEL_SLOW ?? 8);
 
 // The harness's order of answers when no test chooses it: each in turn.
 export const inTurn = {
@@ -114,10 +115,11 @@ export class Browser {
     savesOrder = inTurn,
     packs = false,
     release = false,
+    slow = 0,
   }) {
     // Build 1 is the release that players have, whose worker is held only to what a player meets: it cannot be mended.
     this.release = release;
-    Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, packs, scheduled: order !== inTurn });
+    Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, packs, slow, scheduled: order !== inTurn });
     this.storage = { quota, caches: new Map(), refuseNext: false, deleteRefused: false, ...pageStorage(oldGame) };
     // A first visit's install is judged by the least quota that it met.
     Object.defineProperty(this.storage, "quota", {
@@ -145,6 +147,8 @@ export class Browser {
     this.locks = new Map();
     // The keepings under way, by each file's path and hash, and how many.
     this.putting = new Map();
+    // The last write asked of each address in the caches, by its address.
+    this.writing = new Map();
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
@@ -225,10 +229,16 @@ export class Browser {
   }
   // An answer of the fakes to a worker or a page: given in the order chosen, computed then, and never given once the
   // worker has been stopped or the page has gone; `settled` is called once it has been given, or not.
+  //
+  // A worker whose thread is busy (a loaded machine, a long digest) is given each answer only some turns of the order
+  // later than another is: `slow` names the build whose worker is, if any.
   answer(instance, label, work, { order = this.order, settled = () => {} } = {}) {
     this.answering++;
+    const turns = instance?.worker && instance.worker.build === this.slow ? slowTurns : 1;
+    let turn = order.schedule(Promise.resolve(), label);
+    for (let at = 1; at < turns; at++) turn = turn.then(() => order.schedule(Promise.resolve(), label));
     return new Promise((resolve, reject) => {
-      order.schedule(Promise.resolve(), label).then(async () => {
+      turn.then(async () => {
         try {
           if (!instance || instance.alive) {
             const value = await work();
@@ -406,14 +416,22 @@ export class Browser {
         put: (request, response) => {
           // A file's keeping is under way from the moment that it is asked for.
           const asked = new URL(request.url ?? request, scope);
-          const putting = `${pathOf(asked.href)} ${asked.searchParams.get("__WB_REVISION__")}`;
+          const revision = asked.searchParams.get("__WB_REVISION__");
+          const putting = revision ? `${pathOf(asked.href)} ${revision}` : asked.href;
+          // An install's record is its from the moment that it is asked for: a delete asked after it goes after it.
+          if (asked.href.includes("service-worker.js?record=") && instance.worker.state === "installing") {
+            instance.worker.recordAsked = asked.href;
+          }
           this.putting.set(putting, (this.putting.get(putting) ?? 0) + 1);
+          const [earlier, written] = this.inOrder(asked.href);
           const done = () => {
             const left = this.putting.get(putting) - 1;
             if (left) this.putting.set(putting, left);
             else this.putting.delete(putting);
+            written();
           };
           return this.answer(instance, "cache.put", async () => {
+            await earlier;
             const url = new URL(request.url ?? request, scope).href;
             if (response.status === 206 || response.type === "error") throw new errors.TypeError("not a whole answer");
             const body = Buffer.from(await response.arrayBuffer());
@@ -436,6 +454,11 @@ export class Browser {
             this.noteWritten(url);
             if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
               instance.worker.recorded = true;
+              // A step may have the browser killed just then.
+              if (this.killWhenRecorded) {
+                this.killWhenRecorded = false;
+                this.background(() => this.kill());
+              }
             }
             // A first visit takes its page over as soon as its start is kept: the rest comes after.
             const { worker } = instance;
@@ -450,7 +473,10 @@ export class Browser {
         delete: (request, options) => {
           // A cache does what it is asked in the order asked: a delete is held to the builds guarded when it was.
           const guarded = this.guardedBuilds();
-          return this.answer(instance, "cache.delete", () => {
+          this.checkRecordLetGo(instance, hrefOf(String(request.url ?? request)));
+          const [earlier, written] = this.inOrder(hrefOf(String(request.url ?? request)));
+          const deleted = async () => {
+            await earlier;
             // Firefox at the brim of the site's limit refuses a delete, and lets the next one through, the same
             // asked again among them.
             const refused = this.engine === "firefox" && this.atLimit() && !storage.deleteRefused;
@@ -465,7 +491,8 @@ export class Browser {
             this.noteWritten(entry.url);
             this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.plain)}`);
             return true;
-          });
+          };
+          return this.answer(instance, "cache.delete", deleted, { settled: written });
         },
         add: () => Promise.reject(new errors.Error("not used by the game")),
         addAll: () => Promise.reject(new errors.Error("not used by the game")),
@@ -498,6 +525,17 @@ export class Browser {
           return undefined;
         }),
     };
+  }
+
+  // A cache writes an entry in the order that its writes were asked, whatever order the answers come in: a put or a
+  // delete waits until each asked before it of the same address has been done, or given up with its worker. Says what
+  // to wait on, and what to call once done.
+  inOrder(url) {
+    const earlier = this.writing.get(url) ?? Promise.resolve();
+    let written;
+    const done = new Promise((given) => (written = given));
+    this.writing.set(url, done);
+    return [earlier, written];
   }
 
   // What a worker keeps leaves the saves their share, of the quota as the worker last learnt it: one that falls between
@@ -534,6 +572,22 @@ export class Browser {
       );
     }
   }
+  // Nor is the record of a build that waits or installs, by which every other keeping guards its start, once that
+  // build has asked for it to be kept: its own worker alone lets it go, where its install fails. The build that plays
+  // is guarded by its note instead.
+  checkRecordLetGo(instance, url) {
+    if (!url.includes("service-worker.js?record=")) return;
+    const { installing, waiting, active } = this.registration;
+    for (const [worker, does] of [[installing, "installs"], [waiting, "waits"]]) {
+      if (!worker || worker.recordAsked !== url || worker.build === instance.worker.build) continue;
+      // Where the player cleared the caches since, there is nothing to let go of until it is asked for again.
+      const kept = [...this.storage.caches.values()].some((cache) => cache.has(url));
+      if (!kept && !this.putting.has(url)) continue;
+      if (worker.build === active?.build) continue;
+      this.fault("guarded", `${instance.worker.name} let go of the record of build ${worker.build}, which ${does}`);
+    }
+  }
+
   // Once a newer build has taken over and let the build before go, with no other build installing or waiting since,
   // no record of a build is left: a start can play none of them. A worker stopped meanwhile does that at its next start.
   checkRecords() {
@@ -543,6 +597,9 @@ export class Browser {
     if (active.state !== "activated" || !takeover.instance?.alive || active.instance !== takeover.instance) return;
     // Firefox at the brim of the site's limit may refuse to list the cache, and the records are then left for later.
     if (this.refusesLookups) return;
+    // A build that took over without its start kept whole lets the build before go, the records with it, only once a
+    // start has kept its start again.
+    if (!this.startKept(active.build)) return;
     // Its own record stays where the note of the build that plays could not be written in its place.
     const own = stampOf(this.sites[active.build - 1]);
     for (const cache of this.storage.caches.values()) {

@@ -13,6 +13,13 @@ const noted = "the note that the database holds this copy's game is kept where a
 // holds over the parts' sequences that begin on the release.
 const updated = "the release's worker lets the start of a build that waits go, and the browser lets it take over";
 
+// Known to fail: a build replaced while it waits leaves its record until the next takeover, and while another build
+// installs or waits, every keeping and every giving of room guards the start that the record names, as it must that of
+// the build that waits: the worker cannot tell the two apart, since the registration names no build. Forgetting such
+// records once an install has ended also forgot that of a build that had taken over and was not yet written down as
+// the one that plays, whose start was then let go.
+const replaced = "a record of a build replaced while it waited is guarded until the next takeover";
+
 // The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
 // so that each check sees every part's sequences and a fault met in one part hides no other in the rest.
 export const checks = [
@@ -292,6 +299,7 @@ export const rows = [
       steps.play(),
     ],
   },
+
   {
     check: "killed",
     says: "the browser is killed soon after the first save in the database, and the next start, which cannot open the database, saves in local storage: the next start with the database plays that later game",
@@ -473,6 +481,35 @@ export const rows = [
     sequence: [
       ...[steps.play(), steps.update(), steps.play(), steps.rollBack(), steps.quota(20), steps.save(), steps.stop()],
       ...[steps.update(), steps.play(), steps.rollBack(), steps.clear(), steps.network(false)],
+    ],
+  },
+  {
+    check: "saves",
+    says: "a build that waits is replaced by another install of the build that plays, the network having gone back and forth: a save that the quota refuses is given room from the replaced build's start, which no start can play",
+    options: { todo: replaced },
+    sequence: [
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.start(), steps.wait(), steps.update(), steps.play()],
+      ...[steps.rollBack(), steps.quota(20), steps.save(), steps.stop(), steps.network(false)],
+    ],
+  },
+  {
+    check: "guarded",
+    says: "the browser is killed once a build that installs beside one that waits has written its record, and the next start has the one that waited take over, its worker slow to be answered, as the other installs again: the takeover lets go of no record that the install wrote meanwhile",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+      steps.wait(),
+    ],
+  },
+
+  {
+    check: "saves",
+    says: "Firefox at the brim of the site's limit refuses a delete twice, another worker's coming between, while the worker gives a refused save room: the refused delete is asked once more, and the save has its room",
+    setup: { engine: "firefox", released: true },
+    sequence: [
+      ...[steps.update(), steps.close(0), steps.network(true), steps.putUp(3), steps.update(), steps.play(), steps.update()],
+      ...[steps.killRecorded(), steps.busy(), steps.play(), steps.refuse(), steps.spoil("orvane.wasm", "cut"), steps.update()],
+      ...[steps.save(), steps.play(), steps.quota(1024), steps.play(), steps.update(), steps.start(), steps.rollBack()],
+      ...[steps.quota(20), steps.save(), steps.stop(), steps.play()],
     ],
   },
 ];
