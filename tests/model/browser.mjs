@@ -215,7 +215,7 @@ export class Browser {
       await new Promise((done) => setImmediate(done));
       quiet = this.answering === 0 && !this.order.count?.() ? quiet + 1 : 0;
       if (quiet < 3) continue;
-      if (this.busy === 0) return (this.checkRecords(), this.checkNeed());
+      if (this.busy === 0) return (this.checkRecords(), this.checkNeed(), this.checkKeptAgain());
       if (this.timers.length) {
         this.timers.sort((a, b) => a.ms - b.ms);
         this.timers.shift().done();
@@ -586,6 +586,26 @@ export class Browser {
       if (worker.build === active?.build) continue;
       this.fault("guarded", `${instance.worker.name} let go of the record of build ${worker.build}, which ${does}`);
     }
+  }
+
+  // A build that took over from the release without its start kept has it kept again once a start with a network has
+  // played it and all that it set going has ended, while the network still has that build and nothing changed the
+  // ground: where the quota holds that start beside the release's kept start and the saves' share, and refused nothing
+  // since the takeover.
+  checkKeptAgain() {
+    const { unkept } = this;
+    if (!unkept || unkept.due === null) return;
+    const { worker, due } = unkept;
+    unkept.due = null;
+    if (this.startKept(worker.build)) return void (this.unkept = null);
+    if (due !== this.epoch || this.registration.active !== worker || this.network.build !== worker.build) return;
+    if (this.refusedAny) return;
+    const bytes = (build) =>
+      [...this.sites[build - 1].files].filter(([path]) => isStart(path)).reduce((sum, [, file]) => sum + file.bytes.length, 0);
+    const quota = Math.min(this.storage.quota, this.quotaLow ?? Infinity);
+    const saves = Math.max(savesShare(quota), databaseBytes(this.storage.database.files));
+    if (bytes(worker.build) + bytes(1) + saves + 4 * KiB > quota) return;
+    this.fault("updated", `build ${worker.build} took over from the release without its start kept, and a start with a network that played it did not keep it again`);
   }
 
   // Once a newer build has taken over and let the build before go, with no other build installing or waiting since,
@@ -1027,9 +1047,15 @@ export class Browser {
     this.say(`${waiting.name} activates`);
     // A newer build that takes over leaves a start without a network its own start files.
     // A kept program spoiled since the newer build installed is not its worker's doing: it cannot know before it starts.
+    // The release's worker lets a waiting build's start go, and the browser lets that build take over all the same: its
+    // start is kept again by the next start with a network that plays it (`checkKeptAgain`).
+    this.unkept = null;
     if (active && this.startKept(active.build) && !this.startKept(waiting.build) && waiting.spoiled === this.spoiled) {
-      const [check, from] = active.name === "the release's worker" ? ["updated", "the release"] : ["whole", `build ${active.build}`];
-      this.fault(check, `build ${waiting.build} took over from ${from} without its start kept`);
+      if (active.name !== "the release's worker") this.fault("whole", `build ${waiting.build} took over from build ${active.build} without its start kept`);
+      else {
+        this.unkept = { worker: waiting, due: null };
+        this.say(`build ${waiting.build} took over from the release without its start kept`);
+      }
     }
     if (!active && !this.startKept(waiting.build)) this.judgeFirstVisit(waiting, "took over without its start kept");
     const event = new ExtendableEvent("activate");
@@ -1137,6 +1163,7 @@ export class Browser {
     // The release's worker knows no other build's kept start: it can play only its own.
     const playable = controller?.name === "the release's worker" ? keptStarts.filter((build) => build === 1) : keptStarts;
     const outcome = this.judgeStart({ served, online, keptStarts: disturbed ? [] : playable, controller, window, epoch });
+    if (this.unkept?.worker === controller && online && outcome.played === controller.build && !disturbed) this.unkept.due = epoch;
     // A program that does not link with its wasm fails the page, which tells its worker to let the kept copies go.
     const program = served["orvane.js"] && served["orvane.wasm"];
     if (page && program && !outcome.played && window.controller) this.post(window.controller, { dropProgram: true }, window);

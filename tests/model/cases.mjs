@@ -7,12 +7,6 @@ import { steps } from "./steps.mjs";
 // open the database has nothing else to tell it that the database holds a game.
 const noted = "the note that the database holds this copy's game is kept where a kill may lose it";
 
-// Known to fail, and cannot pass: the release's worker knows no records of builds, and lets a waiting build's start go
-// for its own files; the browser lets that build take over all the same, and no later build can change the release.
-// What a start plays after such a takeover, the release's kept start whole or the game's message, the check "whole"
-// holds over the parts' sequences that begin on the release.
-const updated = "the release's worker lets the start of a build that waits go, and the browser lets it take over";
-
 // Known to fail: a build replaced while it waits leaves its record until the next takeover, and while another build
 // installs or waits, every keeping and every giving of room guards the start that the record names, as it must that of
 // the build that waits: the worker cannot tell the two apart, since the registration names no build. Forgetting such
@@ -34,7 +28,10 @@ export const checks = [
   ["records", "no record of a build outlives the builds that a start can play", {}],
   ["needless", "nothing is let go of that what it was let go for does not need", {}],
   ["taken", "a page whose database the browser took away stores its whole game at its next save", {}],
-  ["updated", "a build that takes over from the release that players have has its start kept", { todo: updated }],
+  // The release's worker knows no records of builds, and lets a waiting build's start go for its own files; the browser
+  // lets that build take over all the same, and no later build can change the release. What a start plays until then,
+  // the release's kept start whole or the game's message, the check "whole" holds.
+  ["updated", "a build that takes over from the release that players have without its start kept has it kept again by the next start with a network", {}],
 ];
 
 // The checks of the worker, held together over sequences of a player's steps; the saves are held over sequences of
@@ -417,13 +414,13 @@ export const rows = [
   },
   {
     check: "updated",
-    says: "a build takes over from the release that players have, which let its start go while it waited",
+    says: "a build takes over from the release that players have, which let its start go while it waited: the next start with a network keeps it again",
     setup: { released: true },
-    options: { todo: updated },
     sequence: [
       ...[steps.network(true), steps.quit(), steps.quit(), steps.play(), steps.update(), steps.close(0), steps.update()],
       ...[steps.update(), steps.stop(), steps.play(), steps.quota(1024), steps.putUp(1), steps.network(false)],
-      ...[steps.network(false), steps.start(), steps.quit(), steps.refuse(), steps.quota(40), steps.refuse(), steps.quit()],
+      ...[steps.network(false), steps.start(), steps.quit(), steps.quota(40), steps.quit(), steps.network(true)],
+      ...[steps.play(), steps.wait()],
     ],
   },
   {
