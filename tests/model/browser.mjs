@@ -49,7 +49,8 @@ const plainOf = (body, headers) => {
   }
 };
 const detailed = Number(process.env.ORVANE_MODEL_TRACE) > 0;
-const slowTurns = Number(process.env.ORVANE_MODEL_SLOW ?? 8);
+// How many turns of the order late a slow worker is given each answer.
+const slowTurns = 8;
 
 // The harness's order of answers when no test chooses it: each in turn.
 export const inTurn = {
