@@ -509,4 +509,14 @@ export const rows = [
       ...[steps.quota(20), steps.save(), steps.stop(), steps.play()],
     ],
   },
+  {
+    check: "whole",
+    says: "every kept wasm is cut short after an update kept its own, and the browser is killed while that update installs again, as other builds take over: the update's next install lets go of its cut copy and keeps it again, and takes over with its start kept",
+    sequence: [
+      ...[steps.putUp(2), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+      ...[steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy()],
+      ...[steps.play(), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+      ...[steps.kill(), steps.start()],
+    ],
+  },
 ];
