@@ -49,6 +49,8 @@ const plainOf = (body, headers) => {
   }
 };
 const detailed = Number(process.env.ORVANE_MODEL_TRACE) > 0;
+// How many turns of the order late a slow worker is given each answer.
+const slowTurns = 8;
 
 // The harness's order of answers when no test chooses it: each in turn.
 export const inTurn = {
@@ -114,10 +116,11 @@ export class Browser {
     savesOrder = inTurn,
     packs = false,
     release = false,
+    slow = 0,
   }) {
     // Build 1 is the release that players have, whose worker is held only to what a player meets: it cannot be mended.
     this.release = release;
-    Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, packs, scheduled: order !== inTurn });
+    Object.assign(this, { sites, engine, kind, order, refusesLookups, savesOrder, packs, slow, scheduled: order !== inTurn });
     this.storage = { quota, caches: new Map(), refuseNext: false, deleteRefused: false, ...pageStorage(oldGame) };
     // A first visit's install is judged by the least quota that it met.
     Object.defineProperty(this.storage, "quota", {
@@ -145,6 +148,8 @@ export class Browser {
     this.locks = new Map();
     // The keepings under way, by each file's path and hash, and how many.
     this.putting = new Map();
+    // The last write asked of each address in the caches, by its address.
+    this.writing = new Map();
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
@@ -211,7 +216,7 @@ export class Browser {
       await new Promise((done) => setImmediate(done));
       quiet = this.answering === 0 && !this.order.count?.() ? quiet + 1 : 0;
       if (quiet < 3) continue;
-      if (this.busy === 0) return (this.checkRecords(), this.checkNeed());
+      if (this.busy === 0) return (this.checkRecords(), this.checkNeed(), this.checkKeptAgain());
       if (this.timers.length) {
         this.timers.sort((a, b) => a.ms - b.ms);
         this.timers.shift().done();
@@ -225,10 +230,16 @@ export class Browser {
   }
   // An answer of the fakes to a worker or a page: given in the order chosen, computed then, and never given once the
   // worker has been stopped or the page has gone; `settled` is called once it has been given, or not.
+  //
+  // A worker whose thread is busy (a loaded machine, a long digest) is given each answer only some turns of the order
+  // later than another is: `slow` names the build whose worker is, if any.
   answer(instance, label, work, { order = this.order, settled = () => {} } = {}) {
     this.answering++;
+    const turns = instance?.worker && instance.worker.build === this.slow ? slowTurns : 1;
+    let turn = order.schedule(Promise.resolve(), label);
+    for (let at = 1; at < turns; at++) turn = turn.then(() => order.schedule(Promise.resolve(), label));
     return new Promise((resolve, reject) => {
-      order.schedule(Promise.resolve(), label).then(async () => {
+      turn.then(async () => {
         try {
           if (!instance || instance.alive) {
             const value = await work();
@@ -406,14 +417,22 @@ export class Browser {
         put: (request, response) => {
           // A file's keeping is under way from the moment that it is asked for.
           const asked = new URL(request.url ?? request, scope);
-          const putting = `${pathOf(asked.href)} ${asked.searchParams.get("__WB_REVISION__")}`;
+          const revision = asked.searchParams.get("__WB_REVISION__");
+          const putting = revision ? `${pathOf(asked.href)} ${revision}` : asked.href;
+          // An install's record is its from the moment that it is asked for: a delete asked after it goes after it.
+          if (asked.href.includes("service-worker.js?record=") && instance.worker.state === "installing") {
+            instance.worker.recordAsked = asked.href;
+          }
           this.putting.set(putting, (this.putting.get(putting) ?? 0) + 1);
+          const [earlier, written] = this.inOrder(asked.href);
           const done = () => {
             const left = this.putting.get(putting) - 1;
             if (left) this.putting.set(putting, left);
             else this.putting.delete(putting);
+            written();
           };
           return this.answer(instance, "cache.put", async () => {
+            await earlier;
             const url = new URL(request.url ?? request, scope).href;
             if (response.status === 206 || response.type === "error") throw new errors.TypeError("not a whole answer");
             const body = Buffer.from(await response.arrayBuffer());
@@ -436,6 +455,11 @@ export class Browser {
             this.noteWritten(url);
             if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
               instance.worker.recorded = true;
+              // A step may have the browser killed just then.
+              if (this.killWhenRecorded) {
+                this.killWhenRecorded = false;
+                this.background(() => this.kill());
+              }
             }
             // A first visit takes its page over as soon as its start is kept: the rest comes after.
             const { worker } = instance;
@@ -450,7 +474,10 @@ export class Browser {
         delete: (request, options) => {
           // A cache does what it is asked in the order asked: a delete is held to the builds guarded when it was.
           const guarded = this.guardedBuilds();
-          return this.answer(instance, "cache.delete", () => {
+          this.checkRecordLetGo(instance, hrefOf(String(request.url ?? request)));
+          const [earlier, written] = this.inOrder(hrefOf(String(request.url ?? request)));
+          const deleted = async () => {
+            await earlier;
             // Firefox at the brim of the site's limit refuses a delete, and lets the next one through, the same
             // asked again among them.
             const refused = this.engine === "firefox" && this.atLimit() && !storage.deleteRefused;
@@ -465,7 +492,8 @@ export class Browser {
             this.noteWritten(entry.url);
             this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.plain)}`);
             return true;
-          });
+          };
+          return this.answer(instance, "cache.delete", deleted, { settled: written });
         },
         add: () => Promise.reject(new errors.Error("not used by the game")),
         addAll: () => Promise.reject(new errors.Error("not used by the game")),
@@ -498,6 +526,17 @@ export class Browser {
           return undefined;
         }),
     };
+  }
+
+  // A cache writes an entry in the order that its writes were asked, whatever order the answers come in: a put or a
+  // delete waits until each asked before it of the same address has been done, or given up with its worker. Says what
+  // to wait on, and what to call once done.
+  inOrder(url) {
+    const earlier = this.writing.get(url) ?? Promise.resolve();
+    let written;
+    const done = new Promise((given) => (written = given));
+    this.writing.set(url, done);
+    return [earlier, written];
   }
 
   // What a worker keeps leaves the saves their share, of the quota as the worker last learnt it: one that falls between
@@ -534,6 +573,41 @@ export class Browser {
       );
     }
   }
+  // Nor is the record of a build that waits or installs, by which every other keeping guards its start, once that
+  // build has asked for it to be kept: its own worker alone lets it go, where its install fails. The build that plays
+  // is guarded by its note instead.
+  checkRecordLetGo(instance, url) {
+    if (!url.includes("service-worker.js?record=")) return;
+    const { installing, waiting, active } = this.registration;
+    for (const [worker, does] of [[installing, "installs"], [waiting, "waits"]]) {
+      if (!worker || worker.recordAsked !== url || worker.build === instance.worker.build) continue;
+      // Where the player cleared the caches since, there is nothing to let go of until it is asked for again.
+      const kept = [...this.storage.caches.values()].some((cache) => cache.has(url));
+      if (!kept && !this.putting.has(url)) continue;
+      if (worker.build === active?.build) continue;
+      this.fault("guarded", `${instance.worker.name} let go of the record of build ${worker.build}, which ${does}`);
+    }
+  }
+
+  // A build that took over from the release without its start kept has it kept again once a start with a network has
+  // played it and all that it set going has ended, while the network still has that build and nothing changed the
+  // ground: where the quota holds that start beside the release's kept start and the saves' share, and refused nothing
+  // since the takeover.
+  checkKeptAgain() {
+    const { unkept } = this;
+    if (!unkept || unkept.due === null) return;
+    const { worker, due } = unkept;
+    unkept.due = null;
+    if (this.startKept(worker.build)) return void (this.unkept = null);
+    if (due !== this.epoch || this.registration.active !== worker || this.network.build !== worker.build) return;
+    if (this.refusedAny) return;
+    const bytes = (build) =>
+      [...this.sites[build - 1].files].filter(([path]) => isStart(path)).reduce((sum, [, file]) => sum + file.bytes.length, 0);
+    const quota = Math.min(this.storage.quota, this.quotaLow ?? Infinity);
+    const saves = Math.max(savesShare(quota), databaseBytes(this.storage.database.files));
+    if (bytes(worker.build) + bytes(1) + saves + 4 * KiB > quota) return;
+    this.fault("updated", `build ${worker.build} took over from the release without its start kept, and a start with a network that played it did not keep it again`);
+  }
 
   // Once a newer build has taken over and let the build before go, with no other build installing or waiting since,
   // no record of a build is left: a start can play none of them. A worker stopped meanwhile does that at its next start.
@@ -544,6 +618,9 @@ export class Browser {
     if (active.state !== "activated" || !takeover.instance?.alive || active.instance !== takeover.instance) return;
     // Firefox at the brim of the site's limit may refuse to list the cache, and the records are then left for later.
     if (this.refusesLookups) return;
+    // A build that took over without its start kept whole lets the build before go, the records with it, only once a
+    // start has kept its start again.
+    if (!this.startKept(active.build)) return;
     // Its own record stays where the note of the build that plays could not be written in its place.
     const own = stampOf(this.sites[active.build - 1]);
     for (const cache of this.storage.caches.values()) {
@@ -971,9 +1048,15 @@ export class Browser {
     this.say(`${waiting.name} activates`);
     // A newer build that takes over leaves a start without a network its own start files.
     // A kept program spoiled since the newer build installed is not its worker's doing: it cannot know before it starts.
+    // The release's worker lets a waiting build's start go, and the browser lets that build take over all the same: its
+    // start is kept again by the next start with a network that plays it (`checkKeptAgain`).
+    this.unkept = null;
     if (active && this.startKept(active.build) && !this.startKept(waiting.build) && waiting.spoiled === this.spoiled) {
-      const [check, from] = active.name === "the release's worker" ? ["updated", "the release"] : ["whole", `build ${active.build}`];
-      this.fault(check, `build ${waiting.build} took over from ${from} without its start kept`);
+      if (active.name !== "the release's worker") this.fault("whole", `build ${waiting.build} took over from build ${active.build} without its start kept`);
+      else {
+        this.unkept = { worker: waiting, due: null };
+        this.say(`build ${waiting.build} took over from the release without its start kept`);
+      }
     }
     if (!active && !this.startKept(waiting.build)) this.judgeFirstVisit(waiting, "took over without its start kept");
     const event = new ExtendableEvent("activate");
@@ -1081,6 +1164,7 @@ export class Browser {
     // The release's worker knows no other build's kept start: it can play only its own.
     const playable = controller?.name === "the release's worker" ? keptStarts.filter((build) => build === 1) : keptStarts;
     const outcome = this.judgeStart({ served, online, keptStarts: disturbed ? [] : playable, controller, window, epoch });
+    if (this.unkept?.worker === controller && online && outcome.played === controller.build && !disturbed) this.unkept.due = epoch;
     // A program that does not link with its wasm fails the page, which tells its worker to let the kept copies go.
     const program = served["orvane.js"] && served["orvane.wasm"];
     if (page && program && !outcome.played && window.controller) this.post(window.controller, { dropProgram: true }, window);
@@ -1397,19 +1481,17 @@ export class Browser {
     }
   }
   // A save that the quota refused, once the page has given up on it: it should have had room, within the saves' share.
-  // It is judged by the quota that refused it: the quota may have changed while the page waited for room.
-  refusedWithRoom(page, { batch, limit: quota }) {
+  // It is judged by the quota that refused it and by what was kept then: the quota may have changed while the page
+  // waited for room, and the player may have cleared the caches.
+  refusedWithRoom(page, { batch, limit: quota, kept, guarded }) {
     const others = new Map([...this.storage.database.files].filter(([key]) => !batch.has(key)));
     const bytes = databaseBytes([...batch].filter(([, content]) => content !== undefined));
     // No worker lets go of a start file of a build that a start may still play, not even for a save, nor of the notes
     // that say which those are: where those alone leave the save no room, as when the quota is cut below the starts of
     // the build that plays and the one that waits, no room can be given.
     const saves = databaseBytes(others) + bytes;
-    if (saves <= savesShare(quota) && saves + this.guardedStartBytes() + this.noteBytes() <= quota) {
-      this.fault(
-        "saves",
-        `a save of ${bytes} bytes was refused, with ${this.cacheBytes()} bytes of a quota of ${quota} kept as files`,
-      );
+    if (saves <= savesShare(quota) && saves + guarded <= quota) {
+      this.fault("saves", `a save of ${bytes} bytes was refused, with ${kept} bytes of a quota of ${quota} kept as files`);
     }
   }
 }

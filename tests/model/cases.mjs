@@ -7,11 +7,12 @@ import { steps } from "./steps.mjs";
 // open the database has nothing else to tell it that the database holds a game.
 const noted = "the note that the database holds this copy's game is kept where a kill may lose it";
 
-// Known to fail, and cannot pass: the release's worker knows no records of builds, and lets a waiting build's start go
-// for its own files; the browser lets that build take over all the same, and no later build can change the release.
-// What a start plays after such a takeover, the release's kept start whole or the game's message, the check "whole"
-// holds over the parts' sequences that begin on the release.
-const updated = "the release's worker lets the start of a build that waits go, and the browser lets it take over";
+// Known to fail: a build replaced while it waits leaves its record until the next takeover, and while another build
+// installs or waits, every keeping and every giving of room guards the start that the record names, as it must that of
+// the build that waits: the worker cannot tell the two apart, since the registration names no build. Forgetting such
+// records once an install has ended also forgot that of a build that had taken over and was not yet written down as
+// the one that plays, whose start was then let go.
+const replaced = "a record of a build replaced while it waited is guarded until the next takeover";
 
 // The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
 // so that each check sees every part's sequences and a fault met in one part hides no other in the rest.
@@ -27,7 +28,10 @@ export const checks = [
   ["records", "no record of a build outlives the builds that a start can play", {}],
   ["needless", "nothing is let go of that what it was let go for does not need", {}],
   ["taken", "a page whose database the browser took away stores its whole game at its next save", {}],
-  ["updated", "a build that takes over from the release that players have has its start kept", { todo: updated }],
+  // The release's worker knows no records of builds, and lets a waiting build's start go for its own files; the browser
+  // lets that build take over all the same, and no later build can change the release. What a start plays until then,
+  // the release's kept start whole or the game's message, the check "whole" holds.
+  ["updated", "a build that takes over from the release that players have without its start kept has it kept again by the next start with a network", {}],
 ];
 
 // The checks of the worker, held together over sequences of a player's steps; the saves are held over sequences of
@@ -292,6 +296,7 @@ export const rows = [
       steps.play(),
     ],
   },
+
   {
     check: "killed",
     says: "the browser is killed soon after the first save in the database, and the next start, which cannot open the database, saves in local storage: the next start with the database plays that later game",
@@ -409,13 +414,13 @@ export const rows = [
   },
   {
     check: "updated",
-    says: "a build takes over from the release that players have, which let its start go while it waited",
+    says: "a build takes over from the release that players have, which let its start go while it waited: the next start with a network keeps it again",
     setup: { released: true },
-    options: { todo: updated },
     sequence: [
       ...[steps.network(true), steps.quit(), steps.quit(), steps.play(), steps.update(), steps.close(0), steps.update()],
       ...[steps.update(), steps.stop(), steps.play(), steps.quota(1024), steps.putUp(1), steps.network(false)],
-      ...[steps.network(false), steps.start(), steps.quit(), steps.refuse(), steps.quota(40), steps.refuse(), steps.quit()],
+      ...[steps.network(false), steps.start(), steps.quit(), steps.quota(40), steps.quit(), steps.network(true)],
+      ...[steps.play(), steps.wait()],
     ],
   },
   {
@@ -471,5 +476,52 @@ export const rows = [
     check: "guarded",
     says: "every kept wasm is cut short, and three starts at once each find the cut copy: one lets it go and the keeping keeps the wasm again, and no other lets go of the sound copy kept in its place",
     sequence: [steps.play(), steps.spoil("orvane.wasm", "cut"), steps.start(), steps.start(), steps.start()],
+  },
+  {
+    check: "saves",
+    says: "a save is refused at a quota that cannot hold the starts of the build that plays and of the one that waits, and the player clears the caches before the page has given up on it: the refusal is judged by what was kept when it came",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.rollBack(), steps.quota(20), steps.save(), steps.stop()],
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.clear(), steps.network(false)],
+    ],
+  },
+  {
+    check: "saves",
+    says: "a build that waits is replaced by another install of the build that plays, the network having gone back and forth: a save that the quota refuses is given room from the replaced build's start, which no start can play",
+    options: { todo: replaced },
+    sequence: [
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.start(), steps.wait(), steps.update(), steps.play()],
+      ...[steps.rollBack(), steps.quota(20), steps.save(), steps.stop(), steps.network(false)],
+    ],
+  },
+  {
+    check: "guarded",
+    says: "the browser is killed once a build that installs beside one that waits has written its record, and the next start has the one that waited take over, its worker slow to be answered, as the other installs again: the takeover lets go of no record that the install wrote meanwhile",
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+      steps.wait(),
+    ],
+  },
+
+  {
+    check: "saves",
+    says: "Firefox at the brim of the site's limit refuses a delete twice, another worker's coming between, while the worker gives a refused save room: the refused delete is asked once more, and the save has its room",
+    setup: { engine: "firefox", released: true },
+    sequence: [
+      ...[steps.update(), steps.close(0), steps.network(true), steps.putUp(3), steps.update(), steps.play(), steps.update()],
+      ...[steps.killRecorded(), steps.busy(), steps.play(), steps.refuse(), steps.spoil("orvane.wasm", "cut"), steps.update()],
+      ...[steps.save(), steps.play(), steps.quota(1024), steps.play(), steps.update(), steps.start(), steps.rollBack()],
+      ...[steps.quota(20), steps.save(), steps.stop(), steps.play()],
+    ],
+  },
+  {
+    check: "whole",
+    says: "every kept wasm is cut short after an update kept its own, and the browser is killed while that update installs again, as other builds take over: the update's next install lets go of its cut copy and keeps it again, and takes over with its start kept",
+    sequence: [
+      ...[steps.putUp(2), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+      ...[steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy()],
+      ...[steps.play(), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+      ...[steps.kill(), steps.start()],
+    ],
   },
 ];

@@ -237,7 +237,9 @@ function transactionOf(browser, page, connection, mode) {
           ? new DOMException("The quota has been exceeded.", "QuotaExceededError")
           : new DOMException("The disk failed.", "UnknownError");
         if (full && browser.engine === "firefox") connection.refusesNext = true;
-        page.lastEnded = full ? { quota: true, batch: pending, limit: storage.quota } : "refused";
+        // What the caches held then, which the player may clear before the page has given up on the save.
+        const held = { kept: browser.cacheBytes(), guarded: browser.guardedStartBytes() + browser.noteBytes() };
+        page.lastEnded = full ? { quota: true, batch: pending, limit: storage.quota, ...held } : "refused";
         browser.say(`the database refused a save${full ? " for want of room" : ""}`);
         return fire(transaction.onabort);
       }

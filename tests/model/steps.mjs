@@ -67,6 +67,26 @@ export const steps = {
   // The site's storage taken away under the pages that play: the database alone, the database and the caches (a disk
   // that filled), or all the site's data.
   takeAway: (what) => step(`the browser takes away the site's ${takenAway[what]}`, (browser) => browser.takeAway(what)),
+  // A start and play, and the browser killed as soon as a build that installs beside another has written its record.
+  killRecorded: () => ({
+    check: () => true,
+    async run(_, browser) {
+      noFaults(browser);
+      browser.say("> start and play a while, and the browser is killed once a build that installs has written its record");
+      browser.killWhenRecorded = true;
+      browser.background(() => browser.start());
+      await browser.settle();
+      browser.killWhenRecorded = false;
+      noFaults(browser);
+    },
+    toString: () => "start and play a while, and the browser is killed once a build that installs has written its record",
+  }),
+  // The worker of the build that waits is slow to be answered from now on, its thread busy on a loaded machine: the
+  // other workers go on meanwhile.
+  busy: () =>
+    step("the worker of the build that waits is slow to be answered", (browser) => {
+      browser.slow = browser.registration.waiting?.build ?? 0;
+    }),
   // The browser's own cache lets the site's files go, as one short of disk does: only the network has them then.
   evict: () => step("the browser's own cache lets the site go", (browser) => browser.network.remembered.clear()),
   // What is kept now, and later whether it still is: for a stretch in which the worker can fetch nothing, and so has
@@ -128,8 +148,13 @@ export const episodes = {
   // a release put up while a page plays, and withdrawn once it installs: the network is back on the build that plays,
   // and a restart then takes the withdrawn build over while the one that plays installs again;
   withdrawn: () => together(steps.update(), steps.play(), steps.rollBack()),
-  // the quota cut, and a save that it refuses asks the worker for room, which the browser stops meanwhile.
+  // the quota cut, and a save that it refuses asks the worker for room, which the browser stops meanwhile;
   roomStopped: (kib) => together(steps.quota(kib), steps.save(), steps.stop()),
+  // the browser killed while a build installs beside one that waits, once it has written its record: the next start,
+  // which has the build that waited take over, its worker slow to be answered, finds the other build on the network
+  // again and installs it while the one that took over lets the build before go.
+  killedInstalling: () =>
+    together(steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()),
 };
 
 export const quotas = [1024, 64, 40, 28, 20];
@@ -158,6 +183,7 @@ export const commands = fc.commands(
     fc.tuple(fc.constantFrom("orvane.wasm", "orvane.js"), fc.constantFrom("cut", "change")).map(([path, how]) => steps.spoil(path, how)),
     fc.constant(episodes.withdrawn()),
     fc.constantFrom(28, 20).map(episodes.roomStopped),
+    fc.constant(episodes.killedInstalling()),
   ],
   { maxCommands: 30, size: "max" },
 );

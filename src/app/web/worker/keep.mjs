@@ -90,6 +90,15 @@ const keepOne = (list, url, fits) =>
   );
 const inSiteTurn = (work) => inTurn("orvane room", work);
 class RoomTaken extends Error {}
+// Lets go of `keys`; says which went. Firefox, at the brim of the site's limit, refuses a delete and lets the same
+// asked again through, but may refuse that too where another worker's delete came between: those left are asked once
+// more.
+async function letGoOf(cache, keys) {
+  const gone = [];
+  for (const key of keys) if (await forget(cache, key)) gone.push(key);
+  for (const key of keys) if (!gone.includes(key) && (await forget(cache, key))) gone.push(key);
+  return gone;
+}
 // Fetches one file of a list into the worker's hand, to be kept once room has been made for it: a kept file is let go
 // of only for one that is at hand. Adds the address to `holding` where this put the body in the hand.
 async function holdOne(list, url, holding) {
@@ -230,13 +239,11 @@ async function keepHeld({ kind, only }, holding) {
       continue;
     }
     const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
-    for (const key of answer.letGo) {
-      if (await forget(cache, key)) {
-        used -= sizeOf.get(key);
-        ours.gone.add(key);
-      }
-      tried.add(key);
+    for (const key of await letGoOf(cache, answer.letGo)) {
+      used -= sizeOf.get(key);
+      ours.gone.add(key);
     }
+    for (const key of answer.letGo) tried.add(key);
     for (const key of fetch) {
       const { list, url, start, size } = byKey.get(key);
       try {
@@ -318,7 +325,7 @@ async function give(bytes, floor = 2 ** 16) {
   // A start file of this build that is not kept is not fetched here, nor given room.
   const files = ownFiles(await kindKept()).filter(({ key, start }) => !start || (sizeOf.has(key) && !spoiled.has(key)));
   const { letGo } = plan({ files, kept, room: freed - Math.max(bytes, floor), guarded });
-  for (const key of letGo) if (await forget(cache, key)) freed += sizeOf.get(key);
+  for (const key of await letGoOf(cache, letGo)) freed += sizeOf.get(key);
   await noteRefusal(limitOnceGiven({ ...estimated, usage: usedBy(estimated, listed) }, freed, bytes));
   await writeRefusal();
   return freed;

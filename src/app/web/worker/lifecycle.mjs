@@ -2,7 +2,7 @@
 import site from "site-listing";
 import { keyOf, lookUp, openCache } from "./cache.mjs";
 import { adoptOlderFiles, olderCaches } from "./adopting.mjs";
-import { files, keptAsBuilt, ownFiles, ownKeys, program, sounds } from "./files.mjs";
+import { files, forgetSpoiled, keptAsBuilt, ownFiles, ownKeys, program, sounds } from "./files.mjs";
 import { lookUpKept } from "./packing.mjs";
 import { giveRoom, keepInTurn, startFitsBeside } from "./keep.mjs";
 import {
@@ -62,6 +62,9 @@ export function install(event) {
     // Should the quota refuse this note, a start that finds no build written down as the one that plays still knows.
     await writeNote("first", state.firstBuild && site.build);
     await adoptOlderFiles().catch(() => {});
+    // A copy of this build's program that an update's install before it kept, and a browser quit while it wrote it
+    // cut short, is let go of: the keeping would take it for kept, and this build take over without its start.
+    if (!state.firstBuild) await forgetSpoiled(await openCache(), [...ownKeys]).catch(() => {});
     const only = state.firstBuild ? new Set(ownFiles("").filter(({ start }) => start).map(({ key }) => key)) : undefined;
     const kind = state.firstBuild ? "" : await kindKept();
     const answer = await keepInTurn({ kind, only });
