@@ -396,6 +396,11 @@ export const rows = [
     sequence: [steps.play(), steps.save(), steps.takeAway("evicted"), steps.save(), steps.wait()],
   },
   {
+    check: "taken",
+    says: "the browser takes the site's database away while the worker is stopped, and the page's next write finds it gone before the browser says so: the page opens it again at once and stores its whole game",
+    sequence: [steps.save(), steps.play(), steps.stop(), steps.takeAway("database"), steps.music(0), steps.save()],
+  },
+  {
     check: "records",
     says: "the network goes back to the build that plays while a newer one waits, which that build then replaces and takes over from: the record of the build that waited goes",
     sequence: [

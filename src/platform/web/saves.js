@@ -184,7 +184,7 @@ mergeInto(LibraryManager.library, {
           saves.closed = false;
           saves.watch(database);
           saves.notice();
-          saves.storeInDatabase(false);
+          saves.storeInDatabase(false, false, saves.stamp(), true);
         },
         (refused) => {
           saves.reopening = false;
@@ -297,16 +297,22 @@ mergeInto(LibraryManager.library, {
     // in place of the folder's files, with the time of its writing. A write tried again once the service worker has
     // made room keeps the time of its first try, and gives way to a write made after it: another window's save, or
     // this one's, may have been stored meanwhile.
-    storeInDatabase: function (again, thrown, written = saves.stamp()) {
+    storeInDatabase: function (again, thrown, written = saves.stamp(), reopened = false) {
       const names = new Set([...saves.held.keys(), ...saves.unstored]);
       const batch = new Map(Array.from(names, (name) => [name, saves.held.get(name)]));
       const writes = new Map(Array.from(batch.keys(), (name) => [name, saves.writes.get(name) || 0]));
       // A file that a later transaction stored while this one waited for room is not failing.
       const failed = () => batch.forEach((_, name) => saves.unstored.has(name) && saves.failing.add(name));
       let [transaction, overtaken, handedOn] = [null, false, false];
-      // A database that fails otherwise than for room, or throws at a transaction, is opened again at the next save.
+      // A database that fails otherwise than for room, or throws at a transaction, is opened again at once: the browser
+      // that deleted it may tell this page only after the write that found it gone, and the game may not save again
+      // for a while. Where the write that the opening made fails too, the next save opens it again.
       const database = saves.database;
-      const lost = () => saves.database === database && !saves.closed && saves.lose();
+      const lost = () => {
+        if (saves.database !== database || saves.closed) return;
+        saves.lose();
+        if (!reopened) saves.reopen();
+      };
       // Firefox refuses the first write after one that its quota refused, though the database is open and has room by
       // then: a new transaction takes it.
       const refusedWith = (refused) => {
@@ -316,7 +322,7 @@ mergeInto(LibraryManager.library, {
         } catch (ended) {}
         const other = thrown || (refused && refused.name !== "InvalidStateError");
         if (other) lost();
-        return other ? failed() : saves.storeInDatabase(again, true, written);
+        return other ? failed() : saves.storeInDatabase(again, true, written, reopened);
       };
       try {
         transaction = saves.database.transaction("files", "readwrite", { durability: "strict" });
