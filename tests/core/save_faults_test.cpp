@@ -300,7 +300,9 @@ TEST(SaveFaults, AFileThatCanBeReadAgainIsReadAtTheTitle) {
         run.files.unreadable.clear();
         run.enter(ScreenId::explore);
         for (const char* half : {character, game_over}) {
-          if (file != std::string_view("saved_score.ini")) EXPECT_EQ(run.files.contents[half], whole.contents.at(half));
+          if (file != std::string_view("saved_score.ini")) {
+            EXPECT_EQ(run.files.contents[half], whole.contents.at(half));
+          }
         }
         run.enter(ScreenId::start_game);
       } else {
