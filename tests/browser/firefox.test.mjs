@@ -301,10 +301,13 @@ test("in Firefox, a first visit quit within seconds of a new game, while the res
 
 // Closing the last window quits Firefox, and it is then that the newer build that waited takes over; Firefox has by then
 // let the older worker's script go, so the update's activate event waits on nothing. Quit within seconds of the
-// update's install, Firefox ESR still at times quits between letting that script go and writing the newer worker down,
-// mostly where the newer build kept all its sounds: those rows are reported and do not fail the table. Quit after a
-// while of play, as a player quits it, it does not.
-const quitting = "Firefox may quit before it writes down the newer worker";
+// update's install, Firefox ESR still at times writes down only half of that takeover: once it had quit, its cache
+// storage held both builds' starts and the newer worker's script, no longer the older worker's, but its list of workers
+// (serviceworker.txt) still named the older worker's script. The next start without a network finds no script for the
+// registration, drops it and shows Firefox's "Unable to connect"; a start with a network plays from the network, goes
+// on from the saves and keeps the game again. Neither write is a page's or a worker's: those rows are reported and do
+// not fail the table. Quit after a while of play, as a player quits it, it does not.
+const quitting = "Firefox may write down the newer worker's takeover only in part, still naming the older worker's script";
 for (const [where, prefs, played, todo] of [
   ["at its storage limit", smallStorage, 0, quitting],
   ["with room", {}, 0, quitting],
