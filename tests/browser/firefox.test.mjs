@@ -7,7 +7,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { hold, lookForUpdate, oggSounds, twoBuilds, withoutRelease } from "../support/builds.mjs";
-import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
+import { firefox, killFirefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
 import { scratchFolder, until } from "../support/waiting.mjs";
 
@@ -232,20 +232,21 @@ test("a service worker that the host serves as plain text is said on the console
 async function acrossAQuit(t, own, prefs, online, offline, quit = () => {}) {
   return acrossQuits(t, own, prefs, [online], offline, quit);
 }
-// The same with a Firefox started and quit for each of `sessions` in turn, with the network, before `offline`.
-async function acrossQuits(t, own, prefs, sessions, offline, quit = () => {}) {
+// The same with a Firefox started and quit for each of `sessions` in turn, with the network, before `offline`; the last
+// of them ended by `end`, as Firefox is quit by default.
+async function acrossQuits(t, own, prefs, sessions, offline, quit = () => {}, end = quitFirefox) {
   const { port } = own.address();
   const profile = scratchFolder(t);
-  const run = async (step) => {
+  const run = async (step, ending = quitFirefox) => {
     const browser = await launchFirefox(null, prefs, profile);
     try {
       await step(() => openFox(t, port, { context: browser.defaultBrowserContext() }));
     } finally {
-      await quitFirefox(browser);
+      await ending(browser);
     }
     await quit(profile);
   };
-  for (const session of sessions) await run(session);
+  for (const [at, session] of sessions.entries()) await run(session, at === sessions.length - 1 ? end : quitFirefox);
   own.closeAllConnections();
   own.close();
   await run(offline);
@@ -300,10 +301,13 @@ test("in Firefox, a first visit quit within seconds of a new game, while the res
 
 // Closing the last window quits Firefox, and it is then that the newer build that waited takes over; Firefox has by then
 // let the older worker's script go, so the update's activate event waits on nothing. Quit within seconds of the
-// update's install, Firefox ESR still at times quits between letting that script go and writing the newer worker down,
-// mostly where the newer build kept all its sounds: those rows are reported and do not fail the table. Quit after a
-// while of play, as a player quits it, it does not.
-const quitting = "Firefox may quit before it writes down the newer worker";
+// update's install, Firefox ESR still at times writes down only half of that takeover: once it had quit, its cache
+// storage held both builds' starts and the newer worker's script, no longer the older worker's, but its list of workers
+// (serviceworker.txt) still named the older worker's script. The next start without a network finds no script for the
+// registration, drops it and shows Firefox's "Unable to connect"; a start with a network plays from the network, goes
+// on from the saves and keeps the game again. Neither write is a page's or a worker's: those rows are reported and do
+// not fail the table. Quit after a while of play, as a player quits it, it does not.
+const quitting = "Firefox may write down the newer worker's takeover only in part, still naming the older worker's script";
 for (const [where, prefs, played, todo] of [
   ["at its storage limit", smallStorage, 0, quitting],
   ["with room", {}, 0, quitting],
@@ -327,7 +331,7 @@ for (const [where, prefs, played, todo] of [
       t.diagnostic(`offline, the ${newer ? "newer" : "older"} build plays`);
       await builds.playsProgramOf(fox, newer ? builds.second : builds.first);
     };
-    await acrossAQuit(t, own, prefs, online, offline);
+    await acrossAQuit(t, own, prefs, online, offline, (profile) => t.diagnostic(JSON.stringify(storageOf(profile))));
   });
 }
 
@@ -370,14 +374,19 @@ function storageOf(profile) {
 }
 
 // An update at a small site limit: a first visit, the update found, every window closed, the newer build played, then
-// Firefox quit. What Firefox kept of that session's writes is what a start without a network finds.
+// Firefox quit, or killed as a crash ends it. What Firefox kept of that session's writes is what a start without a
+// network finds, and it plays one build whole.
 // The older build is this one, or the release that players have. That release's worker leaves Firefox's journal no
 // room: at 4 MiB it fills the site to its limit at the start of the session in which the update arrives, the newer
 // build's install fails for want of room, a save then has it give room, and the install that the next start began
 // took over as Firefox quit, its worker's script lost with the other writes of that session.
-for (const [kibibytes, released] of [[2048], [4096], [6144], [2048, true], [4096, true]]) {
+for (const [kibibytes, released, killed] of [
+  [2048], [4096], [6144], [2048, true], [4096, true],
+  [2048, false, true], [4096, false, true], [2048, true, true], [4096, true, true],
+]) {
   const from = released ? " from the release that players have" : "";
-  test(`in Firefox with a site limit of ${kibibytes} KiB, a first visit, then a start that finds an update${from}, every window closed and the newer build played, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on`, { skip: skip || (released && withoutRelease) }, async (t) => {
+  const ended = killed ? "killed" : "quit";
+  test(`in Firefox with a site limit of ${kibibytes} KiB, a first visit, then a start that finds an update${from}, every window closed and the newer build played, then Firefox ${ended} and started again without a network: the title offers CONTINUE, and it goes on`, { skip: skip || (released && withoutRelease) }, async (t) => {
     const builds = twoBuilds(t, released ? { released } : { relinked: true, page: true });
     const folders = { "/": builds.first.folder };
     const own = await ownServer(t, folders);
@@ -403,9 +412,11 @@ for (const [kibibytes, released] of [[2048], [4096], [6144], [2048, true], [4096
     const offline = async (start) => {
       const fox = await start();
       await goesOn(fox);
-      t.diagnostic(`offline, the ${(await builds.newerPlays(fox)) ? "newer" : "older"} build plays`);
+      const newer = await builds.newerPlays(fox);
+      t.diagnostic(`offline, the ${newer ? "newer" : "older"} build plays`);
+      await builds.playsProgramOf(fox, newer ? builds.second : builds.first);
     };
     const quit = (profile) => t.diagnostic(JSON.stringify(storageOf(profile)));
-    await acrossQuits(t, own, prefs, [firstVisit, updated], offline, quit);
+    await acrossQuits(t, own, prefs, [firstVisit, updated], offline, quit, killed ? killFirefox : quitFirefox);
   });
 }

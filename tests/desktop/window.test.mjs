@@ -55,15 +55,25 @@ test("the title, the credits and EXIT answer to clicks", (t) => visitCreditsAndE
 async function gameWindow(display) {
   const xdotool = (...words) => spawnSync("xdotool", words.map(String), { env: display.env, encoding: "utf8" }).stdout;
   const shell = (text) => Object.fromEntries([...text.matchAll(/^(\w+)=(\d+)$/gm)].map(([, key, value]) => [key, Number(value)]));
+  // The game's window may be made twice as it starts, its renderer making it anew, and the first goes within a tenth of
+  // a second or, on a busy machine, later: looked for as soon as it opens, the window found may be that first one, of
+  // which nothing can be asked once it has gone. So a window gone is looked for again at each question.
   let id;
-  await until("the window", () => (id = xdotool("search", "--name", "^Orvane$").split("\n")[0]) !== "");
+  const exists = (window) => spawnSync("xwininfo", ["-id", window], { env: display.env }).status === 0;
+  const current = () => {
+    if (id && exists(id)) return id;
+    return (id = xdotool("search", "--name", "^Orvane$").split("\n").filter(Boolean).at(-1) ?? id);
+  };
+  for (const deadline = Date.now() + 60_000; !current(); await sleep(5)) {
+    assert.ok(Date.now() < deadline, "gave up waiting for the window");
+  }
   // Under a window manager xdotool counts the frame in, xwininfo does not.
   // On a busy machine xwininfo may find no window for a moment while the window manager changes its fullscreen: it is
   // asked again for up to two seconds.
   const geometry = () => {
     const patterns = [/upper-left X: +(-?\d+)/, /upper-left Y: +(-?\d+)/, /Width: (\d+)/, /Height: (\d+)/];
     for (let tries = 0; ; tries++) {
-      const info = spawnSync("xwininfo", ["-id", id], { env: display.env, encoding: "utf8" }).stdout;
+      const info = spawnSync("xwininfo", ["-id", current()], { env: display.env, encoding: "utf8" }).stdout;
       const found = patterns.map((pattern) => info.match(pattern));
       if (found.every(Boolean)) {
         const [X, Y, WIDTH, HEIGHT] = found.map((match) => Number(match[1]));
@@ -80,7 +90,9 @@ async function gameWindow(display) {
     return { scale, left: X + (WIDTH - 400 * scale) / 2, top: Y + (HEIGHT - 600 * scale) / 2 };
   };
   return {
-    id,
+    get id() {
+      return current();
+    },
     geometry,
     click(x, y) {
       const { scale, left, top } = layout();
@@ -109,7 +121,7 @@ async function gameWindow(display) {
     },
     /** What the window manager says of the window, if its size agrees. */
     state() {
-      const states = spawnSync("xprop", ["-id", id, "_NET_WM_STATE"], { env: display.env, encoding: "utf8" }).stdout;
+      const states = spawnSync("xprop", ["-id", current(), "_NET_WM_STATE"], { env: display.env, encoding: "utf8" }).stdout;
       const { WIDTH, HEIGHT } = geometry();
       const full = WIDTH === display.width && HEIGHT === display.height;
       if (/_NET_WM_STATE_HIDDEN/.test(states)) return "minimised";
@@ -180,7 +192,7 @@ test("the fullscreen button agrees with the window manager", async (t) => {
       spawnSync("xdotool", ["mousemove", width / 2, height / 2].map(String), { env: display.env });
       const game = spawn(orvane, ["--save-dir", folder], { env: display.env, cwd: "/", stdio: "inherit" });
       t.after(() => game.kill("SIGKILL"));
-      const window = { ...(await gameWindow(display)), env: display.env };
+      const window = Object.assign(await gameWindow(display), { env: display.env });
       await sleep(3000); // the title takes presses after a moment
       const done = [];
       for (const [step, expected] of sequence) {
