@@ -529,4 +529,12 @@ export const rows = [
       ...[steps.kill(), steps.start()],
     ],
   },
+  {
+    check: "refetch",
+    says: "a page plays a waiting build's kept start, whose program the player's last quit cut short, while the build that plays keeps the program that the two builds share again: the page is given the keeping's fetch, not a fetch of its own",
+    sequence: [
+      ...[steps.refuse(), steps.network(true), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy()],
+      ...[steps.play(), steps.spoil("orvane.js", "cut"), steps.spoil("orvane.wasm", "cut"), steps.play()],
+    ],
+  },
 ];
