@@ -537,4 +537,9 @@ export const rows = [
       ...[steps.play(), steps.spoil("orvane.js", "cut"), steps.spoil("orvane.wasm", "cut"), steps.play()],
     ],
   },
+  {
+    check: "killed",
+    says: "two windows of the game save, and the database fails the first one's write otherwise than for room: opened again at once, it stores that window's game with the time of its first try, and gives way to the other window's save, made after it",
+    sequence: [steps.play(), steps.music(0), steps.play(), steps.refuse(), steps.save(), steps.saveIn(0), steps.play()],
+  },
 ];
