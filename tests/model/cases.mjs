@@ -542,4 +542,10 @@ export const rows = [
     says: "two windows of the game save, and the database fails the first one's write otherwise than for room: opened again at once, it stores that window's game with the time of its first try, and gives way to the other window's save, made after it",
     sequence: [steps.play(), steps.music(0), steps.play(), steps.refuse(), steps.save(), steps.saveIn(0), steps.play()],
   },
+  {
+    check: "refetch",
+    says: "the quota grows after a first visit that kept only its start, and a page asks for a picture just before the next keeping begins: the keeping waits for the page's request, which keeps the picture, and fetches it no second time",
+    setup: { engine: "firefox", quota: 20 * 1024 },
+    sequence: [steps.play(), steps.quota(1024), steps.playOn(), steps.play()],
+  },
 ];

@@ -22,6 +22,14 @@ async function fetchOne(list, url, use) {
     if (await lookUpKept(cache, key)) return;
     const body = state.inHand.get(url) ?? (await state.fetching.get(url));
     if (body) return use(cache, key, body);
+    // A page's request that began before this keeping may be keeping it just then, or leave it in the worker's hand.
+    const page = state.pageFetches.get(url);
+    if (page) {
+      await page;
+      if (await lookUpKept(cache, key)) return;
+      const left = state.inHand.get(url);
+      if (left) return use(cache, key, left);
+    }
     const fetching = fetchChecked(url);
     let used;
     shareFetch(url, fetching, new Promise((done) => (used = done)));
