@@ -548,4 +548,15 @@ export const rows = [
     setup: { engine: "firefox", quota: 20 * 1024 },
     sequence: [steps.play(), steps.quota(1024), steps.playOn(), steps.play()],
   },
+  {
+    check: "needless",
+    says: "the quota is cut below what the build that plays and the one that waits keep, and a start without a network has both keep: one gives the saves' share back, and the other, finding what it listed gone, asks the rule again and lets nothing more go for the same room",
+    setup: { engine: "firefox", packs: true },
+    sequence: [
+      ...[steps.network(false), steps.start(), steps.network(true), steps.spoil("orvane.wasm", "cut"), steps.update(), steps.quit()],
+      ...[steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play(), steps.network(false)],
+      ...[steps.spoil("orvane.wasm", "change"), steps.spoil("orvane.wasm", "change"), steps.quota(28), steps.save(), steps.stop()],
+      steps.play(),
+    ],
+  },
 ];
