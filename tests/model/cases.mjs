@@ -11,7 +11,9 @@ const noted = "the note that the database holds this copy's game is kept where a
 // installs or waits, every keeping and every giving of room guards the start that the record names, as it must that of
 // the build that waits: the worker cannot tell the two apart, since the registration names no build. Forgetting such
 // records once an install has ended also forgot that of a build that had taken over and was not yet written down as
-// the one that plays, whose start was then let go.
+// the one that plays, whose start was then let go. Asking the worker that waits and the one that plays which builds
+// they are tells them apart, but needs a time limit, since the release's worker never answers: past it every record
+// is guarded again, and a save refused meanwhile is given no room from that start either.
 const replaced = "a record of a build replaced while it waited is guarded until the next takeover";
 
 // The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
