@@ -11,7 +11,9 @@ const noted = "the note that the database holds this copy's game is kept where a
 // installs or waits, every keeping and every giving of room guards the start that the record names, as it must that of
 // the build that waits: the worker cannot tell the two apart, since the registration names no build. Forgetting such
 // records once an install has ended also forgot that of a build that had taken over and was not yet written down as
-// the one that plays, whose start was then let go.
+// the one that plays, whose start was then let go. Asking the worker that waits and the one that plays which builds
+// they are tells them apart, but needs a time limit, since the release's worker never answers: past it every record
+// is guarded again, and a save refused meanwhile is given no room from that start either.
 const replaced = "a record of a build replaced while it waited is guarded until the next takeover";
 
 // The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
@@ -527,6 +529,36 @@ export const rows = [
       ...[steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy()],
       ...[steps.play(), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
       ...[steps.kill(), steps.start()],
+    ],
+  },
+  {
+    check: "refetch",
+    says: "a page plays a waiting build's kept start, whose program the player's last quit cut short, while the build that plays keeps the program that the two builds share again: the page is given the keeping's fetch, not a fetch of its own",
+    sequence: [
+      ...[steps.refuse(), steps.network(true), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy()],
+      ...[steps.play(), steps.spoil("orvane.js", "cut"), steps.spoil("orvane.wasm", "cut"), steps.play()],
+    ],
+  },
+  {
+    check: "killed",
+    says: "two windows of the game save, and the database fails the first one's write otherwise than for room: opened again at once, it stores that window's game with the time of its first try, and gives way to the other window's save, made after it",
+    sequence: [steps.play(), steps.music(0), steps.play(), steps.refuse(), steps.save(), steps.saveIn(0), steps.play()],
+  },
+  {
+    check: "refetch",
+    says: "the quota grows after a first visit that kept only its start, and a page asks for a picture just before the next keeping begins: the keeping waits for the page's request, which keeps the picture, and fetches it no second time",
+    setup: { engine: "firefox", quota: 20 * 1024 },
+    sequence: [steps.play(), steps.quota(1024), steps.playOn(), steps.play()],
+  },
+  {
+    check: "needless",
+    says: "the quota is cut below what the build that plays and the one that waits keep, and a start without a network has both keep: one gives the saves' share back, and the other, finding what it listed gone, asks the rule again and lets nothing more go for the same room",
+    setup: { engine: "firefox", packs: true },
+    sequence: [
+      ...[steps.network(false), steps.start(), steps.network(true), steps.spoil("orvane.wasm", "cut"), steps.update(), steps.quit()],
+      ...[steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play(), steps.network(false)],
+      ...[steps.spoil("orvane.wasm", "change"), steps.spoil("orvane.wasm", "change"), steps.quota(28), steps.save(), steps.stop()],
+      steps.play(),
     ],
   },
 ];

@@ -64,6 +64,8 @@ mergeInto(LibraryManager.library, {
     // Where the browser closed the database under the page, or deleted it: the next save opens it again.
     closed: false,
     reopening: false,
+    // The time and the kind of the write that the database opened again stores: { written, again }.
+    reopenedAs: null,
     // The digest of what local storage held for this copy when this page read it, which each write keeps.
     seen: "",
     // The time of the latest write that this page knows of, in the database or in local storage.
@@ -173,8 +175,12 @@ mergeInto(LibraryManager.library, {
       saves.noted = false;
       saves.held.forEach((_, name) => saves.unstored.add(name));
     },
-    // Opens the database again and stores the whole game. Writes made meanwhile are stored with it.
-    reopen: function () {
+    // Opens the database again and stores the whole game. Writes made meanwhile are stored with it. Where a write that
+    // failed has it opened again, the whole game is stored with that write's time, and gives way to a later write that
+    // another window stored meanwhile, as a write tried again for room does; a save made since is later than both.
+    reopen: function (written) {
+      const fresh = written === undefined;
+      if (fresh || !saves.reopening) saves.reopenedAs = { written: fresh ? saves.stamp() : written, again: !fresh };
       if (saves.reopening) return;
       saves.reopening = true;
       saves.open().then(
@@ -184,7 +190,7 @@ mergeInto(LibraryManager.library, {
           saves.closed = false;
           saves.watch(database);
           saves.notice();
-          saves.storeInDatabase(false, false, saves.stamp(), true);
+          saves.storeInDatabase(saves.reopenedAs.again, false, saves.reopenedAs.written, true);
         },
         (refused) => {
           saves.reopening = false;
@@ -311,7 +317,7 @@ mergeInto(LibraryManager.library, {
       const lost = () => {
         if (saves.database !== database || saves.closed) return;
         saves.lose();
-        if (!reopened) saves.reopen();
+        if (!reopened) saves.reopen(written);
       };
       // Firefox refuses the first write after one that its quota refused, though the database is open and has room by
       // then: a new transaction takes it.

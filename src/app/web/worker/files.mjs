@@ -59,6 +59,12 @@ const ownBuildOnly = {
     if (state.keepings > 0 && !state.fetching.has(url) && sizes.has(url)) {
       const given = new Promise((give) => (fetching.give = give));
       shareFetch(url, given, new Promise((done) => (fetching.done = done)));
+    } else if (sizes.has(url) && !state.pageFetches.has(url)) {
+      // Fetched while no keeping is under way, the file is kept by the page's request itself: a keeping that begins
+      // meanwhile waits for that to end, and finds it kept, rather than fetching it again.
+      const ended = new Promise((done) => (fetching.ended = done));
+      state.pageFetches.set(url, ended);
+      ended.then(() => state.pageFetches.get(url) === ended && state.pageFetches.delete(url));
     }
     // Workbox copies the answer to a file checked against its hash, asked for with CORS, to keep it.
     fetching.copied = request.mode !== "no-cors" && !isPage(url);
@@ -100,8 +106,10 @@ const ownBuildOnly = {
     const body = fetching.leftToKeeping ? await fetching.body?.catch(() => null) : null;
     if (body && !state.inHand.has(url)) state.inHand.set(url, body);
     fetching.done?.();
+    fetching.ended?.();
   },
   async handlerDidError({ request, state: fetching }) {
+    fetching.ended?.();
     if (fetching.fetched) return fetching.fetched;
     if (fetching.unfetched) return Response.error();
     const again = request.mode === "navigate" ? new Request(request.url, { cache: "no-cache" }) : checked(request.url);

@@ -22,6 +22,14 @@ async function fetchOne(list, url, use) {
     if (await lookUpKept(cache, key)) return;
     const body = state.inHand.get(url) ?? (await state.fetching.get(url));
     if (body) return use(cache, key, body);
+    // A page's request that began before this keeping may be keeping it just then, or leave it in the worker's hand.
+    const page = state.pageFetches.get(url);
+    if (page) {
+      await page;
+      if (await lookUpKept(cache, key)) return;
+      const left = state.inHand.get(url);
+      if (left) return use(cache, key, left);
+    }
     const fetching = fetchChecked(url);
     let used;
     shareFetch(url, fetching, new Promise((done) => (used = done)));
@@ -98,6 +106,19 @@ async function letGoOf(cache, keys) {
   for (const key of keys) if (await forget(cache, key)) gone.push(key);
   for (const key of keys) if (!gone.includes(key) && (await forget(cache, key))) gone.push(key);
   return gone;
+}
+// Lets go of `keys`, as `letGoOf` does, but beside another worker of the site only in a turn of the site's workers and
+// only where all that `kept` lists is kept still: the two judge the room each on what it listed, and where both found
+// the room below none, each would let files go to give back the same room. Says which went, or null where the cache
+// no longer holds what was listed. Where the browser refuses to list the cache, the files go as asked.
+async function lettingGo(cache, kept, keys) {
+  if (!keys.length || !besideAnother()) return letGoOf(cache, keys);
+  return inSiteTurn(async () => {
+    const listing = await cache.keys().catch(() => null);
+    const now = listing && new Set(listing.map(({ url }) => url));
+    if (now && kept.some(({ key }) => !now.has(key))) return null;
+    return letGoOf(cache, keys);
+  });
 }
 // Fetches one file of a list into the worker's hand, to be kept once room has been made for it: a kept file is let go
 // of only for one that is at hand. Adds the address to `holding` where this put the body in the hand.
@@ -239,7 +260,10 @@ async function keepHeld({ kind, only }, holding) {
       continue;
     }
     const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
-    for (const key of await letGoOf(cache, answer.letGo)) {
+    const gone = await lettingGo(cache, kept, answer.letGo);
+    // Another worker let files go since the cache was listed: the rule is asked again with what is kept now.
+    if (!gone) continue;
+    for (const key of gone) {
       used -= sizeOf.get(key);
       ours.gone.add(key);
     }

@@ -318,6 +318,10 @@ async function fromKeptBuild(build, request) {
   const key = keyOf(at, hash);
   const plain = await asChecked(cache, key, await lookUpKept(cache, key), programPaths.has(at) && hash);
   if (plain) return plain;
+  // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
+  const url = addressOf(at);
+  const fetched = ownKeys.has(key) ? (state.inHand.get(url) ?? (await state.fetching.get(url))) : null;
+  if (fetched) return new Response(fetched.bytes.slice(0), fetched.init);
   // Past the browser's own cache, which may hold another build's file.
   const integrity = at === "index.html" ? undefined : `sha256-${hash}`;
   return fetch(new Request(addressOf(at), { integrity, cache: "no-cache" })).catch(() => Response.error());

@@ -24,6 +24,9 @@ export const state = {
   elsewhere: new Map(),
   // The fetches of this build's files under way, by address, each to { bytes, init } or null.
   fetching: new Map(),
+  // The pages' requests of this build's files that began while no keeping was under way, by address, each to a
+  // promise that settles once the request has ended, its answer kept or not.
+  pageFetches: new Map(),
   // The least usage at which the quota refused a file (undefined until read back), and whether that is still to be
   // written down.
   refused: undefined,
