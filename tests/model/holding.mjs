@@ -4,7 +4,7 @@ import { parentPort, workerData } from "node:worker_threads";
 import fc from "fast-check";
 import { Browser, chosenBy, olderGame } from "./browser.mjs";
 import { checks, rows, workerChecks } from "./cases.mjs";
-import { commands, noFaults, quotas, savesCommands } from "./steps.mjs";
+import { commands, endings, noFaults, quotas, savesCommands } from "./steps.mjs";
 
 // The sites as makeSites() wrote them, their bytes as Buffers again once passed to the thread.
 const received = (site) => ({
@@ -24,11 +24,16 @@ const sitesFrom = (released) => (released && release ? [release, ...sites.slice(
 // How many sequences and steps were run, shrinking included, for the figures that each test says.
 const ran = { sequences: 0, steps: 0 };
 
-async function run(browser, s, check, sequence) {
+async function run(browser, s, check, sequence, ending = null) {
   ran.sequences++;
-  ran.steps += [...sequence].length;
+  ran.steps += [...sequence].length + (ending ? 1 : 0);
   browser.checks = [check].flat();
-  await fc.scheduledModelRun(s, () => ({ model: {}, real: browser }), sequence);
+  // The sequence's own steps are gone through as fast-check hands them over, so that it still shrinks them.
+  const steps = function* () {
+    yield* sequence;
+    if (ending) yield ending;
+  };
+  await fc.scheduledModelRun(s, () => ({ model: {}, real: browser }), steps());
   await browser.settle();
   noFaults(browser);
 }
@@ -57,13 +62,13 @@ function propertyOf({ kind, at }) {
     const check = kind === "part" ? workerChecks : checks[at][0];
     const released = kind === "part" ? fc.boolean() : fc.constant(true);
     return [
-      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), fc.boolean(), released, commands],
-      async (s, engine, kib, refusesLookups, packs, released, sequence) => {
+      [inTasks, fc.constantFrom("chromium", "firefox"), fc.constantFrom(...quotas), fc.boolean(), fc.boolean(), released, commands, endings],
+      async (s, engine, kib, refusesLookups, packs, released, sequence, ending) => {
         // Without the release, its sequences are left out, so that the others are the same.
         if (released && !release) return;
         const options = { engine, refusesLookups, packs, quota: kib * 1024, order: chosenBy(s) };
         const browser = new Browser({ sites: sitesFrom(released), release: released && Boolean(release), ...options });
-        await run(browser, s, check, sequence);
+        await run(browser, s, check, sequence, ending);
       },
     ];
   }
@@ -103,7 +108,8 @@ async function hold({ job, runs, seed }) {
   };
   if (!result.failed) return figures;
   const [, ...setup] = result.counterexample;
-  const shown = setup.map((value) => (typeof value === "object" ? [...value].join(", ") : String(value))).join(" | ");
+  const isSequence = (value) => typeof value === "object" && value?.[Symbol.iterator];
+  const shown = setup.map((value) => (isSequence(value) ? [...value].join(", ") : String(value))).join(" | ");
   const said = `${shown}\n${failure?.message ?? failure}\n(seed ${seed}, ${result.numRuns} sequences)`;
   return { ...figures, failure: said };
 }

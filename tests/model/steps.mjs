@@ -155,6 +155,9 @@ export const episodes = {
   // again and installs it while the one that took over lets the build before go.
   killedInstalling: () =>
     together(steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()),
+  // the browser quit as it wrote the program, which it left cut short, and the player opens three windows of the game
+  // at once: each start finds the cut copy, and one lets it go while the others still look at it.
+  quitWriting: (path) => together(steps.spoil(path, "cut"), steps.start(), steps.start(), steps.start()),
 };
 
 export const quotas = [1024, 64, 40, 28, 20];
@@ -187,6 +190,13 @@ export const commands = fc.commands(
   ],
   { maxCommands: 30, size: "max" },
 );
+
+// A sequence may end in an ordering that the steps picked one at a time seldom bring about, from whatever the steps
+// before it left. It is drawn after the steps, so that a sequence's steps are those that it would have without it.
+export const endings = fc.option(fc.constantFrom("orvane.wasm", "orvane.js").map(episodes.quitWriting), {
+  nil: null,
+  freq: 2,
+});
 
 // The steps for the saves: more saves and kills, and the database refused at times.
 export const savesCommands = fc.commands(
