@@ -185,8 +185,10 @@ const databaseFailures = {
 // Where a copy has never had the database, its saves stay in local storage, and the database's first start goes on from
 // them. Where it has, local storage holds an older game: a start without the database then neither reads nor writes
 // a game, and says so, and the database's game is there when the database is back. A kill soon after the database's
-// first save may lose local storage's note of it: a start without the database cannot know of that game then, and
-// saves in local storage, and the next start with the database goes on from that later game.
+// first save may lose local storage's note of it. A database that never answers is still listed by the browser, beside
+// the empty database that keeps the note too, and the start knows of the game as from the note. One that is refused is
+// not listed: a start without it cannot know of that game then, and saves in local storage, and the next start with
+// the database goes on from that later game.
 const histories = {
   before: "before the database held a game",
   after: "after the database held a game",
@@ -196,7 +198,8 @@ test("a start without the database saves in local storage, or says that it canno
   for (const [what, prepare] of Object.entries(databaseFailures)) {
     for (const [history, said] of Object.entries(histories)) {
       const hadDatabase = history !== "before";
-      const cannotSave = history === "after" || what.endsWith("too");
+      const listed = history === "lost" && what === "never answering";
+      const cannotSave = history === "after" || listed || what.endsWith("too");
       await t.test(`${what}, ${said}`, async (t) => {
         const site = await siteOfTwoCopies(t);
         let card = null;

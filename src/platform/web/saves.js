@@ -18,13 +18,13 @@ mergeInto(LibraryManager.library, {
   // local storage says so, and a start without the database then reads and writes nothing: local storage holds an
   // older game, and what it saved there would be lost on the database's return, or the database's game for it.
   // The browser writes local storage to the disk up to a minute late, so a kill soon after the first write to the
-  // database may lose the note. The note is also kept as an empty database of its own name, which is on the disk once
-  // it is made: a start without the note asks the browser which databases the site has. A database that is slow to
-  // answer (another window's long write holds it) is listed at once, and the start then waits for it as the note says.
-  // One that the browser refuses is refused in the listing too, and a start without the note then cannot know that
-  // the database holds a game: it plays what local storage holds. Each write is marked with its time, in the database
-  // and in local storage, and a start with the database that finds local storage's game written after the database's
-  // plays that one, and stores it in the database.
+  // database may lose the note. Where the site has room for it, the note is also kept as an empty database of its own
+  // name, which is on the disk once it is made: a start without the note asks the browser which databases the site has.
+  // A database that is slow to answer (another window's long write holds it) is listed at once, and the start then waits
+  // for it as the note says. One that the browser refuses is refused in the listing too, and a start without the note
+  // then cannot know that the database holds a game: it plays what local storage holds. Each write is marked with its
+  // time, in the database and in local storage, and a start with the database that finds local storage's game written
+  // after the database's plays that one, and stores it in the database.
   //
   // An older build that the site goes back to (a release withdrawn) knows nothing of the database, and plays and saves
   // in local storage. Each write to the database keeps, beside the files, a digest of what local storage held for this
@@ -178,18 +178,24 @@ mergeInto(LibraryManager.library, {
         .then((databases) => databases.some((database) => database.name === saves.note()))
         .catch(() => false);
     },
-    // Makes the empty database that keeps the note, unless it is made.
+    // Makes the empty database that keeps the note, unless it is made. In Firefox an empty database takes 52 KiB of
+    // the site's storage: where the site has less room than this, that would take much of the saves' own share (a
+    // sixteenth of it), and the note stays in local storage alone.
+    roomToMark: 16 * 1024 * 1024,
     mark: function () {
       if (saves.marked) return;
       saves.marked = true;
       const failed = () => (saves.marked = false);
-      try {
-        const request = indexedDB.open(saves.note());
-        request.onsuccess = () => request.result.close();
-        request.onerror = failed;
-      } catch (refused) {
-        failed();
-      }
+      const storage = navigator.storage;
+      Promise.resolve()
+        .then(() => (storage && storage.estimate ? storage.estimate() : {}))
+        .then(({ quota }) => {
+          if (quota !== undefined && quota < saves.roomToMark) return;
+          const request = indexedDB.open(saves.note());
+          request.onsuccess = () => request.result.close();
+          request.onerror = failed;
+        })
+        .catch(failed);
     },
     // The browser closes the database where it fails or is deleted, and another page that deletes it asks this one to
     // close it first: either way the next save opens it again.
