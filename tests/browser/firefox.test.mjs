@@ -240,7 +240,7 @@ async function acrossQuits(t, own, prefs, sessions, offline, quit = () => {}, en
   const run = async (step, ending = quitFirefox) => {
     const browser = await launchFirefox(null, prefs, profile);
     try {
-      await step(() => openFox(t, port, { context: browser.defaultBrowserContext() }));
+      await step((options = {}) => openFox(t, port, { ...options, context: browser.defaultBrowserContext() }));
     } finally {
       await ending(browser);
     }
@@ -338,22 +338,36 @@ for (const [where, prefs, played, todo] of [
 // Runs in the page: deletes every cache of the site, as a player who clears the site's cached files does.
 const deleteCaches = async () => Promise.all((await caches.keys()).map((name) => caches.delete(name)));
 
+// Runs in the page: its timers of ten seconds or more go off three times as late, as in a browser that throttles the
+// timers of a page.
+function slowTimers() {
+  const every = window.setInterval;
+  window.setInterval = (work, ms, ...rest) => every(work, ms >= 10000 ? 3 * ms : ms, ...rest);
+}
+
 // The caches deleted under a page that plays on, with a network, and no other start: the page keeps the start again
-// while it plays, so that Firefox, quit and started again without a network, still has the game.
-test("in Firefox, the caches deleted under a playing page, 40 s more play, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on", { skip }, async (t) => {
-  const online = async (start) => {
-    const fox = await start();
-    await createCharacter(fox);
-    await doneKeeping(fox);
-    await fox.page.evaluate(deleteCaches);
-    for (const end = Date.now() + 40_000; Date.now() < end; ) {
-      await fox.press(200, 470); // talk
-      await sleep(2000);
-    }
-    t.diagnostic(`${await fox.page.evaluate(keptCount)} files kept again while the page played`);
-  };
-  await acrossAQuit(t, await ownServer(t), {}, online, async (start) => goesOn(await start()));
-});
+// while it plays, so that Firefox, quit and started again without a network, still has the game. The page looks at
+// its kept start every ten seconds; deleted before the first of those looks, the start had been seen kept by none of
+// them, and the page never had it kept again.
+for (const [when, prepare] of [
+  ["", () => {}],
+  [" before its first look at what is kept", (page) => page.evaluateOnNewDocument(slowTimers)],
+]) {
+  test(`in Firefox, the caches deleted under a playing page${when}, 40 s more play, then Firefox quit and started again without a network: the title offers CONTINUE, and it goes on`, { skip }, async (t) => {
+    const online = async (start) => {
+      const fox = await start({ prepare });
+      await createCharacter(fox);
+      await doneKeeping(fox);
+      await fox.page.evaluate(deleteCaches);
+      for (const end = Date.now() + 40_000; Date.now() < end; ) {
+        await fox.press(200, 470); // talk
+        await sleep(2000);
+      }
+      t.diagnostic(`${await fox.page.evaluate(keptCount)} files kept again while the page played`);
+    };
+    await acrossAQuit(t, await ownServer(t), {}, online, async (start) => goesOn(await start()));
+  });
+}
 
 // What a Firefox profile holds of the site: the size of its cache's database and journal, how many bodies the cache
 // holds and their bytes, and the registrations of workers that Firefox wrote down, each with its script and the cache

@@ -38,6 +38,14 @@ const kills = [
   },
   { engine: "Firefox", seconds: 1, launch: (profile) => launchFirefox(undefined, {}, profile), skip: withoutFirefox },
 ];
+// Every process of the browser at once, as a phone ends an app: it was started as a group of its own.
+async function killBrowser(browser) {
+  const killed = browser.process();
+  const gone = new Promise((done) => killed.once("exit", done));
+  process.kill(-killed.pid, "SIGKILL");
+  await gone;
+  await browser.close().catch(() => {});
+}
 for (const { engine, seconds, launch, skip } of kills) {
   test(`${engine} killed ${seconds} s after a save goes on from that save`, { skip }, async (t) => {
     const profile = scratchFolder(t);
@@ -53,12 +61,7 @@ for (const { engine, seconds, launch, skip } of kills) {
     await phone.settle();
     const card = await phone.texts();
     await sleep(savedAt + seconds * 1000 - Date.now());
-    // Every process of the browser at once, as a phone ends an app: it was started as a group of its own.
-    const killed = first.process();
-    const gone = new Promise((done) => killed.once("exit", done));
-    process.kill(-killed.pid, "SIGKILL");
-    await gone;
-    await first.close().catch(() => {});
+    await killBrowser(first);
 
     // Closed before its profile is removed.
     const again = await launch(profile);
@@ -182,8 +185,10 @@ const databaseFailures = {
 // Where a copy has never had the database, its saves stay in local storage, and the database's first start goes on from
 // them. Where it has, local storage holds an older game: a start without the database then neither reads nor writes
 // a game, and says so, and the database's game is there when the database is back. A kill soon after the database's
-// first save may lose local storage's note of it: a start without the database cannot know of that game then, and
-// saves in local storage, and the next start with the database goes on from that later game.
+// first save may lose local storage's note of it. A database that never answers is still listed by the browser, beside
+// the empty database that keeps the note too, and the start knows of the game as from the note. One that is refused is
+// not listed: a start without it cannot know of that game then, and saves in local storage, and the next start with
+// the database goes on from that later game.
 const histories = {
   before: "before the database held a game",
   after: "after the database held a game",
@@ -193,7 +198,8 @@ test("a start without the database saves in local storage, or says that it canno
   for (const [what, prepare] of Object.entries(databaseFailures)) {
     for (const [history, said] of Object.entries(histories)) {
       const hadDatabase = history !== "before";
-      const cannotSave = history === "after" || what.endsWith("too");
+      const listed = history === "lost" && what === "never answering";
+      const cannotSave = history === "after" || listed || what.endsWith("too");
       await t.test(`${what}, ${said}`, async (t) => {
         const site = await siteOfTwoCopies(t);
         let card = null;
@@ -788,6 +794,66 @@ test("a start whose database holds the game waits for a late one, saying that it
     assert.deepEqual([...before.crashes, ...refused.crashes, ...back.crashes], []);
   });
 });
+
+// Runs in a page of the site that plays no game: holds the saves' store in a write of its own for `seconds`, as another
+// window's long write does, so that a start's read of its saves waits that long.
+function holdDatabase(seconds) {
+  const opening = indexedDB.open("orvane", 1);
+  opening.onupgradeneeded = () => opening.result.createObjectStore("files");
+  opening.onsuccess = () => {
+    const store = opening.result.transaction("files", "readwrite").objectStore("files");
+    const end = Date.now() + seconds * 1000;
+    const hold = () => Date.now() < end && (store.put(Date.now(), "held by another window").onsuccess = hold);
+    hold();
+  };
+}
+// Runs in the page before the game: local storage without the note that the database holds this copy's game, as a
+// browser killed before it wrote local storage down leaves it.
+function noteLost() {
+  if (location.protocol !== "http:") return;
+  localStorage.removeItem(`orvane saves of ${new URL(".", location.href).pathname} in the database`);
+}
+
+// A browser killed right after the first saves, which may lose local storage's note that the database holds the game,
+// and a start whose database another window holds for 8 s: the start waits for it, saying that it reads the saves,
+// and goes on, where it played no game once it had waited 3 s.
+for (const { engine, launch, skip } of kills) {
+  test(`${engine} killed right after the first saves, then a start without local storage's note whose database is 8 s slow: the page says that it reads the saves, and goes on`, { skip }, async (t) => {
+    const profile = scratchFolder(t);
+    const { port } = server.address();
+    const first = await launch(profile);
+    const phone = await openFox(t, port, { context: first.defaultBrowserContext() });
+    await createCharacter(phone);
+    await talk(phone);
+    await phone.settle();
+    const card = await phone.texts();
+    await killBrowser(first);
+
+    const again = await launch(profile);
+    try {
+      const context = again.defaultBrowserContext();
+      const holder = await context.newPage();
+      await holder.goto(`http://localhost:${port}/CREDITS.md`);
+      await holder.evaluate(holdDatabase, 8);
+      let said;
+      const late = await openFox(t, port, {
+        context,
+        prepare: (page) => {
+          const reading = () => document.getElementById("reading-saves")?.hidden === false;
+          const shown = () => page.evaluate(reading).catch(() => false);
+          said = until("the page to say that it reads the saves", shown).then(() => true, () => false);
+          return page.evaluateOnNewDocument(noteLost);
+        },
+      });
+      await continueGame(late);
+      assert.deepEqual(await late.texts(), card);
+      assert.ok(await said, "nothing said that the saves were being read");
+      assert.deepEqual([...phone.crashes, ...late.crashes], []);
+    } finally {
+      await again.close();
+    }
+  });
+}
 
 // A folder on a small disk of its own, which the test unmounts once `before` has ended; or null where this machine
 // lets no test mount one.

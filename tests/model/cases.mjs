@@ -3,9 +3,13 @@
 import { steps } from "./steps.mjs";
 
 // Known to fail: the note that a copy's saves are in the database is kept in local storage, which the browser writes
-// to the disk up to a minute late, so a kill soon after the first save there may lose it. A start that then cannot
-// open the database has nothing else to tell it that the database holds a game.
-const noted = "the note that the database holds this copy's game is kept where a kill may lose it";
+// to the disk up to a minute late, so a kill soon after the first save there may lose it. The note is also an empty
+// database of its own name, on the disk once made, and the browser's listing of the site's databases tells a start
+// that has lost the note where the game's database is only slow. But a database that the browser refuses has its
+// listing refused too (Chromium and Firefox, with the database's file damaged), and nothing that a start can read
+// without the database is on the disk as surely as the save: a start that cannot open it cannot know that it holds
+// the game.
+const noted = "a database that the browser refuses refuses its listing too, and a kill may lose local storage's note";
 
 // Known to fail: a build replaced while it waits leaves its record until the next takeover, and while another build
 // installs or waits, every keeping and every giving of room guards the start that the record names, as it must that of

@@ -110,13 +110,34 @@ export function openPage(browser, scope) {
   return page;
 }
 
-// ---- IndexedDB: one database of one store, whose transactions run one at a time in the order they were made.
+// ---- IndexedDB: one database of one store, whose transactions run one at a time in the order they were made, and
+// empty databases of other names, which the saves make as notes. An empty database is on the disk once its opening has
+// succeeded, and goes with the game's database when the browser takes that away. A database that the browser refuses
+// (Chromium and Firefox were seen to refuse one whose file is damaged) has its listing refused too.
 
 function indexedDBOf(browser, page) {
   const { database } = browser.storage;
+  const empty = () => (database.exists ? (database.empty ??= new Set()) : (database.empty = new Set()));
   return {
-    open: () => {
+    databases: () =>
+      page.answer("indexedDB.databases", () => {
+        if (database.refused) throw new DOMException("The operation failed.", "UnknownError");
+        return [...(database.exists ? ["orvane"] : []), ...empty()].map((name) => ({ name, version: 1 }));
+      }),
+    open: (name) => {
       const request = { result: null, error: null };
+      if (name !== "orvane") {
+        page.later("indexedDB.open of an empty database", () => {
+          if (database.refused || !database.exists) {
+            request.error = new DOMException("The database is not available.", "InvalidStateError");
+            return request.onerror?.({ target: request });
+          }
+          empty().add(name);
+          request.result = { close() {} };
+          request.onsuccess?.({ target: request });
+        });
+        return request;
+      }
       page.later("indexedDB.open", () => {
           if (database.refused) {
             request.error = new DOMException("The database is not available.", "InvalidStateError");

@@ -18,10 +18,13 @@ mergeInto(LibraryManager.library, {
   // local storage says so, and a start without the database then reads and writes nothing: local storage holds an
   // older game, and what it saved there would be lost on the database's return, or the database's game for it.
   // The browser writes local storage to the disk up to a minute late, so a kill soon after the first write to the
-  // database may lose the note, and a start without the database then cannot know that the database holds a game.
-  // It plays what local storage holds. Each write is marked with its time, in the database and in local storage, and
-  // a start with the database that finds local storage's game written after the database's plays that one, and
-  // stores it in the database.
+  // database may lose the note. Where the site has room for it, the note is also kept as an empty database of its own
+  // name, which is on the disk once it is made: a start without the note asks the browser which databases the site has.
+  // A database that is slow to answer (another window's long write holds it) is listed at once, and the start then waits
+  // for it as the note says. One that the browser refuses is refused in the listing too, and a start without the note
+  // then cannot know that the database holds a game: it plays what local storage holds. Each write is marked with its
+  // time, in the database and in local storage, and a start with the database that finds local storage's game written
+  // after the database's plays that one, and stores it in the database.
   //
   // An older build that the site goes back to (a release withdrawn) knows nothing of the database, and plays and saves
   // in local storage. Each write to the database keeps, beside the files, a digest of what local storage held for this
@@ -73,6 +76,8 @@ mergeInto(LibraryManager.library, {
     // Where the database holds this copy's game but did not answer: nothing is stored then.
     unreachable: false,
     noted: false,
+    // Whether the empty database that keeps the note is made, or being made.
+    marked: false,
     note: function () {
       return "orvane saves of " + saves.folder + " in the database";
     },
@@ -97,7 +102,18 @@ mergeInto(LibraryManager.library, {
       [saves.held, saves.unstored, saves.failing, saves.writes] = [new Map(), new Set(), new Set(), new Map()];
       addRunDependency("saves");
       let started = false;
-      const noted = saves.local(saves.note()) !== null;
+      let noted = saves.local(saves.note()) !== null;
+      const patient = () => setTimeout(() => start(null), saves.notedPatience);
+      // The note is made again where only local storage has it: builds before this one kept it there alone.
+      const listed = noted
+        ? Promise.resolve()
+        : saves.listed().then((marked) => {
+            if (!marked) return;
+            saves.marked = true;
+            if (started) return;
+            noted = true;
+            patient();
+          });
       const waiting = typeof document === "object" ? document.getElementById("reading-saves") : null;
       const start = (database, files, written = 0, seen = undefined) => {
         if (started) return database && database.close();
@@ -133,7 +149,7 @@ mergeInto(LibraryManager.library, {
         if (!noted) start(null);
         else if (waiting && !started) waiting.hidden = false;
       }, saves.patience);
-      if (noted) setTimeout(() => start(null), saves.notedPatience);
+      if (noted) patient();
       // The program starts in a task of its own, not in the database's promise: a failure of its start would
       // otherwise be taken for the database's, and never reach the page's message.
       saves
@@ -143,7 +159,8 @@ mergeInto(LibraryManager.library, {
           ([database, files, written, seen]) => setTimeout(() => start(database, files, written, seen)),
           (refused) => {
             console.warn(`The game cannot keep its saves in the database: ${refused}`);
-            setTimeout(() => start(null));
+            // Once the listing has said whether the database holds the game.
+            listed.then(() => setTimeout(() => start(null)));
           },
         );
     },
@@ -155,6 +172,32 @@ mergeInto(LibraryManager.library, {
         request.onerror = () => fail(request.error);
         request.onblocked = () => fail(new Error("the database is held by another version"));
       });
+    },
+    // Whether the browser lists the empty database that keeps the note; false where it cannot list them.
+    listed: function () {
+      return Promise.resolve()
+        .then(() => (typeof indexedDB.databases === "function" ? indexedDB.databases() : []))
+        .then((databases) => databases.some((database) => database.name === saves.note()))
+        .catch(() => false);
+    },
+    // Makes the empty database that keeps the note, unless it is made. In Firefox an empty database takes 52 KiB of
+    // the site's storage: where the site has less room than this, that would take much of the saves' own share (a
+    // sixteenth of it), and the note stays in local storage alone.
+    roomToMark: 16 * 1024 * 1024,
+    mark: function () {
+      if (saves.marked) return;
+      saves.marked = true;
+      const failed = () => (saves.marked = false);
+      const storage = navigator.storage;
+      Promise.resolve()
+        .then(() => (storage && storage.estimate ? storage.estimate() : {}))
+        .then(({ quota }) => {
+          if (quota !== undefined && quota < saves.roomToMark) return;
+          const request = indexedDB.open(saves.note());
+          request.onsuccess = () => request.result.close();
+          request.onerror = failed;
+        })
+        .catch(failed);
     },
     // The browser closes the database where it fails or is deleted, and another page that deletes it asks this one to
     // close it first: either way the next save opens it again.
@@ -173,6 +216,7 @@ mergeInto(LibraryManager.library, {
       } catch (closed) {}
       saves.closed = true;
       saves.noted = false;
+      saves.marked = false;
       saves.held.forEach((_, name) => saves.unstored.add(name));
     },
     // Opens the database again and stores the whole game. Writes made meanwhile are stored with it. Where a write that
@@ -290,8 +334,9 @@ mergeInto(LibraryManager.library, {
       saves.storeInDatabase(false);
       return stored;
     },
-    // Notes in local storage that the database holds this copy's game.
+    // Notes in local storage, and in the empty database of the note's name, that the database holds this copy's game.
     notice: function () {
+      saves.mark();
       if (saves.noted) return;
       try {
         localStorage.setItem(saves.note(), "1");

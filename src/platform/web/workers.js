@@ -34,24 +34,35 @@ mergeInto(LibraryManager.library, {
     // A player may delete the kept files while the page plays, and a start without a network would then find nothing.
     // The page looks at its kept start (the page, the program and its wasm) every ten seconds while it is shown; once
     // a file that it found kept has gone, it tells its worker the kind again, which has the worker keep it all again.
-    // A file that was never kept (the quota too short for it) is nothing that went, and asks for nothing.
+    // A file that was never kept (the quota too short for it) is nothing that went, and asks for nothing; but the
+    // worker's cache gone whole, which it makes as it installs, is the player's deleting, whether or not a look had
+    // found the files in it: told once, the worker makes it again. The page also looks at once, as soon as a worker
+    // takes it over, and when it is shown again: a deletion before the first look, while the page was hidden or its
+    // timers throttled, would otherwise never have the start kept again.
     watchKept: function () {
       if (!window.caches) return;
       const program = Array.from(document.scripts, (script) => script.src).filter((src) => src.endsWith(".js"));
       const wasm = program.map((src) => src.replace(/\.js$/, ".wasm"));
       const start = [new URL("index.html", location.href).href, ...program, ...wasm];
       const found = new Set();
+      let missing = false;
       const look = async () => {
         const worker = navigator.serviceWorker.controller;
         const registration = worker && !document.hidden && (await navigator.serviceWorker.getRegistration());
         if (!registration) return;
         const options = { cacheName: "orvane " + registration.scope, ignoreSearch: true, ignoreVary: true };
         const kept = await Promise.all(start.map((url) => caches.match(url, options).then(Boolean, () => true)));
-        const gone = start.some((url, at) => found.has(url) && !kept[at]);
+        const had = await caches.has(options.cacheName).catch(() => true);
+        const gone = start.some((url, at) => found.has(url) && !kept[at]) || (!had && !missing);
+        missing = !had;
         start.forEach((url, at) => (kept[at] ? found.add(url) : found.delete(url)));
         if (gone) worker.postMessage({ keepSounds: workers.keptSounds });
       };
-      setInterval(() => look().catch(() => {}), 10000);
+      const lookNow = () => void look().catch(() => {});
+      setInterval(lookNow, 10000);
+      navigator.serviceWorker.addEventListener("controllerchange", lookNow);
+      document.addEventListener("visibilitychange", lookNow);
+      lookNow();
     },
   },
 });
