@@ -565,4 +565,13 @@ export const rows = [
       steps.play(),
     ],
   },
+  {
+    check: "served",
+    says: "a page of the release, fetched before any worker, is taken over by build 4 on a first visit along with another window, and each says its build at once: both are written down as of another build, though the cache ends their two writes in either order, and once the worker is stopped neither is served a file of build 4",
+    setup: { released: true },
+    sequence: [
+      ...[steps.start(), steps.update(), steps.update(), steps.update(), steps.play(), steps.quota(28), steps.save()],
+      ...[steps.stop(), steps.playOn()],
+    ],
+  },
 ];

@@ -37,7 +37,12 @@ async function notePage(name, pages, page, add = () => pages.add(page)) {
   for (const id of pages.keys()) if (!open.has(id) && !state.unlisted.has(id)) pages.delete(id);
   state.unlisted.add(page);
   add();
-  return keepNote(name, [...pages]);
+  // Two pages written down at once each write the whole note, and the cache may end two writes in either order: the
+  // earlier one, which lacks the later page, would be what stays. The writes of a note go one after the other, each
+  // with the pages as they are by its turn.
+  const written = (state.noteWrites.get(name) ?? Promise.resolve()).then(() => keepNote(name, [...pages]));
+  state.noteWrites.set(name, written.catch(() => false));
+  return written;
 }
 async function playsOnTheNetwork(page, stamp) {
   // The network has this build's page again: a listing of it that found another build's script there before, as the
