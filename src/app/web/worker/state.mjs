@@ -12,7 +12,7 @@ export const state = {
   onKeptBuild: null,
   // The reads of those notes under way, by the note's name, which requests that ask at once share.
   notesRead: new Map(),
-  // The last write of each of those notes, by name: they are written one after the other (serving.mjs).
+  // How many writes of each of those notes are under way, by name (serving.mjs).
   noteWrites: new Map(),
   // Pages that this worker wrote down as they started, and that the browser has not listed as its clients yet.
   unlisted: new Set(),
