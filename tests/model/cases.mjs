@@ -574,4 +574,13 @@ export const rows = [
       ...[steps.stop(), steps.playOn()],
     ],
   },
+  {
+    check: "needless",
+    says: "the release plays while build 3 waits in place of build 4, and a start without a network at a quota cut to 40 KiB has the release's worker let both builds' files go beside build 3's keeping: what the release let go of between that keeping's estimate and its listing is counted as used still, and the files that build 3 let go for it were needed",
+    setup: { released: true },
+    sequence: [
+      ...[steps.play(), steps.rollBack(), steps.update(), steps.play(), steps.rollBack(), steps.play(), steps.playOn()],
+      ...[steps.network(false), steps.quota(40), steps.start(), steps.wait()],
+    ],
+  },
 ];
