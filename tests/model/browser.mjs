@@ -411,7 +411,7 @@ export class Browser {
           this.answer(instance, "cache.keys", () => {
             if (this.engine === "firefox" && this.refusesLookups && this.atLimit()) throw this.quotaError(errors);
             const found = request ? [find(request, options)].filter(Boolean) : [...entries().values()];
-            // What a worker lets go of, it judged by its last look at the whole cache, and by the usage that it
+            // A worker judges what to let go of by its last look at the whole cache, and by the usage that it
             // estimated before its first look since.
             if (!request) [instance.looked, instance.listedSince] = [this.letGo ?? 0, instance.listedSince ?? this.letGo ?? 0];
             // The worker reads a listed request's address alone: each entry's is made once.
@@ -650,13 +650,16 @@ export class Browser {
     if (!builds.some((build) => this.sites[build - 1].files.get(entry.path)?.hash === entry.hash)) return;
     // The worker may have judged the room by the least quota since the last quiet moment.
     const quota = Math.min(this.storage.quota, this.quotaLow ?? Infinity);
-    const [after, looked] = [this.letGo ?? 0, Math.min(instance.looked ?? Infinity, this.letGo ?? 0)];
-    // The release's worker lets files go without the site's turn that today's take for it: what it let go of between
-    // a worker's estimate of the usage and its first look at the cache after, that worker counts as used still.
+    // The release's worker lets files go without the site's turn that today's take for it: what it let go of after
+    // another worker's last look at the cache, and between that worker's estimate of the usage and its first look
+    // after, that worker cannot have known of, and counts as kept still.
+    const after = this.letGo ?? 0;
+    const looked = Math.min(instance.looked ?? after, after);
+    const within = ([at], from = Infinity, to = -Infinity) => at >= from && at < to;
     const unseen = (this.releaseLetGo ?? [])
-      .filter(([at]) => at >= (instance.estimatedAt ?? Infinity) && at < (instance.listedSince ?? -Infinity))
+      .filter((going) => within(going, looked, after) || within(going, instance.estimatedAt, instance.listedSince))
       .reduce((sum, [, size]) => sum + size, 0);
-    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name, after, looked, unseen });
+    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name, after, unseen });
   }
   // How many bytes the workers have let go of, those that the check of need counts or not: the room that a file let go
   // of was needed for is judged without what went after it for other reasons, an older build's files at a takeover.
@@ -672,15 +675,11 @@ export class Browser {
     // room of the journal of its cache's writes.
     const journal = this.engine === "firefox" ? Math.min(2 ** 19, quota / 8) : 0;
     const free = quota - savesShare(quota) - 4 * KiB - journal - this.usage();
-    for (const { entry, quota: then, changes, by, looked, unseen } of lettings) {
+    for (const { entry, quota: then, changes, by, after, unseen } of lettings) {
       if (quota > then || changes !== this.changes || this.kept(entry.path, entry.hash)) continue;
-      // What went since the worker last looked at the cache, but for the files let go of for need: a worker that takes
-      // no turn with the others (the release's) may let files go between that look and this file's going, and the
-      // worker that lets this one go cannot have known of that room.
-      const later = lettings
-        .filter((other) => other.entry !== entry && other.after >= looked)
-        .reduce((sum, other) => sum + other.entry.body.length, 0);
-      const since = (this.letGo ?? 0) - looked - entry.body.length - later + unseen;
+      // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
+      const later = lettings.filter((other) => other.after > after).reduce((sum, other) => sum + other.entry.body.length, 0);
+      const since = (this.letGo ?? 0) - after - entry.body.length - later + unseen;
       if (entry.body.length <= free - since) {
         this.fault(
           "needless",
