@@ -411,6 +411,9 @@ export class Browser {
           this.answer(instance, "cache.keys", () => {
             if (this.engine === "firefox" && this.refusesLookups && this.atLimit()) throw this.quotaError(errors);
             const found = request ? [find(request, options)].filter(Boolean) : [...entries().values()];
+            // A worker judges what to let go of by its last look at the whole cache, and by the usage that it
+            // estimated before its first look since.
+            if (!request) [instance.looked, instance.listedSince] = [this.letGo ?? 0, instance.listedSince ?? this.letGo ?? 0];
             // The worker reads a listed request's address alone: each entry's is made once.
             return found.map((entry) => (entry.request ??= new Request(entry.url)));
           }),
@@ -487,6 +490,7 @@ export class Browser {
             if (!entry) return false;
             this.checkLettingGo(instance, entry, guarded);
             this.noteLettingGo(instance, entry, guarded);
+            if (instance.worker.name === "the release's worker") (this.releaseLetGo ??= []).push([this.letGo ?? 0, entry.body.length]);
             this.countLetGo(entry);
             storage.caches.get(cacheName)?.delete(entry.url);
             this.noteWritten(entry.url);
@@ -646,7 +650,16 @@ export class Browser {
     if (!builds.some((build) => this.sites[build - 1].files.get(entry.path)?.hash === entry.hash)) return;
     // The worker may have judged the room by the least quota since the last quiet moment.
     const quota = Math.min(this.storage.quota, this.quotaLow ?? Infinity);
-    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name, after: this.letGo });
+    // The release's worker lets files go without the site's turn that today's take for it: what it let go of after
+    // another worker's last look at the cache, and between that worker's estimate of the usage and its first look
+    // after, that worker cannot have known of, and counts as kept still.
+    const after = this.letGo ?? 0;
+    const looked = Math.min(instance.looked ?? after, after);
+    const within = ([at], from = Infinity, to = -Infinity) => at >= from && at < to;
+    const unseen = (this.releaseLetGo ?? [])
+      .filter((going) => within(going, looked, after) || within(going, instance.estimatedAt, instance.listedSince))
+      .reduce((sum, [, size]) => sum + size, 0);
+    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name, after, unseen });
   }
   // How many bytes the workers have let go of, those that the check of need counts or not: the room that a file let go
   // of was needed for is judged without what went after it for other reasons, an older build's files at a takeover.
@@ -662,11 +675,11 @@ export class Browser {
     // room of the journal of its cache's writes.
     const journal = this.engine === "firefox" ? Math.min(2 ** 19, quota / 8) : 0;
     const free = quota - savesShare(quota) - 4 * KiB - journal - this.usage();
-    for (const { entry, quota: then, changes, by, after = 0 } of lettings) {
+    for (const { entry, quota: then, changes, by, after, unseen } of lettings) {
       if (quota > then || changes !== this.changes || this.kept(entry.path, entry.hash)) continue;
-      // What went after it, but for the files that it was let go of with.
-      const later = lettings.filter((other) => (other.after ?? 0) > after).reduce((sum, other) => sum + other.entry.body.length, 0);
-      const since = (this.letGo ?? 0) - after - entry.body.length - later;
+      // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
+      const later = lettings.filter((other) => other.after > after).reduce((sum, other) => sum + other.entry.body.length, 0);
+      const since = (this.letGo ?? 0) - after - entry.body.length - later + unseen;
       if (entry.body.length <= free - since) {
         this.fault(
           "needless",
@@ -809,6 +822,7 @@ export class Browser {
           estimate: () =>
             this.answer(instance, "estimate", () => {
               instance.estimated = this.storage.quota;
+              [instance.estimatedAt, instance.listedSince] = [this.letGo ?? 0, undefined];
               return { usage: this.usage(), quota: this.storage.quota };
             }),
         },

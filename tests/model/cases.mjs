@@ -565,4 +565,22 @@ export const rows = [
       steps.play(),
     ],
   },
+  {
+    check: "served",
+    says: "a page of the release, fetched before any worker, is taken over by build 4 on a first visit along with another window, and each says its build at once: both are written down as of another build, though the cache ends their two writes in either order, and once the worker is stopped neither is served a file of build 4",
+    setup: { released: true },
+    sequence: [
+      ...[steps.start(), steps.update(), steps.update(), steps.update(), steps.play(), steps.quota(28), steps.save()],
+      ...[steps.stop(), steps.playOn()],
+    ],
+  },
+  {
+    check: "needless",
+    says: "the release plays while build 3 waits in place of build 4, and a start without a network at a quota cut to 40 KiB has the release's worker let both builds' files go beside build 3's keeping: what the release let go of between that keeping's estimate and its listing is counted as used still, and the files that build 3 let go for it were needed",
+    setup: { released: true },
+    sequence: [
+      ...[steps.play(), steps.rollBack(), steps.update(), steps.play(), steps.rollBack(), steps.play(), steps.playOn()],
+      ...[steps.network(false), steps.quota(40), steps.start(), steps.wait()],
+    ],
+  },
 ];

@@ -37,7 +37,24 @@ async function notePage(name, pages, page, add = () => pages.add(page)) {
   for (const id of pages.keys()) if (!open.has(id) && !state.unlisted.has(id)) pages.delete(id);
   state.unlisted.add(page);
   add();
-  return keepNote(name, [...pages]);
+  return writePages(name, pages);
+}
+// Two pages written down at once each write the whole note, and the cache may end two writes in either order: the
+// earlier one, which lacks the later page, would be what stays. The write that ends last, where the pages have changed
+// since it began, writes them once more.
+function writePages(name, pages) {
+  const value = [...pages];
+  const writes = state.noteWrites;
+  writes.set(name, (writes.get(name) ?? 0) + 1);
+  const written = keepNote(name, value);
+  void written
+    .catch(() => false)
+    .then(() => {
+      writes.set(name, writes.get(name) - 1);
+      if (!writes.get(name) && JSON.stringify([...pages]) !== JSON.stringify(value)) return writePages(name, pages);
+    })
+    .catch(() => {});
+  return written;
 }
 async function playsOnTheNetwork(page, stamp) {
   // The network has this build's page again: a listing of it that found another build's script there before, as the

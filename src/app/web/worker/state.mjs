@@ -12,6 +12,8 @@ export const state = {
   onKeptBuild: null,
   // The reads of those notes under way, by the note's name, which requests that ask at once share.
   notesRead: new Map(),
+  // How many writes of each of those notes are under way, by name (serving.mjs).
+  noteWrites: new Map(),
   // Pages that this worker wrote down as they started, and that the browser has not listed as its clients yet.
   unlisted: new Set(),
   // Whether a page has asked this worker for a sound yet.
