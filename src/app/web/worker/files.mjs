@@ -36,6 +36,15 @@ export function shareFetch(url, fetching, until = fetching) {
   until.catch(() => {}).then(() => state.fetching.get(url) === shared && state.fetching.delete(url));
   return shared;
 }
+// The body of one of this build's files that the worker holds, or is fetching just then, or nothing.
+export async function bodyAtHand(url) {
+  return state.inHand.get(url) ?? (await state.fetching.get(url));
+}
+// An answer made from that body, or nothing.
+export async function answerAtHand(url) {
+  const body = await bodyAtHand(url);
+  return body ? new Response(body.bytes.slice(0), body.init) : null;
+}
 
 // What a page is answered with when the cache lacks a file. A file fetched and checked against its hash is the answer
 // even when it could not be kept, the quota being full. One that the network could not give as this build has it is
@@ -49,8 +58,7 @@ const ownBuildOnly = {
     const url = bare(request.url);
     if (cachedResponse && program.has(url)) return asBuilt(url, cachedResponse);
     if (cachedResponse) return cachedResponse;
-    const body = state.inHand.get(url) ?? (await state.fetching.get(url));
-    return body ? new Response(body.bytes.slice(0), body.init) : null;
+    return answerAtHand(url);
   },
   // What a page fetches while a keeping is under way, the keeping may take rather than fetch it again. A picture is
   // asked for without CORS, which the browser checks against no hash: it is fetched as a script would be.

@@ -2,7 +2,7 @@
 import site from "site-listing";
 import { plan, roomAt } from "../keeping.mjs";
 import { addressOf, bare, inTurn, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
-import { bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
+import { bodyAtHand, bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
 import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
 import { lookUpKept } from "./packing.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
@@ -20,7 +20,7 @@ async function fetchOne(list, url, use) {
   return inTurnOf(key, async () => {
     // A page's request, or another worker, may have kept it since the cache was listed.
     if (await lookUpKept(cache, key)) return;
-    const body = state.inHand.get(url) ?? (await state.fetching.get(url));
+    const body = await bodyAtHand(url);
     if (body) return use(cache, key, body);
     // A page's request that began before this keeping may be keeping it just then, or leave it in the worker's hand.
     const page = state.pageFetches.get(url);

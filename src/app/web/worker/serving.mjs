@@ -3,7 +3,7 @@
 import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
 import { addressOf, bare, isPage, keyOf, lookUp, openCache, pathOf } from "./cache.mjs";
-import { asHashed, checkedKept, files, keptAsBuilt, ownKeys, program, router, sounds, stampIn } from "./files.mjs";
+import { answerAtHand, asHashed, checkedKept, files, keptAsBuilt, ownKeys, program, router, sounds, stampIn } from "./files.mjs";
 import { asFetched, lookUpKept } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
 import { letOlderGo } from "./lifecycle.mjs";
@@ -98,8 +98,8 @@ async function ofTheNetworkBuild(event, request) {
   const plain = await asChecked(cache, key, kept, program.has(url) && hash);
   if (plain) return plain;
   // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
-  const fetched = key && ownKeys.has(key) ? (state.inHand.get(url) ?? (await state.fetching.get(url))) : null;
-  if (fetched) return new Response(fetched.bytes.slice(0), fetched.init);
+  const fetched = key && ownKeys.has(key) && (await answerAtHand(url));
+  if (fetched) return fetched;
   return network.handle({ event, request });
 }
 // The files of the build whose page says `stamp`, by path, each to its hash, as the listing in that build's worker's
@@ -336,9 +336,8 @@ async function fromKeptBuild(build, request) {
   const plain = await asChecked(cache, key, await lookUpKept(cache, key), programPaths.has(at) && hash);
   if (plain) return plain;
   // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
-  const url = addressOf(at);
-  const fetched = ownKeys.has(key) ? (state.inHand.get(url) ?? (await state.fetching.get(url))) : null;
-  if (fetched) return new Response(fetched.bytes.slice(0), fetched.init);
+  const fetched = ownKeys.has(key) && (await answerAtHand(addressOf(at)));
+  if (fetched) return fetched;
   // Past the browser's own cache, which may hold another build's file.
   const integrity = at === "index.html" ? undefined : `sha256-${hash}`;
   return fetch(new Request(addressOf(at), { integrity, cache: "no-cache" })).catch(() => Response.error());
