@@ -7,9 +7,9 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { hold, lookForUpdate, oggSounds, twoBuilds, withoutRelease } from "../support/builds.mjs";
-import { firefox, killFirefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
+import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
-import { scratchFolder, until } from "../support/waiting.mjs";
+import { killBrowser, scratchFolder, until } from "../support/waiting.mjs";
 
 const skip = withoutFirefox;
 
@@ -431,6 +431,6 @@ for (const [kibibytes, released, killed] of [
       await builds.playsProgramOf(fox, newer ? builds.second : builds.first);
     };
     const quit = (profile) => t.diagnostic(JSON.stringify(storageOf(profile)));
-    await acrossQuits(t, own, prefs, [firstVisit, updated], offline, quit, killed ? killFirefox : quitFirefox);
+    await acrossQuits(t, own, prefs, [firstVisit, updated], offline, quit, killed ? killBrowser : quitFirefox);
   });
 }

@@ -13,7 +13,7 @@ import { intercept, oggSounds, record, savesOfPage } from "../support/builds.mjs
 import { firefox, launchFirefox, openFox, quitFirefox, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { browser, chromiumPath, createCharacter, openPhone, phoneSize, server, site } from "../support/phone.mjs";
 import { continueGame, keptSounds, servedByWorker } from "../support/playing.mjs";
-import { scratchFolder, until } from "../support/waiting.mjs";
+import { killBrowser, scratchFolder, until } from "../support/waiting.mjs";
 import { siteInWebKit, withoutWebKit } from "../support/webkit.mjs";
 
 const talk = (phone) => phone.press(200, 470); // which saves
@@ -38,14 +38,6 @@ const kills = [
   },
   { engine: "Firefox", seconds: 1, launch: (profile) => launchFirefox(undefined, {}, profile), skip: withoutFirefox },
 ];
-// Every process of the browser at once, as a phone ends an app: it was started as a group of its own.
-async function killBrowser(browser) {
-  const killed = browser.process();
-  const gone = new Promise((done) => killed.once("exit", done));
-  process.kill(-killed.pid, "SIGKILL");
-  await gone;
-  await browser.close().catch(() => {});
-}
 for (const { engine, seconds, launch, skip } of kills) {
   test(`${engine} killed ${seconds} s after a save goes on from that save`, { skip }, async (t) => {
     const profile = scratchFolder(t);

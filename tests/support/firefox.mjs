@@ -35,27 +35,6 @@ export async function quitFirefox(browser) {
   await browser.close();
 }
 
-/**
- * Kills `browser` as a power cut or a crash ends it: SIGKILL to Firefox and every process of its own, with no word to
- * it first, and waits for them to be gone.
- */
-export async function killFirefox(browser) {
-  const child = browser.process();
-  let gone = child.exitCode !== null || child.signalCode !== null;
-  child.once("exit", () => (gone = true));
-  // Firefox is started in a process group of its own, which its content processes share.
-  const group = () => {
-    try {
-      return process.kill(-child.pid, 0);
-    } catch {
-      return false;
-    }
-  };
-  if (!gone) process.kill(-child.pid, "SIGKILL");
-  await until("Firefox and its processes gone", () => gone && !group());
-  await browser.close().catch(() => {});
-}
-
 // The storage that Firefox gives all sites together, in KiB, as on a small phone: one site then has 12 MiB.
 export const smallStorage = { "dom.quotaManager.temporaryStorage.fixedLimit": 61440 };
 

@@ -21,6 +21,27 @@ export async function until(what, done, nudge = () => {}, seconds = 60) {
   }
 }
 
+/**
+ * Kills `browser` as a power cut, a crash or a phone ending an app does: SIGKILL to the browser and every process of
+ * its own, with no word to it first, and waits for them to be gone. The browser was started in a process group of its
+ * own, which its other processes share.
+ */
+export async function killBrowser(browser) {
+  const child = browser.process();
+  let gone = child.exitCode !== null || child.signalCode !== null;
+  child.once("exit", () => (gone = true));
+  const group = () => {
+    try {
+      return process.kill(-child.pid, 0);
+    } catch {
+      return false;
+    }
+  };
+  if (!gone) process.kill(-child.pid, "SIGKILL");
+  await until("the browser and its processes gone", () => gone && !group());
+  await browser.close().catch(() => {});
+}
+
 /** A folder that is removed when the test `t` ends, once `before` has ended (a browser that writes in it closed). */
 export function scratchFolder(t, before = () => {}) {
   const folder = mkdtempSync(join(tmpdir(), "orvane-"));
