@@ -589,8 +589,20 @@ export class Browser {
       const kept = [...this.storage.caches.values()].some((cache) => cache.has(url));
       if (!kept && !this.putting.has(url)) continue;
       if (worker.build === active?.build) continue;
-      this.fault("guarded", `${instance.worker.name} let go of the record of build ${worker.build}, which ${does}`);
+      const text = `${instance.worker.name} let go of the record of build ${worker.build}, which ${does}`;
+      // The build that installs may let go of the record of the one that waits, which its install replaces: that
+      // is judged once the install has ended, by whether it did.
+      if (worker === waiting && instance.worker === installing) (instance.worker.replacing ??= []).push({ worker, text });
+      else this.fault("guarded", text);
     }
+  }
+  // The build that waits when an install ends is replaced by it, if it installed: a record of the build that waited,
+  // let go of by that install, is let go of for good reason only then.
+  judgeReplacing(worker, installed) {
+    for (const { worker: waiter, text } of worker.replacing ?? []) {
+      if (!installed || this.registration.waiting !== waiter) this.fault("guarded", `${text}, and the install did not replace it`);
+    }
+    worker.replacing = [];
   }
 
   // A build that took over from the release without its start kept has it kept again once a start with a network has
@@ -678,7 +690,11 @@ export class Browser {
     for (const { entry, quota: then, changes, by, after, unseen } of lettings) {
       if (quota > then || changes !== this.changes || this.kept(entry.path, entry.hash)) continue;
       // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
-      const later = lettings.filter((other) => other.after > after).reduce((sum, other) => sum + other.entry.body.length, 0);
+      // The release's worker lets go of every file that is not its build's, for no need of room: what it let go of
+      // after is counted as gone for other reasons.
+      const later = lettings
+        .filter((other) => other.after > after && other.by !== "the release's worker")
+        .reduce((sum, other) => sum + other.entry.body.length, 0);
       const since = (this.letGo ?? 0) - after - entry.body.length - later + unseen;
       if (entry.body.length <= free - since) {
         this.fault(
@@ -844,6 +860,7 @@ export class Browser {
       setInterval: () => 0,
       clearInterval: () => {},
       queueMicrotask,
+      MessageChannel: this.channelFor(instance),
       console: { log() {}, info() {}, debug() {}, warn() {}, error() {}, groupCollapsed() {}, groupEnd() {} },
       // A digest is worked out off the worker's thread, and answers in an order of its own among the fakes' answers.
       crypto: {
@@ -871,6 +888,29 @@ export class Browser {
     compiled(worker.script, worker.name).runInContext(context);
     worker.instance = instance;
     return instance;
+  }
+
+  // A channel for a worker's question to another: the answer reaches the worker that asked as a message of its own,
+  // unless the browser has stopped it meanwhile.
+  channelFor(instance) {
+    const browser = this;
+    return class {
+      constructor() {
+        const to = { onmessage: null, close() {} };
+        this.port1 = to;
+        this.port2 = {
+          postMessage: (data) =>
+            browser.background(async () => {
+              await browser.answer(null, "message to the worker", () => {});
+              if (!instance.alive) return;
+              browser.detail(() => `${instance.worker.name} was answered ${JSON.stringify(data)}`);
+              to.onmessage?.({ data });
+            }),
+          close() {},
+          start() {},
+        };
+      }
+    };
   }
 
   // The site's locks, shared by its workers: one holder at a time for each name, in the order asked; a worker that is
@@ -913,7 +953,11 @@ export class Browser {
         get state() {
           return worker.state;
         },
-        postMessage: () => {},
+        // A message from one worker to another, as from no window.
+        postMessage: (data, ports = []) => {
+          this.detail(() => `${instance.worker.name} asked ${worker.name} ${JSON.stringify(data)}`);
+          this.post(worker, data, null, ports);
+        },
         addEventListener: () => {},
       };
     const registration = this.registration;
@@ -1025,7 +1069,8 @@ export class Browser {
     const event = new ExtendableEvent("install");
     const instance = this.dispatch(worker, event);
     const installed = await this.lifetime(instance, event);
-    if (this.registration.installing !== worker) return;
+    if (this.registration.installing !== worker) return this.judgeReplacing(worker, false);
+    this.judgeReplacing(worker, installed);
     this.registration.installing = null;
     if (!installed) {
       this.say(`${worker.name} failed to install`);

@@ -11,14 +11,12 @@ import { steps } from "./steps.mjs";
 // the game.
 const noted = "a database that the browser refuses refuses its listing too, and a kill may lose local storage's note";
 
-// Known to fail: a build replaced while it waits leaves its record until the next takeover, and while another build
-// installs or waits, every keeping and every giving of room guards the start that the record names, as it must that of
-// the build that waits: the worker cannot tell the two apart, since the registration names no build. Forgetting such
-// records once an install has ended also forgot that of a build that had taken over and was not yet written down as
-// the one that plays, whose start was then let go. Asking the worker that waits and the one that plays which builds
-// they are tells them apart, but needs a time limit, since the release's worker never answers: past it every record
-// is guarded again, and a save refused meanwhile is given no room from that start either.
-const replaced = "a record of a build replaced while it waited is guarded until the next takeover";
+// Known to fail: a build that waits is asked which build it is by an install that would replace it, since the
+// registration names no build, and its record goes once that install has ended. A worker that is slow to answer
+// (a loaded machine), past the install's end and a few seconds more, is replaced with its record left until the next
+// takeover: every keeping and every giving of room guards the start that the record names, and a save that the quota
+// refuses meanwhile is given no room from it.
+const slowToSay = "a build replaced while it waits, whose worker is slow to say which build it is, leaves its record until the next takeover";
 
 // The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
 // so that each check sees every part's sequences and a fault met in one part hides no other in the rest.
@@ -499,10 +497,20 @@ export const rows = [
   {
     check: "saves",
     says: "a build that waits is replaced by another install of the build that plays, the network having gone back and forth: a save that the quota refuses is given room from the replaced build's start, which no start can play",
-    options: { todo: replaced },
     sequence: [
       ...[steps.update(), steps.play(), steps.rollBack(), steps.start(), steps.wait(), steps.update(), steps.play()],
       ...[steps.rollBack(), steps.quota(20), steps.save(), steps.stop(), steps.network(false)],
+    ],
+  },
+  {
+    check: "saves",
+    says: "Firefox at a quota cut to 28 KiB, and the worker of a build that waits slow to be answered as another install replaces it: a save that the quota refuses is given room from the replaced build's start, which no start can play",
+    options: { todo: slowToSay },
+    setup: { engine: "firefox", refusesLookups: true },
+    sequence: [
+      ...[steps.putUp(2), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+      ...[steps.rollBack(), steps.play(), steps.quota(28), steps.save(), steps.stop(), steps.update(), steps.play()],
+      steps.rollBack(),
     ],
   },
   {

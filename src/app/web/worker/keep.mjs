@@ -3,7 +3,7 @@ import site from "site-listing";
 import { plan, roomAt } from "../keeping.mjs";
 import { addressOf, bare, inTurn, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
 import { bodyAtHand, bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
-import { forget, guardedBuilds, kindKept, writeNote } from "./notes.mjs";
+import { forget, guardedBuilds, isRecord, kindKept, writeNote } from "./notes.mjs";
 import { lookUpKept } from "./packing.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
@@ -108,15 +108,18 @@ async function letGoOf(cache, keys) {
   return gone;
 }
 // Lets go of `keys`, as `letGoOf` does, but beside another worker of the site only in a turn of the site's workers and
-// only where all that `kept` lists is kept still: the two judge the room each on what it listed, and where both found
-// the room below none, each would let files go to give back the same room. Says which went, or null where the cache
-// no longer holds what was listed. Where the browser refuses to list the cache, the files go as asked.
-async function lettingGo(cache, kept, keys) {
+// only where all that `kept` lists is kept still, and no record of a build but those in `records` has been written:
+// the two judge the room each on what it listed, and where both found the room below none, each would let files go
+// to give back the same room; and a build that began to install since writes its record before it keeps anything,
+// whose start files are then guarded. Says which went, or null where the cache no longer holds what was listed. Where
+// the browser refuses to list the cache, the files go as asked.
+async function lettingGo(cache, { kept, records }, keys) {
   if (!keys.length || !besideAnother()) return letGoOf(cache, keys);
   return inSiteTurn(async () => {
     const listing = await cache.keys().catch(() => null);
     const now = listing && new Set(listing.map(({ url }) => url));
     if (now && kept.some(({ key }) => !now.has(key))) return null;
+    if (now && records && [...now].some((url) => isRecord(url) && !records.has(url))) return null;
     return letGoOf(cache, keys);
   });
 }
@@ -173,7 +176,8 @@ async function keptFiles(cache) {
   const listed = listing
     ? listing.map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"))
     : (await Promise.all([...known.keys()].map(async (key) => (await lookUpKept(cache, key)) && key))).filter(Boolean);
-  return { guarded, kept: listed.map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 })) };
+  const records = listing && new Set(listing.map(({ url }) => url).filter(isRecord));
+  return { guarded, records, kept: listed.map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 })) };
 }
 
 // Keeps what the rule of keeping says, and asks it again each time the quota refuses a file, until it has nothing more
@@ -234,7 +238,7 @@ async function keepHeld({ kind, only }, holding) {
     // are not taken: they only held a newer build's install back behind the older worker's keeping.
     const first = async () => ((estimated = await estimate()), keptFiles(cache));
     const listing = round > 0 ? keptFiles(cache) : state.quotaGiven === false ? first() : inSiteTurn(first);
-    const { kept, guarded } = await listing;
+    const { kept, guarded, records } = await listing;
     if (round === 0) judged = state.quotaGiven = estimated.quota !== undefined;
     used = round === 0 ? usedBy(estimated, kept) : used + othersKept(listed, kept, ours);
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
@@ -260,7 +264,7 @@ async function keepHeld({ kind, only }, holding) {
       continue;
     }
     const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
-    const gone = await lettingGo(cache, kept, answer.letGo);
+    const gone = await lettingGo(cache, { kept, records }, answer.letGo);
     // Another worker let files go since the cache was listed: the rule is asked again with what is kept now.
     if (!gone) continue;
     for (const key of gone) {
@@ -337,20 +341,30 @@ export function keepInTurn(options) {
 // Firefox, at the brim of the site's limit, lets a refused delete through when asked again only where no other comes
 // between.
 export const giveRoom = (bytes, floor) => oneAtATime("giving", () => give(bytes, floor));
+//
+// Beside another worker, what goes goes as a keeping's files do (`lettingGo`): where the cache has changed since it was
+// listed, a build that began to install meanwhile among the changes, it is listed again, a few times at most.
 async function give(bytes, floor = 2 ** 16) {
   const cache = await openCache();
   const estimated = await estimate();
-  const { kept: listed, guarded } = await keptFiles(cache);
-  const sizeOf = new Map(listed.map(({ key, size }) => [key, size]));
-  // A program's copy that no start can play goes first, whatever build it is of: a guarded start would keep it.
-  const spoiled = new Set(await forgetSpoiled(cache, [...sizeOf.keys()]));
-  let freed = [...spoiled].reduce((sum, key) => sum + sizeOf.get(key), 0);
-  const kept = listed.filter(({ key }) => !spoiled.has(key));
-  // A start file of this build that is not kept is not fetched here, nor given room.
-  const files = ownFiles(await kindKept()).filter(({ key, start }) => !start || (sizeOf.has(key) && !spoiled.has(key)));
-  const { letGo } = plan({ files, kept, room: freed - Math.max(bytes, floor), guarded });
-  for (const key of await letGoOf(cache, letGo)) freed += sizeOf.get(key);
-  await noteRefusal(limitOnceGiven({ ...estimated, usage: usedBy(estimated, listed) }, freed, bytes));
+  let freed = 0;
+  let usage;
+  for (let tries = 0; tries < 3; tries++) {
+    const { kept: listed, guarded, records } = await keptFiles(cache);
+    usage ??= usedBy(estimated, listed);
+    const sizeOf = new Map(listed.map(({ key, size }) => [key, size]));
+    // A program's copy that no start can play goes first, whatever build it is of: a guarded start would keep it.
+    const spoiled = new Set(await forgetSpoiled(cache, [...sizeOf.keys()]));
+    freed += [...spoiled].reduce((sum, key) => sum + sizeOf.get(key), 0);
+    const kept = listed.filter(({ key }) => !spoiled.has(key));
+    // A start file of this build that is not kept is not fetched here, nor given room.
+    const files = ownFiles(await kindKept()).filter(({ key, start }) => !start || (sizeOf.has(key) && !spoiled.has(key)));
+    const { letGo } = plan({ files, kept, room: freed - Math.max(bytes, floor), guarded });
+    const gone = await lettingGo(cache, { kept, records }, letGo);
+    for (const key of gone ?? []) freed += sizeOf.get(key);
+    if (gone) break;
+  }
+  await noteRefusal(limitOnceGiven({ ...estimated, usage }, freed, bytes));
   await writeRefusal();
   return freed;
 }

@@ -8,6 +8,7 @@ import { giveRoom, keepInTurn, startFitsBeside } from "./keep.mjs";
 import {
   forget,
   forgetOwnRecord,
+  forgetRecordOf,
   forgetRecordsBefore,
   keepEntry,
   keptKindKey,
@@ -47,9 +48,18 @@ import { state } from "./state.mjs";
 // Where the rule of keeping finds, before anything is kept, that the quota cannot hold the start beside that of the
 // build that plays, the install fails at once and writes nothing but that, where it is not written down already: it
 // would keep nothing, and each start's install would otherwise write its record and delete it again.
+//
+// A build that waits is replaced once this one has installed, and no start can play it then: its record would have
+// every keeping and every giving of room guard its start until the next takeover, and a save that the quota refused
+// would be given no room from it. The registration does not say which build a worker is, so the one that waits is
+// asked as the install begins, and its record goes once this build has installed, if it has answered by then or within
+// a few seconds after, and has not begun to take over meanwhile. The release that players have answers no such
+// question, and writes no record.
 export function install(event) {
   state.firstBuild = !self.registration.active;
   let recorded = false;
+  const replacing = self.registration.waiting;
+  const replaced = replacing && !state.firstBuild ? askBuild(replacing) : null;
   const installed = (async () => {
     // A first visit's record is the note of the build that plays, written once it has taken the page over: no other
     // build's keeping runs before that, and a site whose room is little more than a start's has none for two copies.
@@ -72,7 +82,7 @@ export function install(event) {
     // meanwhile has those sounds kept before the install ends.
     const said = state.firstBuild ? "" : await kindKept();
     if (answer.takeOver && said && said !== kind) await keepInTurn({ kind: said }).catch(() => {});
-    if (answer.takeOver) return;
+    if (answer.takeOver) return void (replaced && (await forgetReplaced(replacing, replaced).catch(() => {})));
     if (!answer.beside) throw await noRoomBeside();
     throw new Error("The files that a start needs could not be kept beside those of the build that plays");
   })();
@@ -83,6 +93,28 @@ export function install(event) {
     throw failure;
   });
   event.waitUntil(forgotten);
+}
+// Which build a worker of the scope is, as it says: `said` settles with its answer, or with null once it has not
+// answered within a few seconds of `patience()`. The release that players have never answers.
+function askBuild(worker) {
+  let answered;
+  const said = new Promise((done) => (answered = done));
+  try {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = ({ data }) => answered(typeof data?.isBuild === "string" ? data.isBuild : null);
+    worker.postMessage({ askBuild: true }, [channel.port2]);
+  } catch {
+    answered(null);
+  }
+  return { said, patience: () => (setTimeout(() => answered(null), 3000), said) };
+}
+export const sayOwnBuild = ({ ports }) => ports[0]?.postMessage({ isBuild: site.build });
+// The record of the build that this one replaces as the one that waits, once it has said which it is: it goes while
+// that build still waits, which it does until this install has ended.
+async function forgetReplaced(worker, asked) {
+  const build = await asked.patience();
+  if (!build || build === site.build || worker.state !== "installed") return;
+  await forgetRecordOf(await openCache(), build);
 }
 // In Firefox: whether the build that plays leaves its journal no room, its record being from before the journal's room (it
 // names no stamp), and the quota refused a write in this session as far as room.mjs can tell.

@@ -50,7 +50,7 @@ export const ownRecord = () => ({
 });
 export const playingKey = noteKey("playing");
 const recordKey = (build) => noteKey(`record=${build}`);
-const isRecord = (url) => url.startsWith(noteKey("record="));
+export const isRecord = (url) => url.startsWith(noteKey("record="));
 // Says whether this build's record was kept.
 export const writeOwnRecord = () => keepEntry(recordKey(site.build), Response.json(ownRecord()));
 export const writePlaying = () => keepEntry(playingKey, Response.json(ownRecord()));
@@ -116,6 +116,7 @@ export async function otherRecords(cache, listing = null) {
 // The cache's keys: `listing` where given, or as the cache lists them now, or none where the browser refuses that.
 const listed = async (cache, listing) => listing ?? (await cache.keys().catch(() => []));
 export const forgetOwnRecord = (cache) => forget(cache, recordKey(site.build));
+export const forgetRecordOf = (cache, build) => forget(cache, recordKey(build));
 // At a takeover: the records of builds that no start can play any more go, every other but this one's, unless another
 // build installs or waits. That may be the build before again, written down anew; the records go at the next takeover
 // then. A build may begin to install while the cache is listed, and write its record before the listing is answered:
