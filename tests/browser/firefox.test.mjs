@@ -6,7 +6,7 @@ import { join, relative } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { hold, lookForUpdate, oggSounds, twoBuilds, withoutRelease } from "../support/builds.mjs";
+import { hold, lookForUpdate, oggSounds, recordsKept, twoBuilds, withoutRelease } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
 import { killBrowser, scratchFolder, until } from "../support/waiting.mjs";
@@ -334,6 +334,24 @@ for (const [where, prefs, played, todo] of [
     await acrossAQuit(t, own, prefs, online, offline, (profile) => t.diagnostic(JSON.stringify(storageOf(profile))));
   });
 }
+
+// The worker that installs asks the one that waits which build it is, a message from one worker to another.
+test("in Firefox, a newer build that waits, replaced by another install of the build that plays as the site goes back: the replaced build's record goes as that install ends", { skip }, async (t) => {
+  const builds = twoBuilds(t);
+  const folders = { "/": builds.first.folder };
+  const own = await ownServer(t, folders);
+  const browser = await launchFirefox(t, {}, scratchFolder(t));
+  const start = () => openFox(t, own.address().port, { context: browser.defaultBrowserContext() });
+  const playing = await start();
+  await playing.page.evaluate(() => navigator.serviceWorker.ready);
+  folders["/"] = builds.second.folder;
+  assert.equal(await (await start()).page.evaluate(lookForUpdate), "installed");
+  assert.equal((await playing.page.evaluate(recordsKept)).length, 1, "the waiting build's record");
+  folders["/"] = builds.first.folder;
+  assert.equal(await (await start()).page.evaluate(lookForUpdate), "installed");
+  const records = await playing.page.evaluate(recordsKept);
+  assert.equal(records.length, 1, `records: ${records.join(", ")}`);
+});
 
 // Runs in the page: deletes every cache of the site, as a player who clears the site's cached files does.
 const deleteCaches = async () => Promise.all((await caches.keys()).map((name) => caches.delete(name)));

@@ -18,6 +18,7 @@ import {
   oggSounds,
   record,
   recordShowings,
+  recordsKept,
   savesOfPage,
   servedHash,
   twoBuilds,
@@ -381,6 +382,22 @@ const offlineCases = [
       }
       const last = await game.start();
       assert.equal((await keptBuilds(last)).length, 1);
+    },
+  },
+  {
+    name: "a newer build that waits, replaced by another install of the build that plays as the site goes back: the replaced build's record goes as that install ends, and no longer guards its start",
+    run: async (t, game) => {
+      const playing = await game.start();
+      await playing.page.evaluate(() => navigator.serviceWorker.ready);
+      game.put(game.second);
+      assert.equal(await (await game.start()).page.evaluate(lookForUpdate), "installed");
+      assert.equal((await playing.page.evaluate(recordsKept)).length, 1, "the waiting build's record");
+      game.put(game.first);
+      assert.equal(await (await game.start()).page.evaluate(lookForUpdate), "installed");
+      // The build that plays, installed again, waits with its own record; the second build's has gone.
+      const records = await playing.page.evaluate(recordsKept);
+      assert.equal(records.length, 1, `records: ${records.join(", ")}`);
+      assert.equal(await playing.page.evaluate(() => navigator.serviceWorker.controller?.state), "activated");
     },
   },
   {

@@ -192,6 +192,15 @@ export async function lookForUpdate() {
   return worker.state;
 }
 
+// Runs in the page: the records of builds that the site's caches hold, by their keys.
+export async function recordsKept() {
+  const records = [];
+  for (const name of await caches.keys()) {
+    for (const { url } of await (await caches.open(name)).keys()) if (url.includes("service-worker.js?record=")) records.push(url);
+  }
+  return records;
+}
+
 // Runs in the page: writes down, for the tab, whether each showing of a page came from the back-forward cache.
 export function recordShowings() {
   addEventListener("pageshow", (event) => {
