@@ -82,7 +82,10 @@ export function install(event) {
     // meanwhile has those sounds kept before the install ends.
     const said = state.firstBuild ? "" : await kindKept();
     if (answer.takeOver && said && said !== kind) await keepInTurn({ kind: said }).catch(() => {});
-    if (answer.takeOver) return void (replaced && (await forgetReplaced(replacing, replaced).catch(() => {})));
+    if (answer.takeOver) {
+      if (replaced) await forgetReplaced(replacing, replaced).catch(() => {});
+      return;
+    }
     if (!answer.beside) throw await noRoomBeside();
     throw new Error("The files that a start needs could not be kept beside those of the build that plays");
   })();
