@@ -503,6 +503,15 @@ export const rows = [
     ],
   },
   {
+    check: "installed",
+    says: "a first visit's install fails as the network's build changes, after it kept the program that the next build shares, and the browser quit while writing it: the next build's first visit lets go of the cut copy and keeps it again before it takes over",
+    sequence: [
+      ...[steps.update(), steps.quit(), steps.start(), steps.network(true), steps.quota(1024), steps.putUp(3)],
+      ...[steps.spoil("orvane.wasm", "cut"), steps.quit(), steps.network(true), steps.wait(), steps.spoil("orvane.wasm", "cut")],
+      ...[steps.start(), steps.start(), steps.start()],
+    ],
+  },
+  {
     check: "saves",
     says: "Firefox at a quota cut to 28 KiB, and the worker of a build that waits slow to be answered as another install replaces it: a save that the quota refuses is given room from the replaced build's start, which no start can play",
     options: { todo: slowToSay },

@@ -156,8 +156,10 @@ export const episodes = {
   killedInstalling: () =>
     together(steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()),
   // the browser quit as it wrote the program, which it left cut short, and the player opens three windows of the game
-  // at once: each start finds the cut copy, and one lets it go while the others still look at it.
-  quitWriting: (path) => together(steps.spoil(path, "cut"), steps.start(), steps.start(), steps.start()),
+  // at once with a network: each start finds the cut copy, and one lets it go while the others still look at it, as
+  // the keeping fetches and keeps it again.
+  quitWriting: (path) =>
+    together(steps.quit(), steps.network(true), steps.quota(1024), steps.wait(), steps.spoil(path, "cut"), steps.start(), steps.start(), steps.start()),
 };
 
 export const quotas = [1024, 64, 40, 28, 20];

@@ -111,8 +111,8 @@ async function letGoOf(cache, keys) {
 // only where all that `kept` lists is kept still, and no record of a build but those in `records` has been written:
 // the two judge the room each on what it listed, and where both found the room below none, each would let files go
 // to give back the same room; and a build that began to install since writes its record before it keeps anything,
-// whose start files are then guarded. Says which went, or null where the cache no longer holds what was listed. Where
-// the browser refuses to list the cache, the files go as asked.
+// whose start files are then guarded. Says which went, or null where the cache no longer holds what was listed, or a
+// build was written down meanwhile.
 async function lettingGo(cache, { kept, records }, keys) {
   if (!keys.length || !besideAnother()) return letGoOf(cache, keys);
   return inSiteTurn(async () => {
@@ -120,6 +120,10 @@ async function lettingGo(cache, { kept, records }, keys) {
     const now = listing && new Set(listing.map(({ url }) => url));
     if (now && kept.some(({ key }) => !now.has(key))) return null;
     if (now && records && [...now].some((url) => isRecord(url) && !records.has(url))) return null;
+    // Where the browser refuses the listing, the records are read among the worker's notes: nothing goes that a build
+    // that a start may play now needs to start.
+    const starts = new Set((await guardedBuilds(cache, listing)).flat().filter(({ start }) => start).map(({ key }) => key));
+    if (keys.some((key) => starts.has(key))) return null;
     return letGoOf(cache, keys);
   });
 }

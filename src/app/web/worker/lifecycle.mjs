@@ -72,9 +72,10 @@ export function install(event) {
     // Should the quota refuse this note, a start that finds no build written down as the one that plays still knows.
     await writeNote("first", state.firstBuild && site.build);
     await adoptOlderFiles().catch(() => {});
-    // A copy of this build's program that an update's install before it kept, and a browser quit while it wrote it
-    // cut short, is let go of: the keeping would take it for kept, and this build take over without its start.
-    if (!state.firstBuild) await forgetSpoiled(await openCache(), [...ownKeys]).catch(() => {});
+    // A copy of this build's program that an install before it kept, and a browser quit while it wrote it cut short,
+    // is let go of: the keeping would take it for kept, and this build take over without its start. A first visit
+    // meets one too, where an earlier first visit of a build with the same program failed to install.
+    await forgetSpoiled(await openCache(), [...ownKeys]).catch(() => {});
     const only = state.firstBuild ? new Set(ownFiles("").filter(({ start }) => start).map(({ key }) => key)) : undefined;
     const kind = state.firstBuild ? "" : await kindKept();
     const answer = await keepInTurn({ kind, only });
