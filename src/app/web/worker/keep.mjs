@@ -120,8 +120,8 @@ async function lettingGo(cache, { kept, records }, keys) {
     const now = listing && new Set(listing.map(({ url }) => url));
     if (now && kept.some(({ key }) => !now.has(key))) return null;
     if (now && records && [...now].some((url) => isRecord(url) && !records.has(url))) return null;
-    // Where the browser refuses the listing, the records are read among the worker's notes: nothing goes that a build
-    // that a start may play now needs to start.
+    // Nor anything that a build that a start may play now needs to start: a build that installs again writes its
+    // record anew under the same key, and where the browser refuses the listing the records are read among the notes.
     const starts = new Set((await guardedBuilds(cache, listing)).flat().filter(({ start }) => start).map(({ key }) => key));
     if (keys.some((key) => starts.has(key))) return null;
     return letGoOf(cache, keys);
@@ -357,8 +357,9 @@ async function give(bytes, floor = 2 ** 16) {
     const { kept: listed, guarded, records } = await keptFiles(cache);
     usage ??= usedBy(estimated, listed);
     const sizeOf = new Map(listed.map(({ key, size }) => [key, size]));
-    // A program's copy that no start can play goes first, whatever build it is of: a guarded start would keep it.
-    const spoiled = new Set(await forgetSpoiled(cache, [...sizeOf.keys()]));
+    // A program's copy that no start can play goes first, whatever build it is of: a guarded start would keep it. What
+    // the first try checked is not checked again.
+    const spoiled = new Set(tries === 0 ? await forgetSpoiled(cache, [...sizeOf.keys()]) : []);
     freed += [...spoiled].reduce((sum, key) => sum + sizeOf.get(key), 0);
     const kept = listed.filter(({ key }) => !spoiled.has(key));
     // A start file of this build that is not kept is not fetched here, nor given room.

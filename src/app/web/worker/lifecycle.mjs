@@ -98,8 +98,8 @@ export function install(event) {
   });
   event.waitUntil(forgotten);
 }
-// Which build a worker of the scope is, as it says: `said` settles with its answer, or with null once it has not
-// answered within a few seconds of `patience()`. The release that players have never answers.
+// Which build a worker of the scope is, as it says: the function returned settles with its answer, or with null once
+// it has not answered within a few seconds of the call. The release that players have never answers.
 function askBuild(worker) {
   let answered;
   const said = new Promise((done) => (answered = done));
@@ -110,13 +110,13 @@ function askBuild(worker) {
   } catch {
     answered(null);
   }
-  return { said, patience: () => (setTimeout(() => answered(null), 3000), said) };
+  return () => (setTimeout(() => answered(null), 3000), said);
 }
 export const sayOwnBuild = ({ ports }) => ports[0]?.postMessage({ isBuild: site.build });
 // The record of the build that this one replaces as the one that waits, once it has said which it is: it goes while
 // that build still waits, which it does until this install has ended.
-async function forgetReplaced(worker, asked) {
-  const build = await asked.patience();
+async function forgetReplaced(worker, answer) {
+  const build = await answer();
   if (!build || build === site.build || worker.state !== "installed") return;
   await forgetRecordOf(await openCache(), build);
 }
