@@ -11,13 +11,6 @@ import { steps } from "./steps.mjs";
 // the game.
 const noted = "a database that the browser refuses refuses its listing too, and a kill may lose local storage's note";
 
-// Known to fail: a build that waits is asked which build it is by an install that would replace it, since the
-// registration names no build, and its record goes once that install has ended. A worker that is slow to answer
-// (a loaded machine), past the install's end and a few seconds more, is replaced with its record left until the next
-// takeover: every keeping and every giving of room guards the start that the record names, and a save that the quota
-// refuses meanwhile is given no room from it.
-const slowToSay = "a build replaced while it waits, whose worker is slow to say which build it is, leaves its record until the next takeover";
-
 // The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
 // so that each check sees every part's sequences and a fault met in one part hides no other in the rest.
 export const checks = [
@@ -513,8 +506,7 @@ export const rows = [
   },
   {
     check: "saves",
-    says: "Firefox at a quota cut to 28 KiB, and the worker of a build that waits slow to be answered as another install replaces it: a save that the quota refuses is given room from the replaced build's start, which no start can play",
-    options: { todo: slowToSay },
+    says: "Firefox at a quota cut to 28 KiB, which refuses to list the cache, and a build that waits is replaced by another install of the build that plays: a save that the quota refuses is given room from the files that the replaced build left, found by their note",
     setup: { engine: "firefox", refusesLookups: true },
     sequence: [
       ...[steps.putUp(2), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],

@@ -3,7 +3,7 @@ import site from "site-listing";
 import { plan, roomAt } from "../keeping.mjs";
 import { addressOf, bare, inTurn, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
 import { bodyAtHand, bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
-import { forget, guardedBuilds, isRecord, kindKept, writeNote } from "./notes.mjs";
+import { filesLeft, forget, guardedBuilds, isRecord, kindKept, writeNote } from "./notes.mjs";
 import { lookUpKept } from "./packing.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
@@ -172,11 +172,13 @@ const besideAnother = () => {
 // meanwhile, and a build writes its record before it keeps any, so that each file that the listing names of a build's
 // is known as its.
 // Where the browser refuses the listing (Firefox may, at the site's limit), each file that this build or a guarded one
-// names is looked up instead: a file of no build is then not found, but room can still be given from the rest.
+// names is looked up instead, and each that a replaced build left: any other file of no build is then not found, but
+// room can still be given from the rest.
 async function keptFiles(cache) {
   const listing = await cache.keys().catch(() => null);
   const guarded = await guardedBuilds(cache, listing);
-  const known = new Map([...guarded.flat(), ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
+  const left = listing ? [] : await filesLeft(cache);
+  const known = new Map([...left, ...guarded.flat(), ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
   const listed = listing
     ? listing.map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"))
     : (await Promise.all([...known.keys()].map(async (key) => (await lookUpKept(cache, key)) && key))).filter(Boolean);

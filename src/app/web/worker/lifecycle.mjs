@@ -8,7 +8,7 @@ import { giveRoom, keepInTurn, startFitsBeside } from "./keep.mjs";
 import {
   forget,
   forgetOwnRecord,
-  forgetRecordOf,
+  forgetReplacedRecord,
   forgetRecordsBefore,
   keepEntry,
   keptKindKey,
@@ -118,7 +118,7 @@ export const sayOwnBuild = ({ ports }) => ports[0]?.postMessage({ isBuild: site.
 async function forgetReplaced(worker, answer) {
   const build = await answer();
   if (!build || build === site.build || worker.state !== "installed") return;
-  await forgetRecordOf(await openCache(), build);
+  await forgetReplacedRecord(await openCache(), build);
 }
 // In Firefox: whether the build that plays leaves its journal no room, its record being from before the journal's room (it
 // names no stamp), and the quota refused a write in this session as far as room.mjs can tell.

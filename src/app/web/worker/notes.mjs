@@ -116,14 +116,33 @@ export async function otherRecords(cache, listing = null) {
 // The cache's keys: `listing` where given, or as the cache lists them now, or none where the browser refuses that.
 const listed = async (cache, listing) => listing ?? (await cache.keys().catch(() => []));
 export const forgetOwnRecord = (cache) => forget(cache, recordKey(site.build));
-export const forgetRecordOf = (cache, build) => forget(cache, recordKey(build));
-// At a takeover: the records of builds that no start can play any more go, every other but this one's, unless another
-// build installs or waits. That may be the build before again, written down anew; the records go at the next takeover
-// then. A build may begin to install while the cache is listed, and write its record before the listing is answered:
+// A build that another install replaced while it waited plays no start, and its record goes. Its files stay kept, as
+// files of no build, the first that the rule of keeping lets go; but where the browser refuses the listing (Firefox
+// may, at the brim of the site's limit), a file of no build cannot be found, and a refused save would be given no room
+// from them. So what the record named is noted under a key of its own first, which guards nothing: the files that a
+// build left.
+const leftKey = (build) => noteKey(`left=${build}`);
+const isLeft = (url) => url.startsWith(noteKey("left="));
+export async function forgetReplacedRecord(cache, build) {
+  const record = await readRecord(cache, recordKey(build));
+  if (record?.files) await keepEntry(leftKey(build), Response.json({ build, left: record.files }));
+  return forget(cache, recordKey(build));
+}
+// The files that replaced builds left, as the rule of keeping has them: none is a start's now.
+export async function filesLeft(cache) {
+  const notes = await cache.matchAll(noteKey(""), { ignoreSearch: true }).catch(() => []);
+  const read = await Promise.all(notes.map((note) => note.json().catch(() => null)));
+  return read
+    .filter((note) => Array.isArray(note?.left))
+    .flatMap((note) => note.left.map(([path, hash, size]) => ({ key: keyOf(path, hash), size, start: false })));
+}
+// At a takeover: the records of builds that no start can play any more go, every other but this one's, and the notes
+// of what replaced builds left, unless another build installs or waits. That may be the build before again, written
+// down anew; the records go at the next takeover then. A build may begin to install while the cache is listed, and write its record before the listing is answered:
 // that is asked again once it is. Says whether all of them went.
 export async function forgetRecordsBefore(cache) {
   const others = () => self.registration.installing || self.registration.waiting;
-  const listed = others() ? [] : (await cache.keys()).map(({ url }) => url).filter(isRecord);
+  const listed = others() ? [] : (await cache.keys()).map(({ url }) => url).filter((url) => isRecord(url) || isLeft(url));
   const keys = others() ? [] : listed;
   const gone = await Promise.all(keys.filter((key) => key !== recordKey(site.build)).map((key) => forget(cache, key)));
   return gone.every(Boolean);
