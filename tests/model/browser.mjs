@@ -11,7 +11,7 @@
 import { createHash, webcrypto } from "node:crypto";
 import vm from "node:vm";
 import { gunzipSync, gzipSync } from "node:zlib";
-import { databaseBytes, openPage, pageStorage } from "./page.mjs";
+import { channel, databaseBytes, openPage, pageStorage } from "./page.mjs";
 
 const scope = "https://orvane.test/game/";
 const KiB = 1024;
@@ -893,24 +893,14 @@ export class Browser {
   // A channel for a worker's question to another: the answer reaches the worker that asked as a message of its own,
   // unless the browser has stopped it meanwhile.
   channelFor(instance) {
-    const browser = this;
-    return class {
-      constructor() {
-        const to = { onmessage: null, close() {} };
-        this.port1 = to;
-        this.port2 = {
-          postMessage: (data) =>
-            browser.background(async () => {
-              await browser.answer(null, "message to the worker", () => {});
-              if (!instance.alive) return;
-              browser.detail(() => `${instance.worker.name} was answered ${JSON.stringify(data)}`);
-              to.onmessage?.({ data });
-            }),
-          close() {},
-          start() {},
-        };
-      }
-    };
+    return channel((data, reach) =>
+      this.background(async () => {
+        await this.answer(null, "message to the worker", () => {});
+        if (!instance.alive) return;
+        this.detail(() => `${instance.worker.name} was answered ${JSON.stringify(data)}`);
+        reach();
+      }),
+    );
   }
 
   // The site's locks, shared by its workers: one holder at a time for each name, in the order asked; a worker that is

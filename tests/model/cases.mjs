@@ -1,6 +1,6 @@
 // What the model holds the worker to: each check over random sequences of a player's steps, and each sequence that
 // fast-check found and shrank, as a row of its own.
-import { steps } from "./steps.mjs";
+import { episodes, steps } from "./steps.mjs";
 
 // Known to fail: the note that a copy's saves are in the database is kept in local storage, which the browser writes
 // to the disk up to a minute late, so a kill soon after the first save there may lose it. The note is also an empty
@@ -502,6 +502,25 @@ export const rows = [
       ...[steps.update(), steps.quit(), steps.start(), steps.network(true), steps.quota(1024), steps.putUp(3)],
       ...[steps.spoil("orvane.wasm", "cut"), steps.quit(), steps.network(true), steps.wait(), steps.spoil("orvane.wasm", "cut")],
       ...[steps.start(), steps.start(), steps.start()],
+    ],
+  },
+  {
+    check: "guarded",
+    says: "a save that the quota refused asks for room as a build installs again whose start a killed install of it kept: the giving of room lists the cache, and the install writes its record only once the giving has let its files go, or before it lists again, so that what goes is no start of that build",
+    sequence: [
+      ...[steps.close(0), episodes.killedInstalling(), steps.update(), steps.spoil("orvane.wasm", "cut")],
+      ...[episodes.killedInstalling(), steps.play(), steps.quota(28), steps.save(), steps.stop(), steps.quota(1024)],
+      episodes.killedInstalling(),
+    ],
+  },
+  {
+    check: "refetch",
+    says: "three windows start at once on the network's build, which the build that plays passes to the network while that build installs: a file that the install is keeping as a page asks for it is answered from the cache once kept, not fetched a second time",
+    setup: { quota: 28 * 1024 },
+    sequence: [
+      ...[steps.update(), steps.playOn(), steps.rollBack(), steps.update(), steps.start(), steps.update(), steps.update()],
+      ...[steps.play(), steps.refuse(), steps.refuse(), steps.spoil("orvane.wasm", "cut"), steps.kill(), steps.update()],
+      episodes.quitWriting("orvane.wasm"),
     ],
   },
   {

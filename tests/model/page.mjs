@@ -29,6 +29,17 @@ export function pageStorage(oldGame) {
   };
 }
 
+// A channel for an answer: what is posted to its second port reaches the first's `onmessage` once `deliver`, given the
+// message and a function that hands it over, has it arrive.
+export const channel = (deliver) =>
+  class {
+    constructor() {
+      const to = { onmessage: null, close() {} };
+      this.port1 = to;
+      this.port2 = { postMessage: (data) => deliver(data, () => to.onmessage?.({ data })), close() {}, start() {} };
+    }
+  };
+
 export const databaseBytes = (files) => [...files].reduce((sum, [key, value]) => sum + key.length + value.length, 0);
 
 // A page's saves: `browser` the fake browser, whose `answer` gives each answer in the order chosen and never once the
@@ -68,22 +79,13 @@ export function openPage(browser, scope) {
     localStorage: localStorageOf(browser, page),
     indexedDB: indexedDBOf(browser, page),
     IDBKeyRange: { bound: (lower, upper) => ({ lower, upper }) },
-    MessageChannel: class {
-      constructor() {
-        this.port1 = { onmessage: null, close() {} };
-        const to = this.port1;
-        // The worker's answer reaches the page as a message of its own.
-        this.port2 = {
-          postMessage: (data) =>
-            page.later("message to the page", () => {
-              browser.say(`the worker answered the saves' call for room with ${JSON.stringify(data)}`);
-              to.onmessage?.({ data });
-            }),
-          close() {},
-          start() {},
-        };
-      }
-    },
+    // The worker's answer reaches the page as a message of its own.
+    MessageChannel: channel((data, reach) =>
+      page.later("message to the page", () => {
+        browser.say(`the worker answered the saves' call for room with ${JSON.stringify(data)}`);
+        reach();
+      }),
+    ),
     navigator: {
       serviceWorker: {
         getRegistration: () =>

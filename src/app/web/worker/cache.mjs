@@ -14,9 +14,12 @@ export const openCache = () => caches.open(cacheName);
 export const isPage = (url) => [scope, addressOf("index.html")].includes(url);
 
 // Work done in a turn of one of the site's locks, which every worker of the site shares (where the browser has them):
-// `orvane keep KEY` is the turn of the file kept under KEY, in which a worker keeps it, or lets a copy of it go.
+// `orvane keep KEY` is the turn of the file kept under KEY, in which a worker keeps it, or lets a copy of it go;
+// `orvane room` the site's turn, in which a worker judges the room and keeps a file in it, lets files go beside another
+// worker, or writes its build's record.
 export const inTurn = (name, work) => (navigator.locks?.request ? navigator.locks.request(name, work) : work());
 export const inTurnOf = (key, work) => inTurn(`orvane keep ${key}`, work);
+export const inSiteTurn = (work) => inTurn("orvane room", work);
 
 // One of the worker's own entries in the cache, or nothing where the browser refuses to look: Firefox, at the site's
 // storage limit, may refuse even that, and what the worker knows is then as on a first visit, but no start fails.

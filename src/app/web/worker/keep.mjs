@@ -1,7 +1,7 @@
 // The keeping: fetches this build's files and keeps them, as the rule of keeping says, within the room.
 import site from "site-listing";
 import { plan, roomAt } from "../keeping.mjs";
-import { addressOf, bare, inTurn, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
+import { addressOf, bare, inSiteTurn, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
 import { bodyAtHand, bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
 import { filesLeft, forget, guardedBuilds, isRecord, kindKept, writeNote } from "./notes.mjs";
 import { lookUpKept } from "./packing.mjs";
@@ -96,7 +96,6 @@ const keepOne = (list, url, fits) =>
           await put(cache, key, url, body);
         }),
   );
-const inSiteTurn = (work) => inTurn("orvane room", work);
 class RoomTaken extends Error {}
 // Lets go of `keys`; says which went. Firefox, at the brim of the site's limit, refuses a delete and lets the same
 // asked again through, but may refuse that too where another worker's delete came between: those left are asked once
@@ -110,8 +109,8 @@ async function letGoOf(cache, keys) {
 // Lets go of `keys`, as `letGoOf` does, but beside another worker of the site only in a turn of the site's workers and
 // only where all that `kept` lists is kept still, and no record of a build but those in `records` has been written:
 // the two judge the room each on what it listed, and where both found the room below none, each would let files go
-// to give back the same room; and a build that began to install since writes its record before it keeps anything,
-// whose start files are then guarded. Says which went, or null where the cache no longer holds what was listed, or a
+// to give back the same room; and a build that began to install since writes its record, in the same turn, before it
+// keeps anything, whose start files are then guarded. Says which went, or null where the cache no longer holds what was listed, or a
 // build was written down meanwhile.
 async function lettingGo(cache, { kept, records }, keys) {
   if (!keys.length || !besideAnother()) return letGoOf(cache, keys);

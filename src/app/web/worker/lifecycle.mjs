@@ -1,6 +1,6 @@
 // The worker's lifecycle: its install, its activation, the page's messages, and the letting go of the build before.
 import site from "site-listing";
-import { keyOf, lookUp, openCache } from "./cache.mjs";
+import { inSiteTurn, keyOf, lookUp, openCache } from "./cache.mjs";
 import { adoptOlderFiles, olderCaches } from "./adopting.mjs";
 import { files, forgetSpoiled, keptAsBuilt, ownFiles, ownKeys, program, sounds } from "./files.mjs";
 import { lookUpKept } from "./packing.mjs";
@@ -66,7 +66,9 @@ export function install(event) {
     if (!state.firstBuild) {
       if (journals && (await besideJournalless())) throw new Error("The quota refused a write in this session, beside a build that leaves no room to spare");
       if (!(await startFitsBeside(await kindKept()))) throw await noRoomBeside();
-      recorded = await writeOwnRecord();
+      // In the site's turn: a letting go beside this install that listed the cache before the record was written
+      // would not know to guard this build's start.
+      recorded = await inSiteTurn(writeOwnRecord);
       if (!recorded) throw new Error("The record of this build's files could not be kept");
     }
     // Should the quota refuse this note, a start that finds no build written down as the one that plays still knows.

@@ -2,7 +2,7 @@
 // build whole, and nothing of this build for a page of another.
 import { NetworkOnly } from "workbox-strategies";
 import site from "site-listing";
-import { addressOf, bare, isPage, keyOf, lookUp, openCache, pathOf } from "./cache.mjs";
+import { addressOf, bare, inTurnOf, isPage, keyOf, lookUp, openCache, pathOf } from "./cache.mjs";
 import { answerAtHand, asHashed, checkedKept, files, keptAsBuilt, ownKeys, program, router, sounds, stampIn } from "./files.mjs";
 import { asFetched, lookUpKept } from "./packing.mjs";
 import { keepInTurn, keepNote } from "./keep.mjs";
@@ -100,7 +100,11 @@ async function ofTheNetworkBuild(event, request) {
   // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
   const fetched = key && ownKeys.has(key) && (await answerAtHand(url));
   if (fetched) return fetched;
-  return network.handle({ event, request });
+  // Another worker may be keeping it just then, that build's own as it installs, in the file's turn: once that is
+  // over, it is answered from the cache rather than fetched a second time.
+  const keptSince = key && !kept && (await inTurnOf(key, () => lookUpKept(cache, key)));
+  const since = keptSince && (await asChecked(cache, key, keptSince, program.has(url) && hash));
+  return since || network.handle({ event, request });
 }
 // The files of the build whose page says `stamp`, by path, each to its hash, as the listing in that build's worker's
 // script on the network has them; nothing where the network has another build's script by now, or none. The listing
