@@ -524,6 +524,15 @@ export const rows = [
     ],
   },
   {
+    check: "needless",
+    says: "Firefox at a quota cut to 20 KiB, and a start without a network has the build that waits take over: it lets the build before go beside its keeping, which estimated the usage before and listed the cache after, or listed it before and lets go after: the keeping lets nothing go for the room that was given meanwhile",
+    setup: { engine: "firefox", packs: true },
+    sequence: [
+      ...[steps.update(), episodes.killedInstalling(), steps.update(), steps.quit(), steps.start(), steps.quota(20)],
+      ...[steps.save(), steps.stop(), steps.network(false), steps.update(), steps.play()],
+    ],
+  },
+  {
     check: "saves",
     says: "Firefox at a quota cut to 28 KiB, which refuses to list the cache, and a build that waits is replaced by another install of the build that plays: a save that the quota refuses is given room from the files that the replaced build left, found by their note",
     setup: { engine: "firefox", refusesLookups: true },

@@ -106,14 +106,15 @@ async function letGoOf(cache, keys) {
   for (const key of keys) if (!gone.includes(key) && (await forget(cache, key))) gone.push(key);
   return gone;
 }
-// Lets go of `keys`, as `letGoOf` does, but beside another worker of the site only in a turn of the site's workers and
-// only where all that `kept` lists is kept still, and no record of a build but those in `records` has been written:
-// the two judge the room each on what it listed, and where both found the room below none, each would let files go
-// to give back the same room; and a build that began to install since writes its record, in the same turn, before it
-// keeps anything, whose start files are then guarded. Says which went, or null where the cache no longer holds what was listed, or a
-// build was written down meanwhile.
+// Lets go of `keys`, as `letGoOf` does, but only in a turn of the site's workers, and only where all that `kept` lists
+// is kept still and no record of a build but those in `records` has been written. Beside another worker, the two judge
+// the room each on what it listed, and where both found the room below none, each would let files go to give back the
+// same room; a build that began to install since writes its record, in the same turn, before it keeps anything, whose
+// start files are then guarded. And this worker, once it has taken over, lets the build before go beside its keeping,
+// which would otherwise let files go for room that has been given meanwhile. Says which went, or null where the cache
+// no longer holds what was listed, or a build was written down meanwhile.
 async function lettingGo(cache, { kept, records }, keys) {
-  if (!keys.length || !besideAnother()) return letGoOf(cache, keys);
+  if (!keys.length) return [];
   return inSiteTurn(async () => {
     const listing = await cache.keys().catch(() => null);
     const now = listing && new Set(listing.map(({ url }) => url));

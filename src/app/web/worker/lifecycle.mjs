@@ -230,10 +230,14 @@ export function letOlderGo() {
     const older = before.files
       .map(([path, hash]) => keyOf(path, hash))
       .filter((key) => !ownKeys.has(key) && !named.has(key));
-    for (const key of [...older, newerKey]) {
-      installs();
-      await forget(cache, key);
-    }
+    // In the site's turn, in which a keeping estimates the usage and lists the cache: one that estimated before these
+    // went and listed after would let files go for room that they gave.
+    await inSiteTurn(async () => {
+      for (const key of [...older, newerKey]) {
+        installs();
+        await forget(cache, key);
+      }
+    });
     installs();
     for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
     await forgetRecordsBefore(cache).catch(() => {});
