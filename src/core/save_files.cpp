@@ -122,11 +122,16 @@ void load_state(Game& game) {
   // CONTINUE is offered only where it can go on with the game: never for a character file that is missing or damaged.
   const SaveFile character = character_file(state);
   // The two files are one game. Without the game-over file's word, the character file may hold a game in progress,
-  // and a NEW game must not write over it: it is left where that one cannot be read, and kept aside with a damaged one.
+  // and a NEW game must not write over it: it is left where that one cannot be read, and kept aside with a damaged one,
+  // or where that one is missing and the character file is whole. A first save cut short between the two files, by a
+  // kill or a full disk, leaves that.
   if (game.storage.left(over.name)) {
     game.storage.leave_with(character.name, over.name);
   } else if (game.storage.kept_aside(over.name)) {
-    game.storage.keep_aside_with(character.name, over.name);
+    game.storage.keep_aside_with(character.name, over.name, "damaged");
+  } else if (game.storage.missing(over.name) &&
+             game.storage.read_whole(character.name, character.section, number_keys(character))) {
+    game.storage.keep_aside_with(character.name, over.name, "missing");
   }
   if (state.player_dead != Life::in_progress) {
     // Told on the title: a file that is there but cannot be read is no missing one, for a NEW game to write over.

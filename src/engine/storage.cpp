@@ -68,7 +68,12 @@ void Storage::leave_with(std::string_view file, std::string_view cause) {
   left_.emplace(std::string(file), Leaving{.why = Left::with_other, .because_of = std::string(cause)});
 }
 
-void Storage::keep_aside_with(std::string_view file, std::string_view damaged) {
+bool Storage::missing(std::string_view file) {
+  const FileRead read = files_.read(file);
+  return read.unreadable.empty() && !read.content;
+}
+
+void Storage::keep_aside_with(std::string_view file, std::string_view other, std::string_view how) {
   if (left_.contains(file) || held_elsewhere()) return;
   const FileRead read = files_.read(file);
   if (!read.unreadable.empty()) {
@@ -78,12 +83,12 @@ void Storage::keep_aside_with(std::string_view file, std::string_view damaged) {
   if (!read.content) return;
   const std::string name(file);
   if (const std::optional<std::string> aside = files_.keep_aside(file)) {
-    std::fprintf(stderr, "orvane: %s goes with the damaged %s; it is kept as %s\n", name.c_str(),
-                 std::string(damaged).c_str(), aside->c_str());
+    std::fprintf(stderr, "orvane: %s goes with the %s %s; it is kept as %s\n", name.c_str(), std::string(how).c_str(),
+                 std::string(other).c_str(), aside->c_str());
     news_.push_back({.news = StorageNews::kept_with, .file = name, .kept_as = *aside});
   } else {
-    std::fprintf(stderr, "orvane: %s goes with the damaged %s, and cannot be moved aside; it is left as it is\n",
-                 name.c_str(), std::string(damaged).c_str());
+    std::fprintf(stderr, "orvane: %s goes with the %s %s, and cannot be moved aside; it is left as it is\n",
+                 name.c_str(), std::string(how).c_str(), std::string(other).c_str());
     left_.emplace(name, Leaving{.why = Left::damaged});
   }
 }

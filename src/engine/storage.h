@@ -59,9 +59,11 @@ class Storage {
   // Leaves the file as it is for as long as `cause` is left, as the two make one game: a NEW game that wrote one half
   // would leave the other telling of a game that is not there.
   void leave_with(std::string_view file, std::string_view cause);
-  // Keeps the file aside beside `damaged`, which was kept aside and went with it, so that a NEW game writes over no
-  // half of a game; where it cannot be moved, it is left as it is.
-  void keep_aside_with(std::string_view file, std::string_view damaged);
+  // Keeps the file aside beside `other`, which went with it and was kept aside as damaged, or is missing (`how` says
+  // which), so that a NEW game writes over no half of a game; where it cannot be moved, it is left as it is.
+  void keep_aside_with(std::string_view file, std::string_view other, std::string_view how);
+  // Whether the file is not there at all: one that cannot be read is there.
+  bool missing(std::string_view file);
   // Reads again each file that could not be read, and lifts what was left for it where it can be read now (or is
   // gone). Whether it lifted any.
   bool look_again();

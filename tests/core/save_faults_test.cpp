@@ -246,37 +246,38 @@ TEST(SaveFaults, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
 }
 
 // Without its word, the character file may hold a game in progress: a NEW game writes over none of it.
+// A game-over file that is missing, beside a whole character file, is what a first save cut short between the two
+// leaves: the character file is kept aside as with a damaged one.
 TEST(SaveFaults, AGameIsNeverWrittenOverWhereItsGameOverFileWasNotRead) {
   const MemoryFiles whole = game_in_progress();
   const std::string saved = whole.contents.at(character);
-  for (const bool damaged : {true, false}) {
-    SCOPED_TRACE(damaged ? "damaged" : "unreadable");
+  for (const std::string_view how : {"damaged", "unreadable", "missing"}) {
+    SCOPED_TRACE(how);
     MemoryFiles files = whole;
-    if (damaged) {
-      files.contents[game_over] = "[game]\nglobal.player_dead=\"";
-    } else {
-      files.unreadable[game_over] = "Permission denied";
-    }
+    if (how == "damaged") files.contents[game_over] = "[game]\nglobal.player_dead=\"";
+    if (how == "unreadable") files.unreadable[game_over] = "Permission denied";
+    if (how == "missing") files.contents.erase(game_over);
+    const bool aside = how != "unreadable";
     TestGame run({}, files);
     run.wait();
     EXPECT_FALSE(run.shows("CONTINUE"));
-    EXPECT_TRUE(says(run, "no NEW game writes over the character file"));
+    EXPECT_EQ(says(run, "no NEW game writes over the character file"), how != "missing");
     const std::string kept = cat(character, ".damaged");
-    if (damaged) {
+    if (aside) {
       EXPECT_EQ(run.files.contents[kept], saved);
       EXPECT_FALSE(run.files.contents.contains(character));
-      run.frames(seconds(7));
+      if (how == "damaged") run.frames(seconds(7));
       EXPECT_TRUE(run.shows("- GAME KEPT ASIDE -"));
       EXPECT_TRUE(says(run, cat("it is kept aside, unchanged, as ", kept)));
     }
     run.give_character();
     run.state.player_name = "NEWT";
     run.enter(ScreenId::explore);
-    EXPECT_EQ(run.files.contents[damaged ? kept : character], saved);
-    EXPECT_EQ(run.game.storage.saving(), damaged);
+    EXPECT_EQ(run.files.contents[aside ? kept : character], saved);
+    EXPECT_EQ(run.game.storage.saving(), aside);
     // The title again, with the NEW game's files: nothing more is kept aside.
     run.enter(ScreenId::start_game);
-    EXPECT_EQ(run.shows("CONTINUE"), damaged);
+    EXPECT_EQ(run.shows("CONTINUE"), aside);
     EXPECT_FALSE(run.files.contents.contains(cat(character, ".damaged-2")));
   }
 }
