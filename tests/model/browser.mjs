@@ -678,15 +678,22 @@ export class Browser {
   countLetGo(entry) {
     this.letGo = (this.letGo ?? 0) + entry.body.length;
   }
+  // The room that the worker leaves for a newer build's record, to the byte: a quarter more than its own, as the note
+  // of the build that plays, or a record, shows it; a few KiB where neither is kept.
+  recordsRoom() {
+    const notes = [...this.storage.caches.values()].flatMap((cache) => [...cache.values()]);
+    const records = notes.filter(({ url }) => /service-worker\.js\?(record=|playing$)/.test(url));
+    return records.length ? Math.max(...records.map(({ body }) => Math.ceil(1.25 * body.length))) : 4 * KiB;
+  }
   checkNeed() {
     const lettings = this.lettings ?? [];
     [this.lettings, this.quotaLow] = [[], this.storage.quota];
     if (this.refusedAny || this.refusals || this.roomAsked) return;
     const { quota } = this.storage;
-    // The worker leaves the saves their share and room for a newer build's record, a few KiB here, and in Firefox the
-    // room of the journal of its cache's writes.
+    // The worker leaves the saves their share and room for a newer build's record, and in Firefox the room of the
+    // journal of its cache's writes.
     const journal = this.engine === "firefox" ? Math.min(2 ** 19, quota / 8) : 0;
-    const free = quota - savesShare(quota) - 4 * KiB - journal - this.usage();
+    const free = quota - savesShare(quota) - this.recordsRoom() - journal - this.usage();
     for (const { entry, quota: then, changes, by, after, unseen } of lettings) {
       if (quota > then || changes !== this.changes || this.kept(entry.path, entry.hash)) continue;
       // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
