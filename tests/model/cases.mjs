@@ -533,6 +533,16 @@ export const rows = [
     ],
   },
   {
+    check: "refetch",
+    says: "a start plays the kept start of a build that installs, its program cut short under the build that plays, as that build's keeping keeps a file that the page asks for: the page is answered from the cache once it is kept, not with a fetch of its own",
+    setup: { engine: "firefox" },
+    sequence: [
+      ...[steps.play(), steps.stop(), steps.update(), steps.kill(), steps.playOn(), steps.start(), steps.update(), steps.playOn()],
+      ...[steps.start(), steps.quota(1024), steps.start(), steps.putUp(1), steps.update(), steps.update()],
+      ...[steps.spoil("orvane.js", "cut"), steps.start(), steps.wait()],
+    ],
+  },
+  {
     check: "saves",
     says: "Firefox at a quota cut to 28 KiB, which refuses to list the cache, and a build that waits is replaced by another install of the build that plays: a save that the quota refuses is given room from the files that the replaced build left, found by their note",
     setup: { engine: "firefox", refusesLookups: true },

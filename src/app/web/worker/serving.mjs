@@ -100,11 +100,15 @@ async function ofTheNetworkBuild(event, request) {
   // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
   const fetched = key && ownKeys.has(key) && (await answerAtHand(url));
   if (fetched) return fetched;
-  // Another worker may be keeping it just then, that build's own as it installs, in the file's turn: once that is
-  // over, it is answered from the cache rather than fetched a second time.
-  const keptSince = key && !kept && (await inTurnOf(key, () => lookUpKept(cache, key)));
-  const since = keptSince && (await asChecked(cache, key, keptSince, program.has(url) && hash));
+  const since = key && !kept && (await keptMeanwhile(cache, key, program.has(url) && hash));
   return since || network.handle({ event, request });
+}
+// A file that the cache lacked as a page asked for it, which another worker may be keeping just then (that build's
+// own, as it installs) in the file's turn: once that turn is over, the copy kept meanwhile, checked as `asChecked`
+// checks it, or nothing. The page is answered from the cache rather than fetching the file a second time.
+async function keptMeanwhile(cache, key, hash) {
+  const kept = await inTurnOf(key, () => lookUpKept(cache, key));
+  return kept ? asChecked(cache, key, kept, hash) : null;
 }
 // The files of the build whose page says `stamp`, by path, each to its hash, as the listing in that build's worker's
 // script on the network has them; nothing where the network has another build's script by now, or none. The listing
@@ -337,11 +341,14 @@ async function fromKeptBuild(build, request) {
   if (!file) return Response.error();
   const [at, hash] = file;
   const key = keyOf(at, hash);
-  const plain = await asChecked(cache, key, await lookUpKept(cache, key), programPaths.has(at) && hash);
+  const kept = await lookUpKept(cache, key);
+  const plain = await asChecked(cache, key, kept, programPaths.has(at) && hash);
   if (plain) return plain;
   // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
   const fetched = ownKeys.has(key) && (await answerAtHand(addressOf(at)));
   if (fetched) return fetched;
+  const since = !kept && (await keptMeanwhile(cache, key, programPaths.has(at) && hash));
+  if (since) return since;
   // Past the browser's own cache, which may hold another build's file.
   const integrity = at === "index.html" ? undefined : `sha256-${hash}`;
   return fetch(new Request(addressOf(at), { integrity, cache: "no-cache" })).catch(() => Response.error());
