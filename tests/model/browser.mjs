@@ -271,6 +271,10 @@ export class Browser {
     for (const cache of this.storage.caches.values()) for (const entry of cache.values()) bytes += entry.body.length;
     return bytes;
   }
+  // Every entry of every cache of the site.
+  keptEntries() {
+    return [...this.storage.caches.values()].flatMap((cache) => [...cache.values()]);
+  }
   usage() {
     return this.cacheBytes() + databaseBytes(this.storage.database.files);
   }
@@ -569,7 +573,7 @@ export class Browser {
     for (const [worker, does] of guarded) {
       if (this.sites[worker.build - 1].files.get(path).hash !== entry.hash) continue;
       // Kept twice, it is not lost.
-      const copies = [...this.storage.caches.values()].flatMap((cache) => [...cache.values()]);
+      const copies = this.keptEntries();
       if (copies.filter(({ hash, path: at }) => hash === entry.hash && at === path).length > 1) continue;
       this.fault(
         "guarded",
@@ -681,8 +685,7 @@ export class Browser {
   // The room that the worker leaves for a newer build's record, to the byte: a quarter more than its own, as the note
   // of the build that plays, or a record, shows it; a few KiB where neither is kept.
   recordsRoom() {
-    const notes = [...this.storage.caches.values()].flatMap((cache) => [...cache.values()]);
-    const records = notes.filter(({ url }) => /service-worker\.js\?(record=|playing$)/.test(url));
+    const records = this.keptEntries().filter(({ url }) => /service-worker\.js\?(record=|playing$)/.test(url));
     return records.length ? Math.max(...records.map(({ body }) => Math.ceil(1.25 * body.length))) : 4 * KiB;
   }
   checkNeed() {

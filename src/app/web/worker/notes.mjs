@@ -101,10 +101,7 @@ export async function recordOf(cache, build) {
 // with them, as its note has the same form.
 export async function otherRecords(cache, listing = null) {
   const keys = (listing ?? (await cache.keys().catch(() => null)))?.map(({ url }) => url).filter(isRecord);
-  if (!keys) {
-    const notes = await cache.matchAll(noteKey(""), { ignoreSearch: true }).catch(() => []);
-    return (await Promise.all(notes.map((note) => note.json().catch(() => null)))).filter((record) => record?.files);
-  }
+  if (!keys) return (await everyNote(cache)).filter((record) => record?.files);
   for (const key of state.records.keys()) if (!keys.includes(key)) state.records.delete(key);
   const read = async (key) => {
     const record = state.records.get(key) ?? (await readRecord(cache, key));
@@ -130,16 +127,20 @@ export async function forgetReplacedRecord(cache, build) {
 }
 // The files that replaced builds left, as the rule of keeping has them: none is a start's now.
 export async function filesLeft(cache) {
-  const notes = await cache.matchAll(noteKey(""), { ignoreSearch: true }).catch(() => []);
-  const read = await Promise.all(notes.map((note) => note.json().catch(() => null)));
-  return read
+  return (await everyNote(cache))
     .filter((note) => Array.isArray(note?.left))
     .flatMap((note) => note.left.map(([path, hash, size]) => ({ key: keyOf(path, hash), size, start: false })));
 }
+// Every note of the worker, read as JSON (null for one that is not), with no listing of the cache: the notes share one
+// path, which a lookup that ignores the search finds them all by.
+async function everyNote(cache) {
+  const notes = await cache.matchAll(noteKey(""), { ignoreSearch: true }).catch(() => []);
+  return Promise.all(notes.map((note) => note.json().catch(() => null)));
+}
 // At a takeover: the records of builds that no start can play any more go, every other but this one's, and the notes
 // of what replaced builds left, unless another build installs or waits. That may be the build before again, written
-// down anew; the records go at the next takeover then. A build may begin to install while the cache is listed, and write its record before the listing is answered:
-// that is asked again once it is. Says whether all of them went.
+// down anew; the records go at the next takeover then. A build may begin to install while the cache is listed, and
+// write its record before the listing is answered: that is asked again once it is. Says whether all of them went.
 export async function forgetRecordsBefore(cache) {
   const others = () => self.registration.installing || self.registration.waiting;
   const listed = others() ? [] : (await cache.keys()).map(({ url }) => url).filter((url) => isRecord(url) || isLeft(url));
