@@ -9,7 +9,7 @@ import { serve, serveFolders } from "../../tools/serve.mjs";
 import { hold, lookForUpdate, oggSounds, recordsKept, twoBuilds, withoutRelease } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
-import { killBrowser, scratchFolder, until } from "../support/waiting.mjs";
+import { closeBrowser, killBrowser, scratchFolder, until } from "../support/waiting.mjs";
 
 const skip = withoutFirefox;
 
@@ -340,7 +340,10 @@ test("in Firefox, a newer build that waits, replaced by another install of the b
   const builds = twoBuilds(t);
   const folders = { "/": builds.first.folder };
   const own = await ownServer(t, folders);
-  const browser = await launchFirefox(t, {}, scratchFolder(t));
+  // The profile is removed once Firefox has closed.
+  let browser;
+  const profile = scratchFolder(t, () => closeBrowser(browser));
+  browser = await launchFirefox(undefined, {}, profile);
   const start = () => openFox(t, own.address().port, { context: browser.defaultBrowserContext() });
   const playing = await start();
   await playing.page.evaluate(() => navigator.serviceWorker.ready);

@@ -13,7 +13,7 @@ import { intercept, oggSounds, record, savesOfPage } from "../support/builds.mjs
 import { firefox, launchFirefox, openFox, quitFirefox, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { browser, chromiumPath, createCharacter, openPhone, phoneSize, server, site } from "../support/phone.mjs";
 import { continueGame, keptSounds, servedByWorker } from "../support/playing.mjs";
-import { killBrowser, scratchFolder, until } from "../support/waiting.mjs";
+import { closeBrowser, killBrowser, scratchFolder, until } from "../support/waiting.mjs";
 import { siteInWebKit, withoutWebKit } from "../support/webkit.mjs";
 
 const talk = (phone) => phone.press(200, 470); // which saves
@@ -63,7 +63,7 @@ for (const { engine, seconds, launch, skip } of kills) {
       assert.deepEqual(await back.texts(), card);
       assert.deepEqual([...phone.crashes, ...back.crashes], []);
     } finally {
-      await again.close();
+      await closeBrowser(again);
     }
   });
 }
@@ -546,7 +546,7 @@ test("in Firefox at its storage limit, the site's storage full: a save that the 
     await t.test(what, async (t) => {
       const { port, served, quiet } = await siteOfOwnWorker(t, answering);
       let fox;
-      const profile = scratchFolder(t, () => fox?.close());
+      const profile = scratchFolder(t, () => fox && closeBrowser(fox));
       fox = await launchFirefox(undefined, smallStorage, profile);
       const open = () =>
         openFox(t, port, { context: fox.defaultBrowserContext(), prepare: (page) => page.evaluateOnNewDocument(recordQuestions) });
@@ -842,7 +842,7 @@ for (const { engine, launch, skip } of kills) {
       assert.ok(await said, "nothing said that the saves were being read");
       assert.deepEqual([...phone.crashes, ...late.crashes], []);
     } finally {
-      await again.close();
+      await closeBrowser(again);
     }
   });
 }

@@ -6,7 +6,7 @@ import { join } from "node:path";
 import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 import { playable, recordTexts } from "./playing.mjs";
-import { build, until } from "./waiting.mjs";
+import { build, closeBrowser, until } from "./waiting.mjs";
 
 export const site = join(build, "web");
 const firefoxPath =
@@ -18,7 +18,7 @@ export let firefox;
 export async function launchFirefox(t, prefs = {}, profile = undefined) {
   const options = { browser: "firefox", executablePath: firefoxPath, headless: true, extraPrefsFirefox: prefs, userDataDir: profile };
   const browser = await puppeteer.launch(options);
-  t?.after(() => browser.close());
+  t?.after(() => closeBrowser(browser));
   return browser;
 }
 
@@ -32,7 +32,7 @@ export async function quitFirefox(browser) {
   process.once("exit", () => (gone = true));
   await browser.connection.send("browser.close", {}).catch(() => {});
   await until("Firefox to quit", () => gone);
-  await browser.close();
+  await closeBrowser(browser);
 }
 
 // The storage that Firefox gives all sites together, in KiB, as on a small phone: one site then has 12 MiB.

@@ -21,25 +21,37 @@ export async function until(what, done, nudge = () => {}, seconds = 60) {
   }
 }
 
+// Whether any process of `browser`'s own is still running. The browser was started in a process group of its own,
+// which its other processes share.
+function running(browser) {
+  const child = browser.process();
+  const main = child.exitCode === null && child.signalCode === null;
+  try {
+    return process.kill(-child.pid, 0) || main;
+  } catch {
+    return main;
+  }
+}
+
 /**
  * Kills `browser` as a power cut, a crash or a phone ending an app does: SIGKILL to the browser and every process of
- * its own, with no word to it first, and waits for them to be gone. The browser was started in a process group of its
- * own, which its other processes share.
+ * its own, with no word to it first, and waits for them to be gone.
  */
 export async function killBrowser(browser) {
-  const child = browser.process();
-  let gone = child.exitCode !== null || child.signalCode !== null;
-  child.once("exit", () => (gone = true));
-  const group = () => {
-    try {
-      return process.kill(-child.pid, 0);
-    } catch {
-      return false;
-    }
-  };
-  if (!gone) process.kill(-child.pid, "SIGKILL");
-  await until("the browser and its processes gone", () => gone && !group());
+  if (running(browser)) process.kill(-browser.process().pid, "SIGKILL");
+  await until("the browser and its processes gone", () => !running(browser));
   await browser.close().catch(() => {});
+}
+
+/**
+ * Closes `browser` and waits until every process of its own is gone: a browser's close answers once its first process
+ * has ended, and Firefox's others go on writing in the profile a while after. One still there after 10 s is killed.
+ */
+export async function closeBrowser(browser) {
+  await browser.close().catch(() => {});
+  const deadline = Date.now() + 10_000;
+  while (running(browser) && Date.now() < deadline) await sleep(100);
+  if (running(browser)) await killBrowser(browser);
 }
 
 /** A folder that is removed when the test `t` ends, once `before` has ended (a browser that writes in it closed). */
