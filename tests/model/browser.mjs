@@ -174,7 +174,7 @@ export class Browser {
   }
 
   // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "killed",
-  // "served", "installed", "records", "needless", "taken", "updated"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
+  // "served", "installed", "records", "needless", "fits", "taken", "updated"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
   // marks; or "noted", which only a row holds the saves to, that a start without the database knows that the database
   // holds the game.
   fault(check, text) {
@@ -216,7 +216,7 @@ export class Browser {
       await new Promise((done) => setImmediate(done));
       quiet = this.answering === 0 && !this.order.count?.() ? quiet + 1 : 0;
       if (quiet < 3) continue;
-      if (this.busy === 0) return (this.checkRecords(), this.checkNeed(), this.checkKeptAgain());
+      if (this.busy === 0) return (this.checkRecords(), this.checkNeed(), this.checkKeptAgain(), this.checkBrink());
       if (this.timers.length) {
         this.timers.sort((a, b) => a.ms - b.ms);
         this.timers.shift().done();
@@ -235,6 +235,7 @@ export class Browser {
   // later than another is: `slow` names the build whose worker is, if any.
   answer(instance, label, work, { order = this.order, settled = () => {} } = {}) {
     this.answering++;
+    if (this.brinkAt?.instance === instance && this.brinkAt.listed === undefined && label !== "estimate") this.offBrink();
     const turns = instance?.worker && instance.worker.build === this.slow ? slowTurns : 1;
     let turn = order.schedule(Promise.resolve(), label);
     for (let at = 1; at < turns; at++) turn = turn.then(() => order.schedule(Promise.resolve(), label));
@@ -331,10 +332,20 @@ export class Browser {
     const times = (this.recordWrites ?? 0) - this.writesBefore;
     if (times) this.fault("unwritten", `the records and the note of a newer build were written or deleted ${times} times`);
   }
-  // The bytes that the kept start files of the builds that play, wait or install take, each version once.
+  // The build that the note of the build that plays names, if any.
+  playingNoted() {
+    const note = this.keptEntries().find(({ url }) => url.endsWith("service-worker.js?playing"));
+    const stamp = note && JSON.parse(note.body).stamp;
+    return this.sites.find((site) => stampOf(site) === stamp)?.build;
+  }
+  // The bytes that the kept start files of the builds that play, wait or install take, each version once. The build
+  // that the note of the build that plays names is guarded too: where a newer build took over without its start kept,
+  // a start without a network plays that build's.
   guardedStartBytes() {
+    const noted = this.playingNoted();
+    const builds = [...this.guardedBuilds().map(([{ build }]) => build), ...(noted ? [noted] : [])];
     const versions = new Set(
-      this.guardedBuilds().flatMap(([{ build }]) =>
+      builds.flatMap((build) =>
         [...this.sites[build - 1].files].filter(([path]) => isStart(path)).map(([path, { hash }]) => `${path} ${hash}`),
       ),
     );
@@ -347,11 +358,14 @@ export class Browser {
     return [...counted.values()].reduce((sum, bytes) => sum + bytes, 0);
   }
   // The bytes of the worker's notes, which it gives no save room from: each a few bytes, but for the note of the build
-  // that plays and the record of one that waits or installs, which name their files. The record of any other build is
-  // not needed, and is not counted.
+  // that plays and the record of one that waits or installs, or that took over without its start, which name their
+  // files. The record of any other build is not needed, and is not counted.
   noteBytes() {
-    const { waiting, installing } = this.registration;
-    const recorded = new Set([waiting, installing].filter(Boolean).map(({ build }) => stampOf(this.sites[build - 1])));
+    const { active, waiting, installing } = this.registration;
+    // The build that took over without its start kept is guarded by its record until the note names it.
+    const unnoted = active && active.build !== this.playingNoted() ? [active] : [];
+    const builds = [waiting, installing, ...unnoted].filter(Boolean);
+    const recorded = new Set(builds.map(({ build }) => stampOf(this.sites[build - 1])));
     let bytes = 0;
     for (const cache of this.storage.caches.values()) {
       for (const { url, body } of cache.values()) {
@@ -411,8 +425,9 @@ export class Browser {
             url.search = "";
             return [...entries().values()].filter(({ bare }) => bare === url.href).map(responseOf);
           }),
-        keys: (request, options) =>
-          this.answer(instance, "cache.keys", () => {
+        keys: (request, options) => {
+          if (!request && this.brinkAt?.instance === instance) this.brinkAt.listed ??= true;
+          return this.answer(instance, "cache.keys", () => {
             if (this.engine === "firefox" && this.refusesLookups && this.atLimit()) throw this.quotaError(errors);
             const found = request ? [find(request, options)].filter(Boolean) : [...entries().values()];
             // A worker judges what to let go of by its last look at the whole cache, and by the usage that it
@@ -420,7 +435,8 @@ export class Browser {
             if (!request) [instance.looked, instance.listedSince] = [this.letGo ?? 0, instance.listedSince ?? this.letGo ?? 0];
             // The worker reads a listed request's address alone: each entry's is made once.
             return found.map((entry) => (entry.request ??= new Request(entry.url)));
-          }),
+          });
+        },
         put: (request, response) => {
           // A file's keeping is under way from the moment that it is asked for.
           const asked = new URL(request.url ?? request, scope);
@@ -446,9 +462,11 @@ export class Browser {
             const cache = storage.caches.get(cacheName);
             if (!cache) return;
             const before = cache.get(url)?.body.length ?? 0;
+            if (url.endsWith("service-worker.js?refused")) this.noteRefusedAt(JSON.parse(body).usage);
             if (storage.refuseNext || this.usage() - before + body.length > storage.quota) {
               storage.refuseNext = false;
               this.refusedAny = true;
+              this.refusedCount = (this.refusedCount ?? 0) + 1;
               if (url.includes("__WB_REVISION__")) this.refusals++;
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
               throw this.quotaError(errors);
@@ -459,6 +477,7 @@ export class Browser {
             const plain = plainOf(body, headers);
             const entry = { url, path, bare, body, plain, hash: sha256(plain), status, headers, by: instance.worker.name };
             cache.set(url, entry);
+            if (this.brinkAt && !before && url.includes("__WB_REVISION__")) this.brinkAt.keptSince += body.length;
             this.noteWritten(url);
             if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
               instance.worker.recorded = true;
@@ -570,6 +589,10 @@ export class Browser {
   checkLettingGo(instance, entry, guarded) {
     const path = pathOf(entry.url);
     if (!isStart(path)) return;
+    // A copy kept under the revision of another version (the release kept the network's page under its own page's) is
+    // not where a start of the build that has those bytes looks for it.
+    const revision = new URL(entry.url).searchParams.get("__WB_REVISION__");
+    if (revision && revision !== entry.hash) return;
     for (const [worker, does] of guarded) {
       if (this.sites[worker.build - 1].files.get(path).hash !== entry.hash) continue;
       // Kept twice, it is not lost.
@@ -651,6 +674,93 @@ export class Browser {
         const build = this.sites.find((site) => stampOf(site) === stamp)?.build;
         this.fault("records", `the record of build ${build} was left after build ${active.build} took over, though no start can play it`);
       }
+    }
+  }
+
+  // The disk at the brink: at the next keeping of the build that plays, with every start file kept and nothing else
+  // under way, the quota is set where the room for its files is, to the byte, the size of the least of its pictures
+  // that are not kept, as a disk that fills or empties stops at any byte. The room is a whole number of bytes only at
+  // some quotas: until they can be met, the brink waits for a later keeping.
+  atBrink(instance) {
+    if (!this.brink || this.brinkAt) return;
+    const { worker } = instance;
+    const { active, waiting, installing } = this.registration;
+    if (worker !== active || worker.state !== "activated" || waiting || installing) return;
+    if (worker.name === "the release's worker" || !this.network.online || this.network.build !== worker.build) return;
+    if (!this.startKept(worker.build)) return;
+    const unkept = this.unkeptPictures(worker.build);
+    const record = this.ownRecordOf(worker.build);
+    if (!unkept.length || !record) return;
+    const size = Math.min(...unkept.map(([, { bytes }]) => bytes.length));
+    // The room that the worker counts: the quota, less the saves' sixteenth, its record's room, in Firefox the
+    // journal's eighth, and the usage.
+    const records = Math.ceil(1.25 * record.body.length);
+    const usage = this.usage();
+    const parts = this.engine === "firefox" ? 13 : 15;
+    const bytes = size + records + usage;
+    const quota = (16 * bytes) / parts;
+    // The worker's limit is the quota only where no refusal that it can know of was at a lower usage.
+    if (bytes % parts || quota > 2 ** 22 || size < quota / 32 || instance.refusedAt < quota) return;
+    this.brink = false;
+    this.storage.quota = quota;
+    this.say(`the disk stops where ${name(unkept[0][0])} and its like of ${size} bytes just fit: a quota of ${quota}`);
+    this.brinkAt = {
+      instance,
+      worker,
+      quota,
+      size,
+      records,
+      usage,
+      listed: undefined,
+      keptSince: 0,
+      ground: [this.epoch, this.changes, this.letGo ?? 0, this.installs ?? 0, this.refusedCount ?? 0, this.roomAsks ?? 0],
+    };
+  }
+  // The least usage at which a refusal is written down in the cache now, which a worker started now reads as its limit;
+  // and each refusal written down while a worker runs, which it may have noted itself (a refused note too).
+  refusedAt() {
+    const note = this.keptEntries().find(({ url }) => url.endsWith("service-worker.js?refused"));
+    return note ? JSON.parse(note.body).usage : Infinity;
+  }
+  noteRefusedAt(usage) {
+    for (const instance of this.instances ?? []) {
+      if (instance.alive) instance.refusedAt = Math.min(instance.refusedAt, usage);
+      else this.instances.delete(instance);
+    }
+  }
+  // The brink was met by an estimate that no keeping's listing followed: it waits for the next.
+  offBrink() {
+    this.brink = true;
+    this.brinkAt = null;
+  }
+  unkeptPictures(build) {
+    const files = [...this.sites[build - 1].files];
+    const pictures = files.filter(([path]) => path.startsWith("assets/pictures/") && !isStart(path));
+    return pictures.filter(([path, { hash }]) => !this.kept(path, hash));
+  }
+  // The note of the build that plays, or the record, that `build` wrote of its own files.
+  ownRecordOf(build) {
+    const stamp = stampOf(this.sites[build - 1]);
+    return this.keptEntries().find(
+      ({ url, body }) => /service-worker\.js\?(record=|playing$)/.test(url) && JSON.parse(body).stamp === stamp,
+    );
+  }
+  // Once the keeping that met the brink has ended, with nothing changed under it, none of the pictures that it did not
+  // keep fits in the room that it had: the room at the brink, less what any worker or page kept since.
+  checkBrink() {
+    const at = this.brinkAt;
+    if (!at?.listed) return;
+    this.brinkAt = null;
+    const { worker, instance, quota, size, records, usage, keptSince, ground } = at;
+    const { active, waiting, installing } = this.registration;
+    const now = [this.epoch, this.changes, this.letGo ?? 0, this.installs ?? 0, this.refusedCount ?? 0, this.roomAsks ?? 0];
+    const same = now.every((value, index) => value === ground[index]);
+    if (!same || this.storage.quota !== quota || !instance.alive || active !== worker || waiting || installing) return;
+    const journal = this.engine === "firefox" ? Math.min(2 ** 19, quota / 8) : 0;
+    const free = quota - savesShare(quota) - records - journal - usage - keptSince;
+    for (const [path, { bytes }] of this.unkeptPictures(worker.build)) {
+      if (bytes.length > free || free < savesShare(quota) / 2) continue;
+      this.fault("fits", `${worker.name} left ${this.versionName(path, bytes)} out, though ${free} bytes of a quota of ${quota} are free for it`);
     }
   }
 
@@ -827,7 +937,7 @@ export class Browser {
   running(worker) {
     if (worker.instance?.alive) return worker.instance;
     if (worker.state === "redundant") return { worker, alive: false, listeners: new Map(), died: Promise.resolve() };
-    const instance = { worker, alive: true, listeners: new Map() };
+    const instance = { worker, alive: true, listeners: new Map(), refusedAt: this.refusedAt() };
     let died;
     instance.died = new Promise((done) => (died = done));
     instance.stop = () => {
@@ -847,6 +957,7 @@ export class Browser {
         storage: {
           estimate: () =>
             this.answer(instance, "estimate", () => {
+              this.atBrink(instance);
               instance.estimated = this.storage.quota;
               [instance.estimatedAt, instance.listedSince] = [this.letGo ?? 0, undefined];
               return { usage: this.usage(), quota: this.storage.quota };
@@ -897,6 +1008,7 @@ export class Browser {
     self.caches = this.cacheStorage(instance);
     compiled(worker.script, worker.name).runInContext(context);
     worker.instance = instance;
+    (this.instances ??= new Set()).add(instance);
     return instance;
   }
 
@@ -1036,7 +1148,7 @@ export class Browser {
   // A message from a page to a worker; `ports` as a MessageChannel's far end would be given.
   post(worker, data, window, ports = []) {
     if (!worker || worker.state === "redundant") return;
-    if (data.roomForSaves !== undefined) this.roomAsked = true;
+    if (data.roomForSaves !== undefined) [this.roomAsked, this.roomAsks] = [true, (this.roomAsks ?? 0) + 1];
     this.background(async () => {
       await this.answer(null, "message", () => {});
       if (worker.state === "redundant") return;

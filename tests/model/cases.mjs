@@ -11,6 +11,12 @@ import { episodes, steps } from "./steps.mjs";
 // the game.
 const noted = "a database that the browser refuses refuses its listing too, and a kill may lose local storage's note";
 
+// Known to fail: room is given back a whole file at a time, and a newer build's notes may take more than the records'
+// room leaves them. Where the build that plays then gives back more than was taken, beside an install whose start it
+// cannot hold its own beside, the rule fetches nothing of it into the room left: a picture let go of before stays out
+// until the next start, though it fits.
+const overGiven = "a file given back for room that a failing install took stays out until the next start";
+
 // The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
 // so that each check sees every part's sequences and a fault met in one part hides no other in the rest.
 export const checks = [
@@ -24,6 +30,7 @@ export const checks = [
   ["installed", "a first visit whose start the quota holds takes over once its start is kept, and ends with a worker that has it kept", {}],
   ["records", "no record of a build outlives the builds that a start can play", {}],
   ["needless", "nothing is let go of that what it was let go for does not need", {}],
+  ["fits", "a keeping of the build that plays keeps each of its pictures that fits in the room it has, to the byte", {}],
   ["taken", "a page whose database the browser took away stores its whole game at its next save", {}],
   // The release's worker knows no records of builds, and lets a waiting build's start go for its own files; the browser
   // lets that build take over all the same, and no later build can change the release. What a start plays until then,
@@ -628,6 +635,55 @@ export const rows = [
     sequence: [
       ...[steps.play(), steps.rollBack(), steps.update(), steps.play(), steps.rollBack(), steps.play(), steps.playOn()],
       ...[steps.network(false), steps.quota(40), steps.start(), steps.wait()],
+    ],
+  },
+  {
+    check: "needless",
+    says: "the caches cleared under build 1, which plays, and in Firefox at 20 KiB a start installs build 2, whose kept program was cut short, as its page says the sounds' kind: build 1 writes its record again beside build 2's keeping, which lets a picture go for its start only where, judged anew as it lets go, the start still fits",
+    setup: { engine: "firefox", quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.quota(28), steps.save(), steps.stop(), steps.wait(), steps.quota(1024), steps.play(), steps.clear(), steps.putUp(1)],
+      ...[steps.quota(20), steps.save(), steps.stop(), steps.wait(), steps.update(), steps.save(), steps.playOn(), steps.close(0)],
+      ...[steps.spoil("orvane.wasm", "cut"), steps.play()],
+    ],
+  },
+  {
+    check: "needless",
+    says: "the caches cleared under build 2, which plays, and in Firefox at 20 KiB a start with build 3 on the network, build 2's kept program cut short: build 2 lets a picture go to keep its program, build 3's install writes its notes and fails, and build 2 gives back more than they took, with a picture that fits the room left and is not kept again until the next start",
+    setup: { engine: "firefox", quota: 1024 * 1024 },
+    options: { todo: overGiven },
+    sequence: [
+      ...[steps.wait(), steps.network(true), steps.clear(), steps.update(), steps.quota(1024), steps.play(), steps.clear(), steps.putUp(2)],
+      ...[steps.quota(20), steps.save(), steps.stop(), steps.wait(), steps.update(), steps.save(), steps.playOn(), steps.close(0)],
+      ...[steps.spoil("orvane.wasm", "cut"), steps.play()],
+    ],
+  },
+  {
+    check: "fits",
+    says: "the release plays, and build 4 takes over at 28 KiB, its program packed: at a quota where the room for build 4's files is, to the byte, the size of the picture that it has not kept, its keeping keeps that picture",
+    setup: { engine: "chromium", packs: true, released: true },
+    sequence: [
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.quota(28), steps.save(), steps.stop(), steps.quota(28)],
+      ...[steps.save(), steps.stop(), steps.update(), steps.update(), steps.play(), steps.brink()],
+      episodes.quitWriting("orvane.wasm"),
+    ],
+  },
+  {
+    check: "guarded",
+    says: "the release keeps build 2's page under its own page's revision as build 2 waits, the caches cleared between, and three windows start at once once the kept program was cut short: build 2, which takes over, lets that copy go, where no start of its own looks for its page, and keeps its page under its own",
+    setup: { released: true },
+    sequence: [
+      ...[steps.play(), steps.wait(), steps.quit(), steps.update(), steps.kill(), steps.spoil("orvane.wasm", "cut"), steps.wait()],
+      ...[steps.wait(), steps.play(), steps.playOn(), steps.kill(), steps.clear(), steps.quit()],
+      episodes.quitWriting("orvane.wasm"),
+    ],
+  },
+  {
+    check: "saves",
+    says: "build 2 takes over without a network, its kept program cut short, so that build 1's kept start is the one that plays offline, and a save at a quota cut to 20 KiB asks for room: build 1's start and build 2's record are kept for it, and the save that they leave no room is judged by them",
+    sequence: [
+      ...[steps.play(), steps.putUp(2), steps.play(), steps.spoil("orvane.js", "cut"), steps.network(false), steps.quit()],
+      ...[episodes.killedInstalling(), episodes.roomStopped(20), steps.close(0)],
     ],
   },
 ];

@@ -50,6 +50,9 @@ export const steps = {
   network: (online) => step(online ? "go online" : "go offline", (browser) => browser.goOnline(online)),
   quota: (kib) => step(`quota ${kib} KiB`, (browser) => void (browser.storage.quota = kib * 1024)),
   clear: () => step("clear the caches", (browser) => browser.clearCaches()),
+  // The disk fills or empties to where a picture just fits, at the next keeping of the build that plays that can meet
+  // it to the byte.
+  brink: () => step("the disk stops at the brink of a picture", (browser) => void (browser.brink = true)),
   // A kept program file cut short, as a browser quit while it wrote it leaves one, or changed.
   spoil: (path, how) =>
     step(`${how === "cut" ? "cut short" : "change"} the kept ${path}`, (browser) => browser.spoil(path, how)),
@@ -181,6 +184,7 @@ export const commands = fc.commands(
     fc.constant(steps.kill()),
     ...often(3, fc.boolean().map(steps.network)),
     fc.constantFrom(...quotas).map(steps.quota),
+    ...often(2, fc.constant(steps.brink())),
     fc.constant(steps.clear()),
     fc.constant(steps.refuse()),
     fc.constant(steps.save()),

@@ -3,7 +3,17 @@ import site from "site-listing";
 import { plan, roomAt } from "../keeping.mjs";
 import { addressOf, bare, inSiteTurn, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
 import { bodyAtHand, bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
-import { filesLeft, forget, guardedBuilds, isRecord, kindKept, writeNote } from "./notes.mjs";
+import {
+  filesLeft,
+  forget,
+  guardedBuilds,
+  isRecord,
+  kindKept,
+  ownRecord,
+  ownRecordKey,
+  playingKey,
+  writeNote,
+} from "./notes.mjs";
 import { lookUpKept } from "./packing.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
@@ -111,9 +121,10 @@ async function letGoOf(cache, keys) {
 // the room each on what it listed, and where both found the room below none, each would let files go to give back the
 // same room; a build that began to install since writes its record, in the same turn, before it keeps anything, whose
 // start files are then guarded. And this worker, once it has taken over, lets the build before go beside its keeping,
-// which would otherwise let files go for room that has been given meanwhile. Says which went, or null where the cache
-// no longer holds what was listed, or a build was written down meanwhile.
-async function lettingGo(cache, { kept, records }, keys) {
+// which would otherwise let files go for room that has been given meanwhile. Nor where `roomStill()` says that what
+// they go for no longer fits. Says which went, or null where the cache no longer holds what was listed, a build was
+// written down meanwhile, or the room was taken.
+async function lettingGo(cache, { kept, records }, keys, roomStill = async () => true) {
   if (!keys.length) return [];
   return inSiteTurn(async () => {
     const listing = await cache.keys().catch(() => null);
@@ -124,6 +135,7 @@ async function lettingGo(cache, { kept, records }, keys) {
     // record anew under the same key, and where the browser refuses the listing the records are read among the notes.
     const starts = new Set((await guardedBuilds(cache, listing)).flat().filter(({ start }) => start).map(({ key }) => key));
     if (keys.some((key) => starts.has(key))) return null;
+    if (!(await roomStill())) return null;
     return letGoOf(cache, keys);
   });
 }
@@ -146,6 +158,7 @@ async function put(cache, key, url, body) {
 // The usage of the site's storage: the browser's estimate, or the kept files' sizes where they are more, since the
 // estimate may not count yet what a keeping just before kept, and a browser may give none (WebKitGTK's worker).
 const usedBy = ({ usage = 0 }, kept) => Math.max(usage, total(kept));
+const recordBytes = () => JSON.stringify(ownRecord()).length;
 const total = (kept) => kept.reduce((sum, { size }) => sum + size, 0);
 // The bytes that other workers and the pages kept, less those they let go of, since the cache was listed `before`:
 // what is listed now beyond what was listed then, less what this keeping let go of, and what it kept, less what has
@@ -183,7 +196,12 @@ async function keptFiles(cache) {
     ? listing.map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"))
     : (await Promise.all([...known.keys()].map(async (key) => (await lookUpKept(cache, key)) && key))).filter(Boolean);
   const records = listing && new Set(listing.map(({ url }) => url).filter(isRecord));
-  return { guarded, records, kept: listed.map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 })) };
+  // Where neither this build's record nor the note of the build that plays is kept (the player cleared the caches), a
+  // page that says its sounds' kind has this build's record written again, beside the keeping (keepSounds).
+  const noted = listing?.some(({ url }) => [playingKey, ownRecordKey].includes(url));
+  const recordDue = Boolean(listing) && !state.firstBuild && !noted;
+  const kept = listed.map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 }));
+  return { guarded, records, kept, recordDue };
 }
 
 // Keeps what the rule of keeping says, and asks it again each time the quota refuses a file, until it has nothing more
@@ -223,19 +241,24 @@ async function keepHeld({ kind, only }, holding) {
   // kept and that went, and how many the pages had kept then.
   let listed;
   let ours;
+  let recordCounted = false;
   // Whether the room still holds a file of `size`, with what other workers and this worker's pages kept since the cache
   // was listed: the browser's estimate counts it at once, where this keeping's count does not. Listing the cache again
   // would count it too, but took a tenth of a second or more in Chromium for a whole build's files on a busy machine.
   // The quota may have shrunk since the keeping began, as the disk fills: the room is judged by the quota now, and the
-  // rounds after count with it.
-  const fits = async (size, start) => {
+  // rounds after count with it. `freed` is what goes for the file first. Where the room does not hold it, the usage
+  // that the estimate showed is the least that the next round counts (`seen`).
+  let seen = 0;
+  const fits = async (size, start, freed = 0) => {
     if (!besideAnother() && state.pagesKept === ours.pagesKept) return true;
     const now = await estimate();
     const shrunk = now.quota !== undefined && now.quota < estimated.quota;
     if (shrunk) estimated = { ...estimated, quota: now.quota };
     if (now.usage === undefined || (!shrunk && now.usage <= used)) return true;
     const { room: free, leeway } = roomAt(await room(estimated, Math.max(now.usage, used)));
-    return size <= free + (start ? leeway : 0);
+    const held = size <= free + freed + (start ? leeway : 0);
+    if (!held) seen = Math.max(seen, now.usage);
+    return held;
   };
   for (let round = 0; ; round++) {
     // The usage is estimated as the cache is first listed, in a turn of the site's workers: a file that another worker
@@ -244,9 +267,13 @@ async function keepHeld({ kind, only }, holding) {
     // are not taken: they only held a newer build's install back behind the older worker's keeping.
     const first = async () => ((estimated = await estimate()), keptFiles(cache));
     const listing = round > 0 ? keptFiles(cache) : state.quotaGiven === false ? first() : inSiteTurn(first);
-    const { kept, guarded, records } = await listing;
+    const { kept, guarded, records, recordDue } = await listing;
     if (round === 0) judged = state.quotaGiven = estimated.quota !== undefined;
-    used = round === 0 ? usedBy(estimated, kept) : used + othersKept(listed, kept, ours);
+    used = round === 0 ? usedBy(estimated, kept) : Math.max(used + othersKept(listed, kept, ours), seen);
+    seen = 0;
+    // A record that is due takes its room from the outset, once: written meanwhile, it would take the room that this
+    // keeping let files go of for start files, and those would have gone for nothing.
+    if (recordDue && !recordCounted) [used, recordCounted] = [used + recordBytes(), true];
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
     [listed, ours] = [kept, { counted: new Set(), gone: new Set(), pagesKept: state.pagesKept }];
@@ -270,7 +297,14 @@ async function keepHeld({ kind, only }, holding) {
       continue;
     }
     const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
-    const gone = await lettingGo(cache, { kept, records }, answer.letGo);
+    // The files let go of for start files go only where those still fit once they have: beside another worker, its
+    // record or its keeping may have taken the room since the cache was listed, and an install that then cannot keep
+    // its start would have let them go for nothing.
+    const starting = fetch.filter((key) => byKey.get(key).start);
+    const freed = answer.letGo.reduce((sum, key) => sum + sizeOf.get(key), 0);
+    const needed = starting.reduce((sum, key) => sum + byKey.get(key).size, 0);
+    const roomStill = () => !judged || !starting.length || fits(needed, true, freed);
+    const gone = await lettingGo(cache, { kept, records }, answer.letGo, roomStill);
     // Another worker let files go since the cache was listed: the rule is asked again with what is kept now.
     if (!gone) continue;
     for (const key of gone) {

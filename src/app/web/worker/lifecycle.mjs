@@ -93,9 +93,11 @@ export function install(event) {
     throw new Error("The files that a start needs could not be kept beside those of the build that plays");
   })();
   // A build whose install failed is guarded by no keeping until it installs again, and writes its record anew then:
-  // the record goes, so that builds that failed one after another leave no records behind.
+  // the record goes, so that builds that failed one after another leave no records behind. It goes in a turn of the
+  // site's workers, as it was written: a keeping that estimated the usage with it, and listed the cache without it,
+  // would count its room as taken and let files go for it.
   const forgotten = installed.catch(async (failure) => {
-    if (recorded || state.firstBuild) await forgetOwnRecord(await openCache());
+    if (recorded || state.firstBuild) await inSiteTurn(async () => forgetOwnRecord(await openCache()));
     throw failure;
   });
   event.waitUntil(forgotten);

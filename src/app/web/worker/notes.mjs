@@ -51,8 +51,9 @@ export const ownRecord = () => ({
 export const playingKey = noteKey("playing");
 const recordKey = (build) => noteKey(`record=${build}`);
 export const isRecord = (url) => url.startsWith(noteKey("record="));
+export const ownRecordKey = recordKey(site.build);
 // Says whether this build's record was kept.
-export const writeOwnRecord = () => keepEntry(recordKey(site.build), Response.json(ownRecord()));
+export const writeOwnRecord = () => keepEntry(ownRecordKey, Response.json(ownRecord()));
 export const writePlaying = () => keepEntry(playingKey, Response.json(ownRecord()));
 const readRecord = async (cache, key) => (await cache.match(key).catch(() => null))?.json().catch(() => null);
 // The build that plays, as it was written down, or nothing.
