@@ -608,7 +608,9 @@ test("in Chromium, the site's data cleared under a playing page: the next save s
       const origin = new URL(phone.page.url()).origin;
       await within("the clearing", cdp.send("Storage.clearDataForOrigin", { origin, storageTypes }));
       const found = () => within("the site's databases", phone.page.evaluate(hasDatabase));
-      await until("the database deleted", async () => !(await found()));
+      // On a loaded machine Chromium may take longer than that to list the databases as it deletes one: a look that
+      // has no answer counts as the database still there, and the next look asks again.
+      await until("the database deleted", async () => !(await found().catch(() => true)));
       const { notSaving, line, card } = await savedTwiceSince(phone);
       assert.deepEqual({ notSaving, line }, { notSaving: false, line: saving.true });
       assert.ok(await found(), "no database");

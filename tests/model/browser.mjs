@@ -686,12 +686,15 @@ export class Browser {
     const { worker } = instance;
     const { active, waiting, installing } = this.registration;
     if (worker !== active || worker.state !== "activated" || waiting || installing) return;
+    // A keeping estimates the usage in the site's turn, and lists the cache next; a giving of room, for one, does not.
+    if (this.holders?.get("orvane room") !== instance) return;
     if (worker.name === "the release's worker" || !this.network.online || this.network.build !== worker.build) return;
     if (!this.startKept(worker.build)) return;
     const unkept = this.unkeptPictures(worker.build);
     const record = this.ownRecordOf(worker.build);
     if (!unkept.length || !record) return;
-    const size = Math.min(...unkept.map(([, { bytes }]) => bytes.length));
+    const [least] = unkept.sort(([, a], [, b]) => a.bytes.length - b.bytes.length);
+    const size = least[1].bytes.length;
     // The room that the worker counts: the quota, less the saves' sixteenth, its record's room, in Firefox the
     // journal's eighth, and the usage.
     const records = Math.ceil(1.25 * record.body.length);
@@ -703,7 +706,7 @@ export class Browser {
     if (bytes % parts || quota > 2 ** 22 || size < quota / 32 || instance.refusedAt < quota) return;
     this.brink = false;
     this.storage.quota = quota;
-    this.say(`the disk stops where ${name(unkept[0][0])} and its like of ${size} bytes just fit: a quota of ${quota}`);
+    this.say(`the disk stops where ${name(least[0])} of ${size} bytes just fits: a quota of ${quota}`);
     this.brinkAt = {
       instance,
       worker,
@@ -1032,7 +1035,15 @@ export class Browser {
       request: (name, ...rest) => {
         const callback = rest.at(-1);
         const before = this.locks.get(name) ?? Promise.resolve();
-        const granted = () => this.answer(instance, `lock ${name}`, () => {}).then(() => callback({ name, mode: "exclusive" }));
+        const granted = () =>
+          this.answer(instance, `lock ${name}`, () => {}).then(async () => {
+            (this.holders ??= new Map()).set(name, instance);
+            try {
+              return await callback({ name, mode: "exclusive" });
+            } finally {
+              if (this.holders.get(name) === instance) this.holders.delete(name);
+            }
+          });
         const run = before.then(() => Promise.race([instance.died, granted()]));
         this.locks.set(name, run.catch(() => {}));
         return run;

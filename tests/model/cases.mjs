@@ -686,4 +686,32 @@ export const rows = [
       ...[episodes.killedInstalling(), episodes.roomStopped(20), steps.close(0)],
     ],
   },
+  {
+    check: "fits",
+    says: "the disk at the brink as a save that the quota refused asks for room, the worker stopped meanwhile: the giving of room, which estimates the usage and lists the cache as a keeping does but outside the site's turn, does not meet the brink, which waits for a keeping",
+    setup: { engine: "firefox", packs: true },
+    sequence: [
+      ...[steps.network(false), steps.brink(), episodes.killedInstalling(), steps.network(true), steps.play()],
+      ...[episodes.roomStopped(20), steps.quit()],
+    ],
+  },
+  {
+    check: "needless",
+    says: "build 2 plays and build 1 waits as the site went back, both kept programs are cut short, and the quota is cut to 40 KiB: the build that plays gives room back from the cut copies first, which the listing counts whole, and lets no other file go for room that they held",
+    sequence: [
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.play(), steps.start(), steps.spoil("orvane.wasm", "cut")],
+      ...[steps.quota(40), steps.wait()],
+    ],
+  },
+  {
+    check: "room",
+    says: "the release, then builds 2 to 4 in turn at 40 KiB, a killed install among them, both kept programs cut short, a save at 20 KiB that asks for room as the worker stops, and build 4 plays at 28 KiB: its keeping leaves the saves their share",
+    setup: { quota: 40 * 1024, released: true },
+    sequence: [
+      ...[steps.play(), steps.update(), steps.update(), steps.play(), steps.rollBack(), episodes.killedInstalling()],
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.wait(), steps.spoil("orvane.wasm", "cut"), steps.spoil("orvane.wasm", "cut")],
+      ...[steps.start(), steps.quota(1024), steps.update(), steps.putUp(1), steps.kill(), steps.playOn(), steps.brink(), steps.start()],
+      ...[episodes.roomStopped(20), steps.update(), steps.play(), steps.stop(), steps.quota(28), steps.update(), steps.play()],
+    ],
+  },
 ];

@@ -242,6 +242,8 @@ async function keepHeld({ kind, only }, holding) {
   let listed;
   let ours;
   let recordCounted = false;
+  let spoiledChecked = false;
+  let pagesBefore;
   // Whether the room still holds a file of `size`, with what other workers and this worker's pages kept since the cache
   // was listed: the browser's estimate counts it at once, where this keeping's count does not. Listing the cache again
   // would count it too, but took a tenth of a second or more in Chromium for a whole build's files on a busy machine.
@@ -265,7 +267,9 @@ async function keepHeld({ kind, only }, holding) {
     // kept between the two would be counted in the listing alone, and the usage that is not kept files not at all.
     // Where the browser estimates no quota (WebKitGTK's worker), the room has no end, and once that is known the turns
     // are not taken: they only held a newer build's install back behind the older worker's keeping.
-    const first = async () => ((estimated = await estimate()), keptFiles(cache));
+    // A page's request may keep a file between the two, outside the turn: the pages' count is taken before the
+    // estimate, so that the room is judged anew for each file that this round keeps after it.
+    const first = async () => ((pagesBefore = state.pagesKept), (estimated = await estimate()), keptFiles(cache));
     const listing = round > 0 ? keptFiles(cache) : state.quotaGiven === false ? first() : inSiteTurn(first);
     const { kept, guarded, records, recordDue } = await listing;
     if (round === 0) judged = state.quotaGiven = estimated.quota !== undefined;
@@ -276,7 +280,8 @@ async function keepHeld({ kind, only }, holding) {
     if (recordDue && !recordCounted) [used, recordCounted] = [used + recordBytes(), true];
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
-    [listed, ours] = [kept, { counted: new Set(), gone: new Set(), pagesKept: state.pagesKept }];
+    const pagesKept = round === 0 ? pagesBefore : state.pagesKept;
+    [listed, ours] = [kept, { counted: new Set(), gone: new Set(), pagesKept }];
     if (round === 20 || (!fetch.length && !answer.letGo.length)) {
       await writeRefusal();
       if (failed) throw failed;
@@ -295,6 +300,13 @@ async function keepHeld({ kind, only }, holding) {
       }
       // Asked again with what is at hand: a file kept meanwhile needs no room, one that failed gets none.
       continue;
+    }
+    // Room goes first from a kept copy of a program that no start can play, which a browser quit as it wrote it leaves
+    // cut short: the listing counts it whole. It is let go of, and the rule asked again. Its check reads the copy, so
+    // it is made only where something is to go, once a keeping.
+    if (answer.letGo.length && !spoiledChecked) {
+      spoiledChecked = true;
+      if ((await forgetSpoiled(cache, kept.map(({ key }) => key))).length) continue;
     }
     const sizeOf = new Map(kept.map(({ key, size }) => [key, size]));
     // The files let go of for start files go only where those still fit once they have: beside another worker, its
