@@ -156,6 +156,8 @@ export class Browser {
     // How many files the caches refused to keep, and saves the database refused for want of room; and how many had
     // been when the player last cleared the caches.
     [this.refusals, this.refusalsCleared] = [0, 0];
+    // How many writes the quota refused in all, and how many times a page asked the worker for room for a save.
+    [this.refusedCount, this.roomAsks] = [0, 0];
     // The games written, by their files, and the newest that a start must read at least.
     this.games = new Map();
     [this.written, this.days, this.saver] = [0, 0, null];
@@ -334,7 +336,7 @@ export class Browser {
   }
   // The build that the note of the build that plays names, if any.
   playingNoted() {
-    const note = this.keptEntries().find(({ url }) => url.endsWith("service-worker.js?playing"));
+    const note = this.noteEntry("playing");
     const stamp = note && JSON.parse(note.body).stamp;
     return this.sites.find((site) => stampOf(site) === stamp)?.build;
   }
@@ -465,8 +467,7 @@ export class Browser {
             if (url.endsWith("service-worker.js?refused")) this.noteRefusedAt(JSON.parse(body).usage);
             if (storage.refuseNext || this.usage() - before + body.length > storage.quota) {
               storage.refuseNext = false;
-              this.refusedAny = true;
-              this.refusedCount = (this.refusedCount ?? 0) + 1;
+              this.refusedCount++;
               if (url.includes("__WB_REVISION__")) this.refusals++;
               this.say(`refused to keep ${url} for ${instance.worker.name}`);
               throw this.quotaError(errors);
@@ -643,7 +644,7 @@ export class Browser {
     unkept.due = null;
     if (this.startKept(worker.build)) return void (this.unkept = null);
     if (due !== this.epoch || this.registration.active !== worker || this.network.build !== worker.build) return;
-    if (this.refusedAny) return;
+    if (this.refusedCount) return;
     const bytes = (build) =>
       [...this.sites[build - 1].files].filter(([path]) => isStart(path)).reduce((sum, [, file]) => sum + file.bytes.length, 0);
     const quota = Math.min(this.storage.quota, this.quotaLow ?? Infinity);
@@ -695,8 +696,8 @@ export class Browser {
     if (!unkept.length || !record) return;
     const [least] = unkept.sort(([, a], [, b]) => a.bytes.length - b.bytes.length);
     const size = least[1].bytes.length;
-    // The room that the worker counts: the quota, less the saves' sixteenth, its record's room, in Firefox the
-    // journal's eighth, and the usage.
+    // The quota at which `roomLeft` is the picture's size: the quota, less the saves' sixteenth, its record's room, in
+    // Firefox the journal's eighth, and the usage.
     const records = Math.ceil(1.25 * record.body.length);
     const usage = this.usage();
     const parts = this.engine === "firefox" ? 13 : 15;
@@ -716,13 +717,18 @@ export class Browser {
       usage,
       listed: undefined,
       keptSince: 0,
-      ground: [this.epoch, this.changes, this.letGo ?? 0, this.installs ?? 0, this.refusedCount ?? 0, this.roomAsks ?? 0],
+      ground: this.ground(),
     };
+  }
+  // What a keeping's room turns on, besides the quota: a clear, a network's change, a file let go of, an install, a
+  // refusal, a page's call for room.
+  ground() {
+    return [this.epoch, this.changes, this.letGo ?? 0, this.installs ?? 0, this.refusedCount, this.roomAsks];
   }
   // The least usage at which a refusal is written down in the cache now, which a worker started now reads as its limit;
   // and each refusal written down while a worker runs, which it may have noted itself (a refused note too).
   refusedAt() {
-    const note = this.keptEntries().find(({ url }) => url.endsWith("service-worker.js?refused"));
+    const note = this.noteEntry("refused");
     return note ? JSON.parse(note.body).usage : Infinity;
   }
   noteRefusedAt(usage) {
@@ -744,9 +750,15 @@ export class Browser {
   // The note of the build that plays, or the record, that `build` wrote of its own files.
   ownRecordOf(build) {
     const stamp = stampOf(this.sites[build - 1]);
-    return this.keptEntries().find(
-      ({ url, body }) => /service-worker\.js\?(record=|playing$)/.test(url) && JSON.parse(body).stamp === stamp,
-    );
+    return this.recordEntries().find(({ body }) => JSON.parse(body).stamp === stamp);
+  }
+  // The kept records of builds' files: the note of the build that plays, and each build's record.
+  recordEntries() {
+    return this.keptEntries().filter(({ url }) => /service-worker\.js\?(record=|playing$)/.test(url));
+  }
+  // The worker's note of `name`, as kept, if it is.
+  noteEntry(name) {
+    return this.keptEntries().find(({ url }) => url.endsWith(`service-worker.js?${name}`));
   }
   // Once the keeping that met the brink has ended, with nothing changed under it, none of the pictures that it did not
   // keep fits in the room that it had: the room at the brink, less what any worker or page kept since.
@@ -756,11 +768,9 @@ export class Browser {
     this.brinkAt = null;
     const { worker, instance, quota, size, records, usage, keptSince, ground } = at;
     const { active, waiting, installing } = this.registration;
-    const now = [this.epoch, this.changes, this.letGo ?? 0, this.installs ?? 0, this.refusedCount ?? 0, this.roomAsks ?? 0];
-    const same = now.every((value, index) => value === ground[index]);
+    const same = this.ground().every((value, index) => value === ground[index]);
     if (!same || this.storage.quota !== quota || !instance.alive || active !== worker || waiting || installing) return;
-    const journal = this.engine === "firefox" ? Math.min(2 ** 19, quota / 8) : 0;
-    const free = quota - savesShare(quota) - records - journal - usage - keptSince;
+    const free = this.roomLeft(quota, records, usage) - keptSince;
     for (const [path, { bytes }] of this.unkeptPictures(worker.build)) {
       if (bytes.length > free || free < savesShare(quota) / 2) continue;
       this.fault("fits", `${worker.name} left ${this.versionName(path, bytes)} out, though ${free} bytes of a quota of ${quota} are free for it`);
@@ -798,18 +808,21 @@ export class Browser {
   // The room that the worker leaves for a newer build's record, to the byte: a quarter more than its own, as the note
   // of the build that plays, or a record, shows it; a few KiB where neither is kept.
   recordsRoom() {
-    const records = this.keptEntries().filter(({ url }) => /service-worker\.js\?(record=|playing$)/.test(url));
+    const records = this.recordEntries();
     return records.length ? Math.max(...records.map(({ body }) => Math.ceil(1.25 * body.length))) : 4 * KiB;
+  }
+  // The room left for files as the worker counts it at `quota` with `usage`: it leaves the saves their share and
+  // `records` for a newer build's record, and in Firefox the room of the journal of its cache's writes.
+  roomLeft(quota, records, usage) {
+    const journal = this.engine === "firefox" ? Math.min(2 ** 19, quota / 8) : 0;
+    return quota - savesShare(quota) - records - journal - usage;
   }
   checkNeed() {
     const lettings = this.lettings ?? [];
     [this.lettings, this.quotaLow] = [[], this.storage.quota];
-    if (this.refusedAny || this.refusals || this.roomAsked) return;
+    if (this.refusedCount || this.refusals || this.roomAsks) return;
     const { quota } = this.storage;
-    // The worker leaves the saves their share and room for a newer build's record, and in Firefox the room of the
-    // journal of its cache's writes.
-    const journal = this.engine === "firefox" ? Math.min(2 ** 19, quota / 8) : 0;
-    const free = quota - savesShare(quota) - this.recordsRoom() - journal - this.usage();
+    const free = this.roomLeft(quota, this.recordsRoom(), this.usage());
     for (const { entry, quota: then, changes, by, after, unseen } of lettings) {
       if (quota > then || changes !== this.changes || this.kept(entry.path, entry.hash)) continue;
       // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
@@ -1159,7 +1172,7 @@ export class Browser {
   // A message from a page to a worker; `ports` as a MessageChannel's far end would be given.
   post(worker, data, window, ports = []) {
     if (!worker || worker.state === "redundant") return;
-    if (data.roomForSaves !== undefined) [this.roomAsked, this.roomAsks] = [true, (this.roomAsks ?? 0) + 1];
+    if (data.roomForSaves !== undefined) this.roomAsks++;
     this.background(async () => {
       await this.answer(null, "message", () => {});
       if (worker.state === "redundant") return;

@@ -9,8 +9,8 @@ import {
   guardedBuilds,
   isRecord,
   kindKept,
-  ownRecord,
   ownRecordKey,
+  ownRecordLength,
   playingKey,
   writeNote,
 } from "./notes.mjs";
@@ -158,7 +158,6 @@ async function put(cache, key, url, body) {
 // The usage of the site's storage: the browser's estimate, or the kept files' sizes where they are more, since the
 // estimate may not count yet what a keeping just before kept, and a browser may give none (WebKitGTK's worker).
 const usedBy = ({ usage = 0 }, kept) => Math.max(usage, total(kept));
-const recordBytes = () => JSON.stringify(ownRecord()).length;
 const total = (kept) => kept.reduce((sum, { size }) => sum + size, 0);
 // The bytes that other workers and the pages kept, less those they let go of, since the cache was listed `before`:
 // what is listed now beyond what was listed then, less what this keeping let go of, and what it kept, less what has
@@ -277,7 +276,7 @@ async function keepHeld({ kind, only }, holding) {
     seen = 0;
     // A record that is due takes its room from the outset, once: written meanwhile, it would take the room that this
     // keeping let files go of for start files, and those would have gone for nothing.
-    if (recordDue && !recordCounted) [used, recordCounted] = [used + recordBytes(), true];
+    if (recordDue && !recordCounted) [used, recordCounted] = [used + ownRecordLength, true];
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
     const pagesKept = round === 0 ? pagesBefore : state.pagesKept;

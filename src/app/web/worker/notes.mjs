@@ -48,6 +48,8 @@ export const ownRecord = () => ({
   start: site.start,
   files: [site.files, ...Object.values(site.sounds)].flat().map((entry) => [entry[0], entry[1], keptSize(entry)]),
 });
+// How long this build's record is, as it is written.
+export const ownRecordLength = JSON.stringify(ownRecord()).length;
 export const playingKey = noteKey("playing");
 const recordKey = (build) => noteKey(`record=${build}`);
 export const isRecord = (url) => url.startsWith(noteKey("record="));

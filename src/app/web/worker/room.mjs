@@ -1,7 +1,7 @@
 // How much the cache may hold: the quota as the browser estimates it, or less once it has refused a file, less what is
 // left to the saves and the records.
 import { registerQuotaErrorCallback } from "workbox-core";
-import { ownRecord, readNote, writeNote } from "./notes.mjs";
+import { ownRecordLength, readNote, writeNote } from "./notes.mjs";
 import { state } from "./state.mjs";
 
 // The site's storage as the browser estimates it: `usage` apart from the saves' database where the browser tells that
@@ -34,7 +34,7 @@ async function savesHeld(held) {
 export const forTheSaves = (limit) => Math.min(2 ** 20, limit / 16);
 // What is left to the worker's notes, and to a newer build's record of its files, which it writes before it keeps
 // anything and without which it cannot install: this build's record is as long, and a newer build may have more files.
-const forTheRecords = Math.ceil(1.25 * JSON.stringify(ownRecord()).length);
+const forTheRecords = Math.ceil(1.25 * ownRecordLength);
 
 // How many bytes of files may be kept beyond `used`, less than none where the kept files have taken what is theirs to
 // leave; the margin within which that counts as none, since the browser's count of the usage is not exact and each
