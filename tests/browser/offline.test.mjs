@@ -61,7 +61,7 @@ test("a start never waits on a newer build, which waits until no page runs on th
   const later = await start();
   await served(later, second);
   const tunes = await later.page.evaluate(async (tune) => {
-    const cache = await caches.open((await caches.keys()).find((name) => name.startsWith("orvane")));
+    const cache = await caches.open((await caches.keys()).find((name) => name.startsWith("orvane http")));
     return (await cache.keys()).filter(({ url }) => url.includes(tune)).length;
   }, changed);
   assert.equal(tunes, 1);

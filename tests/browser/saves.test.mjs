@@ -176,11 +176,9 @@ const databaseFailures = {
 
 // Where a copy has never had the database, its saves stay in local storage, and the database's first start goes on from
 // them. Where it has, local storage holds an older game: a start without the database then neither reads nor writes
-// a game, and says so, and the database's game is there when the database is back. A kill soon after the database's
-// first save may lose local storage's note of it. A database that never answers is still listed by the browser, beside
-// the empty database that keeps the note too, and the start knows of the game as from the note. One that is refused is
-// not listed: a start without it cannot know of that game then, and saves in local storage, and the next start with
-// the database goes on from that later game.
+// a game, and says on the title that the saves are out of reach, and the database's game is there when the database is
+// back. A kill soon after the database's first save may lose local storage's note of it: the note in the page's cache
+// tells the start all the same, where the database is refused and not listed, and local storage refused too.
 const histories = {
   before: "before the database held a game",
   after: "after the database held a game",
@@ -190,8 +188,7 @@ test("a start without the database saves in local storage, or says that it canno
   for (const [what, prepare] of Object.entries(databaseFailures)) {
     for (const [history, said] of Object.entries(histories)) {
       const hadDatabase = history !== "before";
-      const listed = history === "lost" && what === "never answering";
-      const cannotSave = history === "after" || listed || what.endsWith("too");
+      const cannotSave = hadDatabase || what.endsWith("too");
       await t.test(`${what}, ${said}`, async (t) => {
         const site = await siteOfTwoCopies(t);
         let card = null;
@@ -206,12 +203,10 @@ test("a start without the database saves in local storage, or says that it canno
         if (history === "lost") await site.inStorage((name) => localStorage.removeItem(name), note);
         const phone = await site.open("/one/", (page) => page.addInitScript(prepare));
         assert.equal(await phone.shows("CONTINUE"), false);
-        // Where local storage's note says that the database holds the game, the title says that it is out of reach.
-        assert.equal(await phone.shows("- SAVES OUT OF REACH -"), cannotSave && !what.endsWith("too"));
+        // Where a note says that the database holds the game, the title says that it is out of reach.
+        assert.equal(await phone.shows("- SAVES OUT OF REACH -"), hadDatabase);
         await createCharacter(phone, null);
         await talk(phone);
-        // A game of its own, played on past the database's.
-        if (history === "lost") await talk(phone);
         await openMenu(phone);
         assert.ok(await phone.shows(saving[!cannotSave]), (await phone.texts()).join("|"));
         await backToGame(phone);
@@ -809,44 +804,67 @@ function noteLost() {
 }
 
 // A browser killed right after the first saves, which may lose local storage's note that the database holds the game,
-// and a start whose database another window holds for 8 s: the start waits for it, saying that it reads the saves,
-// and goes on, where it played no game once it had waited 3 s.
+// then a start without that note: one whose database another window holds for 8 s waits for it, saying that it reads
+// the saves, and goes on, where it played no game once it had waited 3 s; one whose database is refused, and the
+// listing of the site's databases with it, reads the note in the page's cache, and says on the title that the saves
+// are out of reach, where it played no game and saved over the database's at the next start.
+const slowOrRefused = {
+  "whose database is 8 s slow: the page says that it reads the saves, and goes on": {
+    meanwhile: (holder) => holder.evaluate(holdDatabase, 8),
+  },
+  "whose database is refused: the title says that the saves are out of reach, and the next start goes on": {
+    refused: true,
+  },
+};
 for (const { engine, launch, skip } of kills) {
-  test(`${engine} killed right after the first saves, then a start without local storage's note whose database is 8 s slow: the page says that it reads the saves, and goes on`, { skip }, async (t) => {
-    const profile = scratchFolder(t);
-    const { port } = server.address();
-    const first = await launch(profile);
-    const phone = await openFox(t, port, { context: first.defaultBrowserContext() });
-    await createCharacter(phone);
-    await talk(phone);
-    await phone.settle();
-    const card = await phone.texts();
-    await killBrowser(first);
+  for (const [what, { meanwhile = async () => {}, refused = false }] of Object.entries(slowOrRefused)) {
+    test(`${engine} killed right after the first saves, then a start without local storage's note ${what}`, { skip }, async (t) => {
+      const profile = scratchFolder(t);
+      const { port } = server.address();
+      const first = await launch(profile);
+      const phone = await openFox(t, port, { context: first.defaultBrowserContext() });
+      await createCharacter(phone);
+      await talk(phone);
+      await phone.settle();
+      const card = await phone.texts();
+      await killBrowser(first);
 
-    const again = await launch(profile);
-    try {
-      const context = again.defaultBrowserContext();
-      const holder = await context.newPage();
-      await holder.goto(`http://localhost:${port}/CREDITS.md`);
-      await holder.evaluate(holdDatabase, 8);
-      let said;
-      const late = await openFox(t, port, {
-        context,
-        prepare: (page) => {
-          const reading = () => document.getElementById("reading-saves")?.hidden === false;
-          const shown = () => page.evaluate(reading).catch(() => false);
-          said = until("the page to say that it reads the saves", shown).then(() => true, () => false);
-          return page.evaluateOnNewDocument(noteLost);
-        },
-      });
-      await continueGame(late);
-      assert.deepEqual(await late.texts(), card);
-      assert.ok(await said, "nothing said that the saves were being read");
-      assert.deepEqual([...phone.crashes, ...late.crashes], []);
-    } finally {
-      await closeBrowser(again);
-    }
-  });
+      const again = await launch(profile);
+      try {
+        const context = again.defaultBrowserContext();
+        const holder = await context.newPage();
+        await holder.goto(`http://localhost:${port}/CREDITS.md`);
+        await meanwhile(holder);
+        let said;
+        const late = await openFox(t, port, {
+          context,
+          prepare: async (page) => {
+            await page.evaluateOnNewDocument(noteLost);
+            if (refused) return page.evaluateOnNewDocument(refuseDatabase);
+            const reading = () => document.getElementById("reading-saves")?.hidden === false;
+            const shown = () => page.evaluate(reading).catch(() => false);
+            said = until("the page to say that it reads the saves", shown).then(() => true, () => false);
+          },
+        });
+        if (refused) {
+          assert.ok(await late.shows("- SAVES OUT OF REACH -"), (await late.texts()).join("|"));
+          assert.equal(await late.shows("CONTINUE"), false);
+          await late.page.close();
+          const back = await openFox(t, port, { context, prepare: (page) => page.evaluateOnNewDocument(noteLost) });
+          await continueGame(back);
+          assert.deepEqual(await back.texts(), card);
+          assert.deepEqual(back.crashes, []);
+        } else {
+          await continueGame(late);
+          assert.deepEqual(await late.texts(), card);
+          assert.ok(await said, "nothing said that the saves were being read");
+        }
+        assert.deepEqual([...phone.crashes, ...late.crashes], []);
+      } finally {
+        await closeBrowser(again);
+      }
+    });
+  }
 }
 
 // A folder on a small disk of its own, which the test unmounts once `before` has ended; or null where this machine

@@ -802,7 +802,8 @@ offlineCases.push({
 async function untilLetGo() {
   let most = 0;
   for (;;) {
-    const [name] = await caches.keys();
+    // The worker's cache, not the saves' own.
+    const name = (await caches.keys()).find((cache) => cache.startsWith("orvane http"));
     const keys = name ? await (await caches.open(name)).keys() : [];
     const kept = keys.filter(({ url }) => url.includes("__WB_REVISION__")).length;
     if (kept < most) return;

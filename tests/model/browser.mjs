@@ -177,8 +177,7 @@ export class Browser {
 
   // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "killed",
   // "served", "installed", "records", "needless", "fits", "taken", "updated"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
-  // marks; or "noted", which only a row holds the saves to, that a start without the database knows that the database
-  // holds the game.
+  // marks.
   fault(check, text) {
     if (text.startsWith("the release's worker") && !["whole", "saves", "killed", "taken"].includes(check)) return;
     // The release's pages kept their saves in local storage alone, and never asked its worker for room.
@@ -1587,13 +1586,10 @@ export class Browser {
     const number = this.games.get(gameKey(held));
     if (number === undefined) this.fault("killed", `a start read half of a save: ${describe(held)}`);
     else if (number < this.durable) {
-      // A start without the database that finds no note of it in local storage, which a kill may lose, cannot know
-      // that the database holds this copy's game: only a row holds the saves to that.
       const prefix = `${page.saves.folder}orvane/`;
       const inDatabase = [...this.storage.database.files.keys()].some((key) => key.startsWith(prefix));
-      const unknowing = !page.saves.database && inDatabase;
       const text = `a start read ${describe(held)}, an earlier save than the one stored (${this.durableGame})`;
-      this.fault(unknowing ? "noted" : "killed", unknowing ? `${text}, which the database holds` : text);
+      this.fault("killed", !page.saves.database && inDatabase ? `${text}, which the database holds` : text);
     }
   }
   // The game saves in window `at` of those that have read their game, else the one that started last: its character,

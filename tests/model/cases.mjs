@@ -2,15 +2,6 @@
 // fast-check found and shrank, as a row of its own.
 import { episodes, steps } from "./steps.mjs";
 
-// Known to fail: the note that a copy's saves are in the database is kept in local storage, which the browser writes
-// to the disk up to a minute late, so a kill soon after the first save there may lose it. The note is also an empty
-// database of its own name, on the disk once made, and the browser's listing of the site's databases tells a start
-// that has lost the note where the game's database is only slow. But a database that the browser refuses has its
-// listing refused too (Chromium and Firefox, with the database's file damaged), and nothing that a start can read
-// without the database is on the disk as surely as the save: a start that cannot open it cannot know that it holds
-// the game.
-const noted = "a database that the browser refuses refuses its listing too, and a kill may lose local storage's note";
-
 // Known to fail: room is given back a whole file at a time, and a newer build's notes may take more than the records'
 // room leaves them. Where the build that plays then gives back more than was taken, beside an install whose start it
 // cannot hold its own beside, the rule fetches nothing of it into the room left: a picture let go of before stays out
@@ -261,9 +252,8 @@ export const rows = [
     sequence: [steps.play(), steps.save(), steps.save(), steps.save(), steps.refuse(), steps.refuse()],
   },
   {
-    check: "noted",
-    says: "the browser is killed soon after the first save in the database, and the next start cannot open the database: it cannot know that the database holds the game, and plays no game, or the older builds'",
-    options: { todo: noted },
+    check: "killed",
+    says: "the browser is killed soon after the first save in the database, before local storage's note is on the disk, and the next start cannot open the database, nor list the site's databases: the note in the page's cache says that the database holds the game, and the start plays none, saying that the saves are out of reach",
     sequence: [steps.play(), steps.save(), steps.kill(), steps.database(false), steps.play()],
   },
   {

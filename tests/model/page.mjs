@@ -10,7 +10,7 @@ import vm from "node:vm";
 const names = [
   ...["mergeInto", "LibraryManager", "location", "setTimeout", "console", "addRunDependency", "removeRunDependency"],
   ...["indexedDB", "IDBKeyRange", "localStorage", "navigator", "MessageChannel", "UTF8ToString", "page", "game"],
-  "Date",
+  ...["caches", "Response", "Date"],
 ];
 const source = readFileSync(new URL("../../src/platform/web/saves.js", import.meta.url), "utf8");
 const savesCode = vm.runInThisContext(
@@ -78,6 +78,8 @@ export function openPage(browser, scope) {
     },
     localStorage: localStorageOf(browser, page),
     indexedDB: indexedDBOf(browser, page),
+    caches: cachesOf(browser, page),
+    Response,
     IDBKeyRange: { bound: (lower, upper) => ({ lower, upper }) },
     // The worker's answer reaches the page as a message of its own.
     MessageChannel: channel((data, reach) =>
@@ -110,6 +112,31 @@ export function openPage(browser, scope) {
   // The game's calls, as the program makes them.
   page.write = (name, content) => library.browser_write_file(name, content, content.length);
   return page;
+}
+
+// ---- The page's own cache, among the site's caches, which the player clears with the rest: a note of a few bytes,
+// on the disk once its keeping has been answered, and kept apart from the databases.
+
+function cachesOf(browser, page) {
+  const entries = (name) => browser.storage.caches.get(name);
+  const match = (name, address) => page.answer("cache.match", () => (entries(name)?.get(address) ? {} : undefined));
+  const put = (name, address, response) =>
+    page.answer("cache.put", async () => {
+      const body = Buffer.from(await response.arrayBuffer());
+      const cache = entries(name);
+      if (!cache) throw new DOMException("The cache was deleted.", "InvalidStateError");
+      if (browser.usage() + body.length > browser.storage.quota) throw browser.quotaError({ Error, DOMException });
+      const bare = address.replace(/\?.*/, "");
+      cache.set(address, { url: address, path: "", bare, body, plain: body, hash: "", status: 200, headers: [], by: "a page" });
+    });
+  return {
+    match: (address, { cacheName }) => match(cacheName, address),
+    open: (name) =>
+      page.answer("caches.open", () => {
+        if (!entries(name)) browser.storage.caches.set(name, new Map());
+        return { match: (address) => match(name, address), put: (address, response) => put(name, address, response) };
+      }),
+  };
 }
 
 // ---- IndexedDB: one database of one store, whose transactions run one at a time in the order they were made, and

@@ -18,13 +18,15 @@ mergeInto(LibraryManager.library, {
   // local storage says so, and a start without the database then reads and writes nothing: local storage holds an
   // older game, and what it saved there would be lost on the database's return, or the database's game for it.
   // The browser writes local storage to the disk up to a minute late, so a kill soon after the first write to the
-  // database may lose the note. Where the site has room for it, the note is also kept as an empty database of its own
-  // name, which is on the disk once it is made: a start without the note asks the browser which databases the site has.
-  // A database that is slow to answer (another window's long write holds it) is listed at once, and the start then waits
-  // for it as the note says. One that the browser refuses is refused in the listing too, and a start without the note
-  // then cannot know that the database holds a game: it plays what local storage holds. Each write is marked with its
-  // time, in the database and in local storage, and a start with the database that finds local storage's game written
-  // after the database's plays that one, and stores it in the database.
+  // database may lose the note. Where the site has room for them, the note is also kept twice where it is on the disk
+  // once made: as an empty database of its own name, and in a cache of the page's own. A start without local
+  // storage's note asks the browser which databases the site has, and looks in that cache. A database that is slow to
+  // answer (another window's long write holds it) is listed at once, and the start then waits for it as the note says.
+  // One that the browser refuses is refused in the listing too, but the cache is kept apart from the databases, and
+  // tells the start that the database holds the game. Where neither is kept, a start without the note cannot know
+  // that: it plays what local storage holds. Each write is marked with its time, in the database and in local storage,
+  // and a start with the database that finds local storage's game written after the database's plays that one, and
+  // stores it in the database.
   //
   // An older build that the site goes back to (a release withdrawn) knows nothing of the database, and plays and saves
   // in local storage. Each write to the database keeps, beside the files, a digest of what local storage held for this
@@ -76,10 +78,16 @@ mergeInto(LibraryManager.library, {
     // Where the database holds this copy's game but did not answer: nothing is stored then.
     unreachable: false,
     noted: false,
-    // Whether the empty database that keeps the note is made, or being made.
+    // Whether the empty database that keeps the note is made, or being made; and the note in the page's cache.
     marked: false,
+    cached: false,
     note: function () {
       return "orvane saves of " + saves.folder + " in the database";
+    },
+    // The page's cache, one for every copy on the site, and the address under which it keeps this copy's note.
+    noteCache: "orvane saves",
+    noteAddress: function () {
+      return new URL(saves.folder + "?saves in the database", location.href).href;
     },
     // The time of the last write, in local storage and in the database, beside the files.
     writtenName: function () {
@@ -107,10 +115,10 @@ mergeInto(LibraryManager.library, {
       // The note is made again where only local storage has it: builds before this one kept it there alone.
       const listed = noted
         ? Promise.resolve()
-        : saves.listed().then((marked) => {
-            if (!marked) return;
-            saves.marked = true;
-            if (started) return;
+        : saves.listed().then(([marked, cached]) => {
+            if (marked) saves.marked = true;
+            if (cached) saves.cached = true;
+            if ((!marked && !cached) || started) return;
             noted = true;
             patient();
           });
@@ -173,31 +181,50 @@ mergeInto(LibraryManager.library, {
         request.onblocked = () => fail(new Error("the database is held by another version"));
       });
     },
-    // Whether the browser lists the empty database that keeps the note; false where it cannot list them.
+    // Whether the browser lists the empty database that keeps the note, and whether the page's cache keeps it: each
+    // false where the browser cannot say.
     listed: function () {
-      return Promise.resolve()
+      const database = Promise.resolve()
         .then(() => (typeof indexedDB.databases === "function" ? indexedDB.databases() : []))
         .then((databases) => databases.some((database) => database.name === saves.note()))
         .catch(() => false);
+      const cache = Promise.resolve()
+        .then(() => caches.match(saves.noteAddress(), { cacheName: saves.noteCache }))
+        .then(Boolean, () => false);
+      return Promise.all([database, cache]);
     },
-    // Makes the empty database that keeps the note, unless it is made. In Firefox an empty database takes 52 KiB of
-    // the site's storage: where the site has less room than this, that would take much of the saves' own share (a
-    // sixteenth of it), and the note stays in local storage alone.
+    // Makes the empty database and the cache's entry that keep the note, unless they are made. In Firefox an empty
+    // database takes 52 KiB of the site's storage, and a cache of its own 40 KiB: where the site has less room than
+    // this, they would take much of the saves' own share (a sixteenth of it), and the note stays in local storage alone.
     roomToMark: 16 * 1024 * 1024,
     mark: function () {
-      if (saves.marked) return;
-      saves.marked = true;
-      const failed = () => (saves.marked = false);
+      const [database, cache] = [!saves.marked, !saves.cached];
+      if (!database && !cache) return;
+      [saves.marked, saves.cached] = [true, true];
+      const failed = () => {
+        if (database) saves.marked = false;
+        if (cache) saves.cached = false;
+      };
       const storage = navigator.storage;
       Promise.resolve()
         .then(() => (storage && storage.estimate ? storage.estimate() : {}))
         .then(({ quota }) => {
           if (quota !== undefined && quota < saves.roomToMark) return;
+          if (cache) saves.cacheNote();
+          if (!database) return;
           const request = indexedDB.open(saves.note());
           request.onsuccess = () => request.result.close();
-          request.onerror = failed;
+          request.onerror = () => (saves.marked = false);
         })
         .catch(failed);
+    },
+    // Keeps the note in the page's cache, unless it holds it already: the browser may have kept it for an earlier page.
+    cacheNote: function () {
+      const address = saves.noteAddress();
+      Promise.resolve()
+        .then(() => caches.open(saves.noteCache))
+        .then((cache) => cache.match(address).then((kept) => kept || cache.put(address, new Response("1"))))
+        .catch(() => (saves.cached = false));
     },
     // The browser closes the database where it fails or is deleted, and another page that deletes it asks this one to
     // close it first: either way the next save opens it again.
@@ -217,6 +244,7 @@ mergeInto(LibraryManager.library, {
       saves.closed = true;
       saves.noted = false;
       saves.marked = false;
+      saves.cached = false;
       saves.held.forEach((_, name) => saves.unstored.add(name));
     },
     // Opens the database again and stores the whole game. Writes made meanwhile are stored with it. Where a write that
@@ -334,7 +362,8 @@ mergeInto(LibraryManager.library, {
       saves.storeInDatabase(false);
       return stored;
     },
-    // Notes in local storage, and in the empty database of the note's name, that the database holds this copy's game.
+    // Notes in local storage, in the empty database of the note's name and in the page's cache, that the database holds
+    // this copy's game.
     notice: function () {
       saves.mark();
       if (saves.noted) return;
