@@ -2,12 +2,6 @@
 // fast-check found and shrank, as a row of its own.
 import { episodes, steps } from "./steps.mjs";
 
-// Known to fail: room is given back a whole file at a time, and a newer build's notes may take more than the records'
-// room leaves them. Where the build that plays then gives back more than was taken, beside an install whose start it
-// cannot hold its own beside, the rule fetches nothing of it into the room left: a picture let go of before stays out
-// until the next start, though it fits.
-const overGiven = "a file given back for room that a failing install took stays out until the next start";
-
 // The checks. Those of the worker are held together over each sequence, in parts that each run sequences of their own,
 // so that each check sees every part's sequences and a fault met in one part hides no other in the rest.
 export const checks = [
@@ -639,9 +633,8 @@ export const rows = [
   },
   {
     check: "needless",
-    says: "the caches cleared under build 2, which plays, and in Firefox at 20 KiB a start with build 3 on the network, build 2's kept program cut short: build 2 lets a picture go to keep its program, build 3's install writes its notes and fails, and build 2 gives back more than they took, with a picture that fits the room left and is not kept again until the next start",
+    says: "the caches cleared under build 2, which plays, and in Firefox at 20 KiB a start with build 3 on the network, build 2's kept program cut short: build 2 lets a picture go to keep its program, and build 3's install writes its notes, lets a file go for its start and fails: it asks build 2 to keep again, which keeps what fits in the room given back",
     setup: { engine: "firefox", quota: 1024 * 1024 },
-    options: { todo: overGiven },
     sequence: [
       ...[steps.wait(), steps.network(true), steps.clear(), steps.update(), steps.quota(1024), steps.play(), steps.clear(), steps.putUp(2)],
       ...[steps.quota(20), steps.save(), steps.stop(), steps.wait(), steps.update(), steps.save(), steps.playOn(), steps.close(0)],

@@ -98,9 +98,18 @@ export function install(event) {
   // would count its room as taken and let files go for it.
   const forgotten = installed.catch(async (failure) => {
     if (recorded || state.firstBuild) await inSiteTurn(async () => forgetOwnRecord(await openCache()));
+    if (recorded) await askToKeepAgain().catch(() => {});
     throw failure;
   });
   event.waitUntil(forgotten);
+}
+// An install that failed once it had written its record may have had the build that plays give room back for it, and
+// may have let files go for its own start: the build that plays is asked to keep again, as when a page says its sounds'
+// kind, so that what fits is kept now and not at its next start. This build's record has gone by then, and guards
+// nothing. The release that players have understands the same message.
+async function askToKeepAgain() {
+  const kind = await kindKept();
+  if (kind) self.registration.active?.postMessage({ keepSounds: kind });
 }
 // Which build a worker of the scope is, as it says: the function returned settles with its answer, or with null once
 // it has not answered within a few seconds of the call. The release that players have never answers.
