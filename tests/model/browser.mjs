@@ -236,6 +236,7 @@ export class Browser {
   // later than another is: `slow` names the build whose worker is, if any.
   answer(instance, label, work, { order = this.order, settled = () => {} } = {}) {
     this.answering++;
+    if (instance) instance.awaiting = (instance.awaiting ?? 0) + 1;
     if (this.brinkAt?.instance === instance && this.brinkAt.listed === undefined && label !== "estimate") this.offBrink();
     const turns = instance?.worker && instance.worker.build === this.slow ? slowTurns : 1;
     let turn = order.schedule(Promise.resolve(), label);
@@ -251,6 +252,7 @@ export class Browser {
           if (!instance || instance.alive) reject(failure);
         } finally {
           this.answering--;
+          if (instance) instance.awaiting--;
           settled();
         }
       });
@@ -797,7 +799,7 @@ export class Browser {
     const unseen = (this.releaseLetGo ?? [])
       .filter((going) => within(going, looked, after) || within(going, instance.estimatedAt, instance.listedSince))
       .reduce((sum, [, size]) => sum + size, 0);
-    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name, after, unseen });
+    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name, instance, after, unseen });
   }
   // How many bytes the workers have let go of, those that the check of need counts or not: the room that a file let go
   // of was needed for is judged without what went after it for other reasons, an older build's files at a takeover.
@@ -822,8 +824,8 @@ export class Browser {
     if (this.refusedCount || this.refusals || this.roomAsks) return;
     const { quota } = this.storage;
     const free = this.roomLeft(quota, this.recordsRoom(), this.usage());
-    for (const { entry, quota: then, changes, by, after, unseen } of lettings) {
-      if (quota > then || changes !== this.changes || this.kept(entry.path, entry.hash)) continue;
+    for (const { entry, quota: then, changes, by, instance, after, unseen } of lettings) {
+      if (quota > then || changes !== this.changes || instance.cutShort || this.kept(entry.path, entry.hash)) continue;
       // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
       // The release's worker lets go of every file that is not its build's, for no need of room: what it let go of
       // after is counted as gone for other reasons.
@@ -997,7 +999,7 @@ export class Browser {
       clearInterval: () => {},
       queueMicrotask,
       MessageChannel: this.channelFor(instance),
-      console: { log() {}, info() {}, debug() {}, warn() {}, error() {}, groupCollapsed() {}, groupEnd() {} },
+      console: { log: (...a) => a[0] === "DEBUG" && this.say(a.join(" ")), info() {}, debug() {}, warn() {}, error() {}, groupCollapsed() {}, groupEnd() {} },
       // A digest is worked out off the worker's thread, and answers in an order of its own among the fakes' answers.
       crypto: {
         subtle: {
@@ -1065,6 +1067,10 @@ export class Browser {
 
   stop(worker) {
     if (worker?.instance?.alive) {
+      // A worker stopped while an event's work is under way, or while it waits on the browser, is cut short: what it
+      // let go of for files that it had yet to keep is judged by no need, since the keeping that would have kept them
+      // never ends.
+      worker.instance.cutShort = worker.instance.underWay > 0 || worker.instance.awaiting > 0;
       worker.instance.stop();
       this.say(`stopped ${worker.name}`);
     }
@@ -1074,6 +1080,8 @@ export class Browser {
   dispatch(worker, event) {
     const instance = this.running(worker);
     for (const listener of instance.listeners.get(event.type) ?? []) listener.call(instance, event);
+    instance.underWay = (instance.underWay ?? 0) + 1;
+    event.ended().finally(() => instance.underWay--);
     return instance;
   }
   // Whether the event's lifetime ended well; a worker stopped meanwhile ends it badly.
