@@ -187,15 +187,20 @@ test("under a true quota of 1 MiB, which cannot hold the start, a start after th
 
 // Does what an answer says, as the worker does: deletes what it lets go of, keeps what it fetches, and counts the room
 // by their sizes. Returns the question to ask next.
+// Where the room was hidden in the leeway, what is left stays within the margin: hidden again, or below none as the
+// leeway's own room is taken.
 function afterDoing(ask, { fetch, letGo }) {
   const gone = new Set(letGo);
   const sizes = new Map(ask.files.map(({ key, size }) => [key, size]));
-  const kept = ask.kept.filter(({ key }) => !gone.has(key));
+  const kept = [...ask.kept.filter(({ key }) => !gone.has(key)), ...fetch.map((key) => ({ key, size: sizes.get(key) }))];
   const room =
     ask.room +
     sumOf(ask.kept.filter(({ key }) => gone.has(key)).map(({ size }) => size)) -
     sumOf(fetch.map((key) => sizes.get(key)));
-  return { ...ask, kept: [...kept, ...fetch.map((key) => ({ key, size: sizes.get(key) }))], room };
+  if (!ask.hidden) return { ...ask, kept, room };
+  const [left, leeway] = [room + ask.hidden, ask.leeway - ask.hidden];
+  if (left < 0) return { ...ask, kept, room: left, hidden: 0, leeway };
+  return { ...ask, kept, room: 0, hidden: left, leeway: left + leeway };
 }
 const sumOf = (numbers) => numbers.reduce((total, number) => total + number, 0);
 
@@ -272,6 +277,11 @@ const rows = [
     says: { fetch: ["S"], letGo: ["A"], takeOver: true },
   },
   {
+    what: "a start file that fits in the room that the margin counts as none takes it, and lets nothing go",
+    ask: { files: [f("S", 3, true), f("A", 5)], kept: [f("A", 5)], room: 0, leeway: 4, hidden: 3 },
+    says: { fetch: ["S"], letGo: [], takeOver: true },
+  },
+  {
     what: "a start file that does not fit even in the leeway costs no other file its place",
     ask: { files: [f("S", 5, true), f("A", 1)], kept: [f("A", 1)], room: 3, leeway: 0 },
     says: { fetch: [], letGo: [] },
@@ -313,13 +323,13 @@ test("rows where the rule went wrong", () => {
   }
 });
 
-test("the room that the rule is asked with: none within the margin, the leeway from the mark, and no end where no quota is known", () => {
+test("the room that the rule is asked with: none within the margin, where it is hidden in the leeway, the leeway from the mark, and no end where no quota is known", () => {
   const cases = [
-    { left: 40, says: { room: 40, leeway: 8 } },
-    { left: 3, says: { room: 0, leeway: 11 } },
-    { left: -3, says: { room: 0, leeway: 5 } },
-    { left: -40, says: { room: -40, leeway: 8 } },
-    { left: Infinity, says: { room: Infinity, leeway: 8 } },
+    { left: 40, says: { room: 40, leeway: 8, hidden: 0 } },
+    { left: 3, says: { room: 0, leeway: 11, hidden: 3 } },
+    { left: -3, says: { room: 0, leeway: 5, hidden: 0 } },
+    { left: -40, says: { room: -40, leeway: 8, hidden: 0 } },
+    { left: Infinity, says: { room: Infinity, leeway: 8, hidden: 0 } },
   ];
   for (const { left, says } of cases) assert.deepEqual(roomAt({ left, margin: 5, leeway: 8 }), says, `${left} left`);
   // A browser with no estimate: a newer build's start is kept beside that of the build that plays, and it takes over.
@@ -354,16 +364,19 @@ const asks = fc
             .tuple(...kept.map(({ size }) => fc.constantFrom(size, size, 0)))
             .map((sizes) => kept.map(({ key }, n) => ({ key, size: sizes[n] }))),
         ),
-      room: fc.integer({ min: -20, max: 40 }),
+      // Room within the margin is none, and hidden in the leeway.
+      room: fc.oneof(fc.integer({ min: -20, max: 40 }), fc.constant(0)),
       leeway: fc.oneof(fc.constant(0), fc.nat({ max: 6 })),
+      hidden: fc.oneof(fc.constant(0), fc.nat({ max: 6 })),
       only: fc.option(fc.subarray(pool.map(({ key }) => key)).map((keys) => new Set(keys)), { nil: undefined }),
       skip: fc.option(fc.subarray(pool.map(({ key }) => key)).map((keys) => new Set(keys)), { nil: undefined }),
     }),
-  );
+  )
+  .map((ask) => ({ ...ask, hidden: ask.room === 0 ? Math.min(ask.hidden, ask.leeway) : 0 }));
 
 // The facts that every answer must meet, as one check so that a shrunk failure says which it broke.
 function check(ask) {
-  const { files, kept, room, guarded, only, skip, leeway } = ask;
+  const { files, kept, room, guarded, only, skip, leeway, hidden } = ask;
   const answer = plan(ask);
   const { fetch, letGo, takeOver, beside } = answer;
   const keptSizes = new Map(kept.map(({ key, size }) => [key, size]));
@@ -380,17 +393,20 @@ function check(ask) {
   assert.ok(!fetch.some((key) => skip?.has(key)), "fetches what it was to skip");
 
   // What is left free once it is done: none of it is less than nothing where anything is fetched, but for the leeway
-  // that start files take once no other file is left to go; each file let go was needed for a start file or to give
-  // back room below none, and each other file that fits in what is left is fetched.
+  // that start files take, its hidden room first and the rest once no other file is left to go; each file let go was
+  // needed for a start file, the hidden room taken, or to give back room below none, and each other file that fits in
+  // what is left is fetched.
   const freed = room + sumOf(letGo.map((key) => keptSizes.get(key)));
   const left = freed - sumOf(fetch.map((key) => ours.get(key).size));
   const forStarts = freed - sumOf(fetch.filter((key) => ours.get(key).start).map((key) => ours.get(key).size));
   if (fetch.length) assert.ok(left >= -leeway, "fetches more than the room and the leeway");
-  if (fetch.length && left < 0) {
+  const others = sumOf(fetch.filter((key) => !ours.get(key).start).map((key) => ours.get(key).size));
+  if (others > 0) assert.ok(others <= forStarts + hidden, "a file that is not a start file takes the leeway");
+  if (fetch.length && left < -hidden) {
     assert.ok(fetch.every((key) => ours.get(key).start), "a file that is not a start file takes the leeway");
     assert.ok(kept.every(({ key }) => starts.has(key) || letGo.includes(key)), "takes the leeway while a file may go");
   }
-  for (const key of letGo) assert.ok(keptSizes.get(key) > forStarts, `${key} let go of for nothing`);
+  for (const key of letGo) assert.ok(keptSizes.get(key) > forStarts + hidden, `${key} let go of for nothing`);
   const missed = files.filter((file) => !file.start && !keptSizes.has(file.key) && !fetch.includes(file.key));
   const wanted = (key) => (!only || only.has(key)) && !skip?.has(key);
   if (beside) assert.ok(!missed.some(({ key, size }) => size <= left && wanted(key)), "room left unused");

@@ -697,4 +697,22 @@ export const rows = [
       ...[episodes.roomStopped(20), steps.update(), steps.play(), steps.stop(), steps.quota(28), steps.update(), steps.play()],
     ],
   },
+  {
+    check: "needless",
+    says: "the site goes back a build at 28 KiB, the program packed, and a start without a network finds the kept program cut short: the packed program takes the room that the keeping's margin counts as none before the title tune is let go of for it",
+    setup: { packs: true },
+    sequence: [
+      ...[steps.putUp(2), steps.play(), steps.update(), steps.play(), steps.rollBack(), steps.quota(28), steps.save(), steps.stop()],
+      ...[steps.network(false), steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.rollBack()],
+    ],
+  },
+  {
+    check: "needless",
+    says: "Firefox at 40 KiB, the caches cleared under build 4, which plays, as build 3 installs again and waits with its start kept: build 4 keeps its start again, and its page takes the room that the keeping's margin counts as none before the footstep is let go of for it",
+    setup: { engine: "firefox", quota: 40 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.putUp(4), steps.rollBack(), steps.save(), episodes.killedInstalling(), steps.clear()],
+      ...[steps.update(), steps.update(), steps.play(), episodes.killedInstalling()],
+    ],
+  },
 ];

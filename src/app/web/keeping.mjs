@@ -5,7 +5,7 @@
 // A file is { key, size, start }: its address in the cache, which names its build's hash, its size in bytes, and
 // whether a start needs it to show the title and go on from there.
 //
-//   plan({ files, kept, room, guarded, only, skip, leeway })
+//   plan({ files, kept, room, guarded, only, skip, leeway, hidden })
 //
 // - `files`: this build's files, in the order to keep them: the start's first, then the other files, the sounds last.
 // - `kept`: what the cache holds, { key, size }, the size 0 where it is not known.
@@ -18,6 +18,8 @@
 //   room is made for them, but room below none is still given back.
 // - `leeway`: the bytes beyond `room` that this build's start files may take where every other file has given its room
 //   and they still would not fit: the room is counted with a margin, and without its start no build plays offline.
+// - `hidden`: the part of the leeway that is room as far as the worker knows, which the margin counts as none: this
+//   build's start files take it before anything is let go of for them, and no other file takes it.
 //
 // It says:
 // - `fetch`: the keys of this build's files to fetch and keep, in order;
@@ -31,12 +33,12 @@
 //
 // Room for a start file comes from what a start needs least: the kept files that no build here names first, then the
 // guarded builds' other files, the last build's first and each from the last in its order, then this build's own
-// other files, from the last; the leeway only once all of them have gone. No start file of this build or of a guarded
+// other files, from the last; the leeway only once all of them have gone, but for its hidden room, which comes first. No start file of this build or of a guarded
 // build is ever let go of, nor is any file for a start file that cannot be given room even so. A file that is not a
 // start file takes only the room that is free: it never costs another file its place. Nothing is let go of that a
 // fetch, or room below none, does not need; so that, asked again once its answer has been done, the rule has nothing
 // more to do.
-export function plan({ files, kept, room, guarded = [], only, skip, leeway = 0 }) {
+export function plan({ files, kept, room, guarded = [], only, skip, leeway = 0, hidden = 0 }) {
   const builds = guarded.filter((build) => build.length > 0);
   const keptSizes = new Map(kept.map(({ key, size }) => [key, size || 0]));
   const ours = new Set(files.map(({ key }) => key));
@@ -74,12 +76,15 @@ export function plan({ files, kept, room, guarded = [], only, skip, leeway = 0 }
   // Less room than none: the saves' share of the storage is given back.
   if (!only) makeRoom(0);
   const fetch = [];
+  let unseen = Math.min(hidden, leeway);
   if (beside) {
     for (const { key, size } of missing) {
       if (!wanted(key) || size > free + spare + leeway) continue;
-      makeRoom(size);
+      const taken = Math.min(unseen, Math.max(0, size - Math.max(free, 0)));
+      [unseen, leeway] = [unseen - taken, leeway - taken];
+      makeRoom(size - taken);
       fetch.push(key);
-      free -= size;
+      free -= size - taken;
     }
   }
   // What proved not to be needed is kept after all, the most needed first.
@@ -110,9 +115,10 @@ const sum = (numbers) => numbers.reduce((total, number) => total + number, 0);
 // The room and the leeway that the rule is asked with, from what the worker counts: `left`, the bytes that may be kept
 // beyond what is, less than none where the kept files have taken what is theirs to leave; the `margin` within which
 // that counts as none, since the browser's count of the usage is not exact and each start would otherwise let go of a
-// file and fetch another; and the start files' `leeway`, which counts from the mark itself. Where the browser
-// estimates no quota (WebKitGTK has no estimate), `left` has no end: so has the room, and the leeway is as it is.
+// file and fetch another; and the start files' `leeway`, which counts from the mark itself. Room that the margin
+// counts as none is `hidden` in the leeway: a start file takes it first. Where the browser estimates no quota
+// (WebKitGTK has no estimate), `left` has no end: so has the room, and the leeway is as it is.
 export function roomAt({ left, margin, leeway }) {
-  if (Math.abs(left) < margin) return { room: 0, leeway: Math.max(0, left + leeway) };
-  return { room: left, leeway };
+  if (Math.abs(left) < margin) return { room: 0, leeway: Math.max(0, left + leeway), hidden: Math.max(0, left) };
+  return { room: left, leeway, hidden: 0 };
 }
