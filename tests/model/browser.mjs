@@ -999,7 +999,7 @@ export class Browser {
       clearInterval: () => {},
       queueMicrotask,
       MessageChannel: this.channelFor(instance),
-      console: { log: (...a) => a[0] === "DEBUG" && this.say(a.join(" ")), info() {}, debug() {}, warn() {}, error() {}, groupCollapsed() {}, groupEnd() {} },
+      console: { log() {}, info() {}, debug() {}, warn() {}, error() {}, groupCollapsed() {}, groupEnd() {} },
       // A digest is worked out off the worker's thread, and answers in an order of its own among the fakes' answers.
       crypto: {
         subtle: {

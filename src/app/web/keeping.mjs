@@ -31,13 +31,13 @@
 //   all, the leeway taken. Where it cannot, nothing of this build is fetched to keep: it would only take room from a
 //   build that plays.
 //
-// Room for a start file comes from what a start needs least: the kept files that no build here names first, then the
-// guarded builds' other files, the last build's first and each from the last in its order, then this build's own
-// other files, from the last; the leeway only once all of them have gone, but for its hidden room, which comes first. No start file of this build or of a guarded
-// build is ever let go of, nor is any file for a start file that cannot be given room even so. A file that is not a
-// start file takes only the room that is free: it never costs another file its place. Nothing is let go of that a
-// fetch, or room below none, does not need; so that, asked again once its answer has been done, the rule has nothing
-// more to do.
+// Room for a start file comes from the leeway's hidden room first, then from what a start needs least: the kept files
+// that no build here names, then the guarded builds' other files, the last build's first and each from the last in
+// its order, then this build's own other files, from the last; the rest of the leeway only once all of them have
+// gone. No start file of this build or of a guarded build is ever let go of, nor is any file for a start file that
+// cannot be given room even so. A file that is not a start file takes only the room that is free: it never costs
+// another file its place. Nothing is let go of that a fetch, or room below none, does not need; so that, asked again
+// once its answer has been done, the rule has nothing more to do.
 export function plan({ files, kept, room, guarded = [], only, skip, leeway = 0, hidden = 0 }) {
   const builds = guarded.filter((build) => build.length > 0);
   const keptSizes = new Map(kept.map(({ key, size }) => [key, size || 0]));
@@ -76,12 +76,13 @@ export function plan({ files, kept, room, guarded = [], only, skip, leeway = 0, 
   // Less room than none: the saves' share of the storage is given back.
   if (!only) makeRoom(0);
   const fetch = [];
-  let unseen = Math.min(hidden, leeway);
+  // The hidden room that is left, which a start file takes for what the free room does not hold.
+  let hiddenLeft = Math.min(hidden, leeway);
   if (beside) {
     for (const { key, size } of missing) {
       if (!wanted(key) || size > free + spare + leeway) continue;
-      const taken = Math.min(unseen, Math.max(0, size - Math.max(free, 0)));
-      [unseen, leeway] = [unseen - taken, leeway - taken];
+      const taken = Math.min(hiddenLeft, Math.max(0, size - Math.max(free, 0)));
+      [hiddenLeft, leeway] = [hiddenLeft - taken, leeway - taken];
       makeRoom(size - taken);
       fetch.push(key);
       free -= size - taken;
