@@ -176,8 +176,8 @@ export class Browser {
   }
 
   // `check` names which of the checks the fault breaks: "whole", "guarded", "room", "refetch", "saves", "killed",
-  // "served", "installed", "records", "needless", "fits", "taken", "updated"; or "kept" and "unwritten", which only a row holds the worker to, over a stretch that it
-  // marks.
+  // "served", "installed", "records", "needless", "fits", "taken", "updated"; or "kept" and "unwritten", which only a
+  // row holds the worker to, over a stretch that it marks.
   fault(check, text) {
     if (text.startsWith("the release's worker") && !["whole", "saves", "killed", "taken"].includes(check)) return;
     // The release's pages kept their saves in local storage alone, and never asked its worker for room.
