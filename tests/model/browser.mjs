@@ -694,7 +694,8 @@ export class Browser {
     if (!this.startKept(worker.build)) return;
     const unkept = this.unkeptPictures(worker.build);
     const record = this.ownRecordOf(worker.build);
-    if (!unkept.length || !record) return;
+    if (!record) return;
+    if (!unkept.length) return this.overBrink(instance, record);
     const [least] = unkept.sort(([, a], [, b]) => a.bytes.length - b.bytes.length);
     const size = least[1].bytes.length;
     // The quota at which `roomLeft` is the picture's size: the quota, less the saves' sixteenth, its record's room, in
@@ -720,6 +721,46 @@ export class Browser {
       keptSince: 0,
       ground: this.ground(),
     };
+  }
+  // Past the brink, where every picture is kept: the quota is set where the kept files are over their room by just so
+  // much that, once the files needed least have gone to give it back, one of them proves not to be needed after all,
+  // to the byte. The rule's order is read from the build's record: its own files that a start does not need, from the
+  // last. Where files of no build are kept too, they would go first, and the brink waits for a later keeping.
+  overBrink(instance, record) {
+    const { worker } = instance;
+    const site = this.sites[worker.build - 1];
+    const { files, start } = JSON.parse(record.body);
+    const own = new Set(files.map(([path]) => path));
+    const kept = this.keptEntries().filter(({ url }) => url.includes("__WB_REVISION__"));
+    if (kept.some((entry) => !own.has(entry.path) || site.files.get(entry.path)?.hash !== entry.hash)) return;
+    const sizes = files
+      .slice(start)
+      .filter(([path]) => !/\.(ogg|mp3)$/.test(path) || path.endsWith(`.${this.kind}`))
+      .reverse()
+      .map(([path]) => [path, kept.find((entry) => entry.path === path)?.body.length])
+      .filter(([, size]) => size !== undefined);
+    const records = Math.ceil(1.25 * record.body.length);
+    const usage = this.usage();
+    const parts = this.engine === "firefox" ? 13 : 15;
+    // The files needed least go until the room is none or more; the last of them to go is put back first, where it
+    // fits. With the room `least - gone`, where `least` is the smallest of the `gone`, and smaller than every file that
+    // went after it, it alone fits once they have all gone, in a room of exactly its size.
+    for (let last = 1, gone = sizes[0]?.[1]; last < sizes.length; last++) {
+      gone += sizes[last][1];
+      const went = sizes.slice(0, last + 1).map(([, size]) => size);
+      const least = Math.min(...went);
+      const at = went.lastIndexOf(least);
+      if (at === last) continue;
+      // The room to the byte: the rule counts the saves' share in fractions of a byte, and so may the quota here.
+      const quota = (16 * (least - gone + records + usage)) / parts;
+      if (this.roomLeft(quota, records, usage) !== least - gone) continue;
+      if (quota > 2 ** 22 || gone - least < quota / 32 || instance.refusedAt < quota) continue;
+      this.brink = false;
+      this.storage.quota = quota;
+      const what = `${name(sizes[at][0])} of ${least} bytes`;
+      this.say(`the disk stops where ${what}, let go of to give room back, just fits: a quota of ${quota}`);
+      return;
+    }
   }
   // What a keeping's room turns on, besides the quota: a clear, a network's change, a file let go of, an install, a
   // refusal, a page's call for room.
@@ -779,10 +820,11 @@ export class Browser {
   }
 
   // A file of a build that a start may play, let go of by a keeping, or to give room: what it was let go for must need
-  // it, so that, once all is done, the room left is less than the file would take. Held only to a run in which the
-  // quota has refused nothing (a refusal lowers the worker's limit below the quota, for a day) and no page asked for
-  // room for a save (which takes at least 64 KiB), and for as long as the quota is no more than the least it was since
-  // the quiet moment before the file went, and the caches have not been cleared.
+  // it, so that, once all is done, the room left is less than the file would take. Held only to a worker that knows of
+  // no refusal at a usage below the quota (a refusal lowers its limit below the quota, for a day), between two quiet
+  // moments in which the quota refused nothing and no page asked for room for a save (which takes at least 64 KiB), and
+  // for as long as the quota is no more than the least it was since the quiet moment before the file went, and the
+  // caches have not been cleared.
   noteLettingGo(instance, entry, guarded) {
     if (!entry.url.includes("__WB_REVISION__") || isStart(entry.path)) return;
     if (/\.(ogg|mp3)$/.test(entry.path) && !entry.path.endsWith(`.${this.kind}`)) return;
@@ -820,17 +862,23 @@ export class Browser {
   }
   checkNeed() {
     const lettings = this.lettings ?? [];
-    [this.lettings, this.quotaLow] = [[], this.storage.quota];
-    if (this.refusedCount || this.refusals || this.roomAsks) return;
+    const counts = [this.refusedCount, this.refusals, this.roomAsks];
+    const before = this.countsQuiet ?? [0, 0, 0];
+    [this.lettings, this.quotaLow, this.countsQuiet] = [[], this.storage.quota, counts];
+    if (counts.some((count, at) => count !== before[at])) return;
     const { quota } = this.storage;
     const free = this.roomLeft(quota, this.recordsRoom(), this.usage());
+    // A worker that was cut short, or knows of a refusal below the quota, judged the room by other measures: what it
+    // let go of is not held to need, and counts as gone for other reasons. So does what the release's worker let go
+    // of: it lets go of every file that is not its build's, for no need of room.
+    const judged = ({ instance, by }) =>
+      !instance.cutShort && instance.refusedAt >= quota && by !== "the release's worker";
     for (const { entry, quota: then, changes, by, instance, after, unseen } of lettings) {
-      if (quota > then || changes !== this.changes || instance.cutShort || this.kept(entry.path, entry.hash)) continue;
+      if (quota > then || changes !== this.changes || !judged({ instance, by })) continue;
+      if (this.kept(entry.path, entry.hash)) continue;
       // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
-      // The release's worker lets go of every file that is not its build's, for no need of room: what it let go of
-      // after is counted as gone for other reasons.
       const later = lettings
-        .filter((other) => other.after > after && other.by !== "the release's worker")
+        .filter((other) => other.after > after && judged(other))
         .reduce((sum, other) => sum + other.entry.body.length, 0);
       const since = (this.letGo ?? 0) - after - entry.body.length - later + unseen;
       if (entry.body.length <= free - since) {
