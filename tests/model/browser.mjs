@@ -236,7 +236,7 @@ export class Browser {
   // later than another is: `slow` names the build whose worker is, if any.
   answer(instance, label, work, { order = this.order, settled = () => {} } = {}) {
     this.answering++;
-    if (instance) instance.awaiting = (instance.awaiting ?? 0) + 1;
+    if (instance) [instance.awaiting, instance.lastAsked] = [(instance.awaiting ?? 0) + 1, label];
     if (this.brinkAt?.instance === instance && this.brinkAt.listed === undefined && label !== "estimate") this.offBrink();
     const turns = instance?.worker && instance.worker.build === this.slow ? slowTurns : 1;
     let turn = order.schedule(Promise.resolve(), label);
@@ -322,6 +322,16 @@ export class Browser {
     for (const { path, hash, plain } of this.remembered ?? []) {
       if (!this.kept(path, hash)) this.fault("kept", `${this.versionName(path, plain)} was let go of, and nothing came in its place`);
     }
+  }
+  // A write to the caches by `instance`: the room that another worker's keeping counts from its first estimate of the
+  // usage may have changed under it since, and what it let go of, kept again, is no longer its own doing alone. Nor
+  // is it where a note or a record went, by any worker: a keeping counts the room that those give back only once it
+  // estimates the usage again.
+  noteCacheWrite(instance, noteGone = false) {
+    for (const other of this.instances ?? []) {
+      if (other !== instance || noteGone) other.othersWrote = (other.othersWrote ?? 0) + 1;
+    }
+    for (const letting of this.lettings ?? []) if (letting.instance !== instance || noteGone) letting.alone = false;
   }
   // How many times a record of a build's files, or the note that the quota cannot hold a newer build's start, was
   // written or deleted; and later whether it still is as often: for a stretch in which only installs of one build fail.
@@ -436,6 +446,8 @@ export class Browser {
             // A worker judges what to let go of by its last look at the whole cache, and by the usage that it
             // estimated before its first look since.
             if (!request) [instance.looked, instance.listedSince] = [this.letGo ?? 0, instance.listedSince ?? this.letGo ?? 0];
+            // A keeping's rounds count the usage from its first estimate, which its first listing follows at once.
+            if (!request && instance.lastAsked === "estimate") instance.othersFrom = instance.othersAtEstimate;
             // The worker reads a listed request's address alone: each entry's is made once.
             return found.map((entry) => (entry.request ??= new Request(entry.url)));
           });
@@ -480,6 +492,11 @@ export class Browser {
             const entry = { url, path, bare, body, plain, hash: sha256(plain), status, headers, by: instance.worker.name };
             cache.set(url, entry);
             if (this.brinkAt && !before && url.includes("__WB_REVISION__")) this.brinkAt.keptSince += body.length;
+            this.noteCacheWrite(instance);
+            for (const letting of this.lettings ?? []) {
+              const { instance: by, entry: gone, alone } = letting;
+              if (by === instance && gone.url === url && gone.hash === entry.hash) letting.back = alone;
+            }
             this.noteWritten(url);
             if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
               instance.worker.recorded = true;
@@ -518,6 +535,7 @@ export class Browser {
             if (instance.worker.name === "the release's worker") (this.releaseLetGo ??= []).push([this.letGo ?? 0, entry.body.length]);
             this.countLetGo(entry);
             storage.caches.get(cacheName)?.delete(entry.url);
+            this.noteCacheWrite(instance, !entry.url.includes("__WB_REVISION__"));
             this.noteWritten(entry.url);
             this.detail(() => `${instance.worker.name} let go of ${this.versionName(entry.path, entry.plain)}`);
             return true;
@@ -691,10 +709,10 @@ export class Browser {
     // A keeping estimates the usage in the site's turn, and lists the cache next; a giving of room, for one, does not.
     if (this.holders?.get("orvane room") !== instance) return;
     if (worker.name === "the release's worker" || !this.network.online || this.network.build !== worker.build) return;
-    if (!this.startKept(worker.build)) return;
-    const unkept = this.unkeptPictures(worker.build);
     const record = this.ownRecordOf(worker.build);
     if (!record) return;
+    if (!this.startKept(worker.build)) return this.startBrink(instance, record);
+    const unkept = this.unkeptPictures(worker.build);
     if (!unkept.length) return this.overBrink(instance, record);
     const [least] = unkept.sort(([, a], [, b]) => a.bytes.length - b.bytes.length);
     const size = least[1].bytes.length;
@@ -721,6 +739,25 @@ export class Browser {
       keptSince: 0,
       ground: this.ground(),
     };
+  }
+  // At the brink of a start: where start files of the build are missing, with no copy of them kept at all, the quota
+  // is set so that the room left is their size, to the byte, within the margin that counts such room as none. They
+  // take that room, and nothing is let go of for them.
+  startBrink(instance, record) {
+    const { files, start } = JSON.parse(record.body);
+    const site = this.sites[instance.worker.build - 1];
+    const missing = files.slice(0, start).filter(([path]) => !this.kept(path, site.files.get(path)?.hash));
+    const copies = this.keptEntries().filter(({ url }) => url.includes("__WB_REVISION__"));
+    if (missing.some(([path]) => copies.some((entry) => entry.path === path))) return;
+    const size = missing.reduce((sum, [, , bytes]) => sum + bytes, 0);
+    const records = Math.ceil(1.25 * record.body.length);
+    const usage = this.usage();
+    const quota = (16 * (size + records + usage)) / (this.engine === "firefox" ? 13 : 15);
+    if (!size || this.roomLeft(quota, records, usage) !== size || size >= quota / 32) return;
+    if (quota > 2 ** 22 || instance.refusedAt < quota) return;
+    this.brink = false;
+    this.storage.quota = quota;
+    this.say(`the disk stops where the start's ${size} bytes missing just fit, within the margin: a quota of ${quota}`);
   }
   // Past the brink, where every picture is kept: the quota is set where the kept files are over their room by just so
   // much that, once the files needed least have gone to give it back, one of them proves not to be needed after all,
@@ -841,7 +878,9 @@ export class Browser {
     const unseen = (this.releaseLetGo ?? [])
       .filter((going) => within(going, looked, after) || within(going, instance.estimatedAt, instance.listedSince))
       .reduce((sum, [, size]) => sum + size, 0);
-    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by: instance.worker.name, instance, after, unseen });
+    const alone = (instance.othersWrote ?? 0) === (instance.othersFrom ?? 0);
+    const by = instance.worker.name;
+    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by, instance, after, unseen, alone });
   }
   // How many bytes the workers have let go of, those that the check of need counts or not: the room that a file let go
   // of was needed for is judged without what went after it for other reasons, an older build's files at a takeover.
@@ -873,19 +912,21 @@ export class Browser {
     // of: it lets go of every file that is not its build's, for no need of room.
     const judged = ({ instance, by }) =>
       !instance.cutShort && instance.refusedAt >= quota && by !== "the release's worker";
-    for (const { entry, quota: then, changes, by, instance, after, unseen } of lettings) {
+    for (const { entry, quota: then, changes, by, instance, after, unseen, back } of lettings) {
       if (quota > then || changes !== this.changes || !judged({ instance, by })) continue;
-      if (this.kept(entry.path, entry.hash)) continue;
       // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
       const later = lettings
         .filter((other) => other.after > after && judged(other))
         .reduce((sum, other) => sum + other.entry.body.length, 0);
+      // A file that the same worker kept again, with nothing let go of after it whose room it may have taken, and no
+      // other worker's write between, is judged by the room that it would have left had it not come back.
+      const keptNow = this.kept(entry.path, entry.hash);
+      if (keptNow && (!back || later)) continue;
+      const again = keptNow ? entry.body.length : 0;
       const since = (this.letGo ?? 0) - after - entry.body.length - later + unseen;
-      if (entry.body.length <= free - since) {
-        this.fault(
-          "needless",
-          `${by} let go of ${this.versionName(entry.path, entry.plain)}, though ${free} bytes of a quota of ${quota} are free`,
-        );
+      if (entry.body.length <= free + again - since) {
+        const what = `${this.versionName(entry.path, entry.plain)}${again ? " and kept it again" : ""}`;
+        this.fault("needless", `${by} let go of ${what}, though ${free} bytes of a quota of ${quota} are free beside it`);
       }
     }
   }
@@ -1025,6 +1066,7 @@ export class Browser {
               this.atBrink(instance);
               instance.estimated = this.storage.quota;
               [instance.estimatedAt, instance.listedSince] = [this.letGo ?? 0, undefined];
+              instance.othersAtEstimate = instance.othersWrote ?? 0;
               return { usage: this.usage(), quota: this.storage.quota };
             }),
         },
