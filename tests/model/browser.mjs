@@ -1560,6 +1560,8 @@ export class Browser {
             const body = await this.pageAsks(window, path);
             // A page that no worker serves is given what the network and the browser's own cache give.
             if (!body || !this.windows.includes(window) || window.changes !== this.changes || !window.controller) continue;
+            // The release's worker serves what it keeps of a path to every page, which nothing can mend now.
+            if (window.controller.name === "the release's worker") continue;
             if (!this.buildsOf(path, body).includes(window.build)) {
               const given = this.versionName(path, body);
               this.fault("served", `a page of build ${window.build} that played on was served ${given}`);
