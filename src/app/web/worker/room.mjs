@@ -44,11 +44,18 @@ const forTheRecords = Math.ceil(1.25 * ownRecordLength);
 // fits in no other way may take the records' room, since a start that is not kept plays nothing offline, but never the
 // saves' share. Firefox, for one, counts the saves' database and its own files in the usage, and tells neither apart.
 export async function room({ quota = Infinity, saves = 0 }, used) {
-  const limit = Math.min(quota, await quotaRefused());
+  const refused = await quotaRefused();
+  const limit = Math.min(quota, refused);
   const journal = forTheJournal(limit);
   const left = limit - Math.max(forTheSaves(limit), saves) - forTheRecords - journal - used;
+  // Firefox's usage at a refusal held its journal as it was then, which it moves into the cache's database as it
+  // quits: the next start finds as much more left as the journal held, up to its room. Within that, room above the
+  // limit's mark counts as none, as within the margin: files fetched into it would fill the site to its limit again
+  // once the journal grew, and a save would be refused first.
+  const within = refused < quota && left > 0 ? journal : 0;
+  const margin = Math.max(forTheSaves(limit) / 2, within);
   // A first visit's start may take the journal's room too: without it there is no game offline at all.
-  return { left, margin: forTheSaves(limit) / 2, leeway: forTheRecords + (state.firstBuild ? journal : 0) };
+  return { left, margin, leeway: forTheRecords + (state.firstBuild ? journal : 0) };
 }
 // Firefox counts a journal of its cache's writes in the site's usage, some 25 KB a write up to about 0.5 MB, and moves
 // it into the cache's database in the background and as it quits. Where the site reached its limit in a session,
