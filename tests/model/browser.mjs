@@ -1627,7 +1627,8 @@ export class Browser {
         if (entry.path !== path || !entry.url.includes("__WB_REVISION__")) continue;
         const body = Buffer.from(entry.body);
         if (how === "cut") entry.body = body.subarray(0, body.length >> 1);
-        else [body[body.length >> 1] ^= 0xff, (entry.body = body)];
+        // A change changed again stays changed: it never gives the bytes back as they were.
+        else [(body[body.length >> 1] = (body[body.length >> 1] + 1) & 0xff), (entry.body = body)];
         entry.plain = plainOf(entry.body, entry.headers);
         entry.hash = sha256(entry.plain);
       }

@@ -715,4 +715,13 @@ export const rows = [
       ...[steps.update(), steps.update(), steps.play(), episodes.killedInstalling()],
     ],
   },
+  {
+    check: "saves",
+    says: "Firefox, which refuses to list the cache at the brim of the site's limit: two installs killed once they wrote their records, and build 1, which the site went back to, takes over from build 4, which took over without writing itself down as the build that plays; at 28 KiB a save asks for room, and build 4's files, whose record went at that takeover, are let go of by the takeover too, not left where no listing can find them",
+    setup: { engine: "firefox", refusesLookups: true, quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.close(0), steps.save(), steps.wait(), episodes.killedInstalling(), episodes.killedInstalling(), steps.quit()],
+      ...[steps.play(), episodes.roomStopped(28), steps.play()],
+    ],
+  },
 ];

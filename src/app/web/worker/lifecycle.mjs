@@ -6,6 +6,7 @@ import { files, forgetSpoiled, keptAsBuilt, ownFiles, ownKeys, program, sounds }
 import { lookUpKept } from "./packing.mjs";
 import { giveRoom, keepInTurn, startFitsBeside } from "./keep.mjs";
 import {
+  filesLeft,
   forget,
   forgetOwnRecord,
   forgetReplacedRecord,
@@ -214,7 +215,8 @@ async function letUnusedGo() {
 }
 
 // After an update, the files that only the build before used go by that build's record, with no listing of the cache,
-// which Firefox may not answer just then, and so do the records of builds that no start can play any more. This
+// which Firefox may not answer just then, and so do the records of builds that no start can play any more, with the
+// files that they name. This
 // build is written down as the one that plays last, so that a worker stopped before that is done does all of it again
 // at the next start. Files of no build that are left are the first that the rule of keeping lets go.
 export function letOlderGo() {
@@ -236,14 +238,20 @@ export function letOlderGo() {
       if (self.registration.installing) throw new Error("Another build installs");
     };
     installs();
+    const keys = (record) => record.files.map(([path, hash]) => keyOf(path, hash));
     const again = self.registration.waiting ? await otherRecords(cache) : [];
-    const named = new Set(again.flatMap(({ files }) => files.map(([path, hash]) => keyOf(path, hash))));
-    const older = before.files
-      .map(([path, hash]) => keyOf(path, hash))
-      .filter((key) => !ownKeys.has(key) && !named.has(key));
+    const named = new Set(again.flatMap(keys));
     // In the site's turn, in which a keeping estimates the usage and lists the cache: one that estimated before these
     // went and listed after would let files go for room that they gave.
     await inSiteTurn(async () => {
+      // Where none waits, the records of every other build go below, and the notes of what replaced builds left: their
+      // files go here too. A build that took over without writing itself down as the one that plays (the browser
+      // killed first), and was taken over from in its turn, is named by its record alone: its files, left as files of
+      // no build, would be found by no keeping where the browser refuses the listing, nor room given from them.
+      const waits = Boolean(self.registration.waiting);
+      const others = waits ? [] : (await otherRecords(cache)).filter(({ build }) => build !== site.build).flatMap(keys);
+      const left = waits ? [] : (await filesLeft(cache)).map(({ key }) => key);
+      const older = [...new Set([...keys(before), ...others, ...left])].filter((key) => !ownKeys.has(key) && !named.has(key));
       for (const key of [...older, newerKey]) {
         installs();
         await forget(cache, key);
