@@ -716,18 +716,11 @@ export class Browser {
     if (!unkept.length) return this.overBrink(instance, record);
     const [least] = unkept.sort(([, a], [, b]) => a.bytes.length - b.bytes.length);
     const size = least[1].bytes.length;
-    // The quota at which `roomLeft` is the picture's size: the quota, less the saves' sixteenth, its record's room, in
-    // Firefox the journal's eighth, and the usage.
-    const records = Math.ceil(1.25 * record.body.length);
-    const usage = this.usage();
-    const parts = this.engine === "firefox" ? 13 : 15;
-    const bytes = size + records + usage;
-    const quota = (16 * bytes) / parts;
-    // The worker's limit is the quota only where no refusal that it can know of was at a lower usage.
-    if (bytes % parts || quota > 2 ** 22 || size < quota / 32 || instance.refusedAt < quota) return;
-    this.brink = false;
-    this.storage.quota = quota;
-    this.say(`the disk stops where ${name(least[0])} of ${size} bytes just fits: a quota of ${quota}`);
+    const at = this.brinkQuota(instance, record, size);
+    // Here a whole number of bytes: the room is one only at some quotas.
+    if (!at || !Number.isInteger(at.quota) || size < at.quota / 32) return;
+    const { quota, records, usage } = at;
+    this.stopDisk(quota, `${name(least[0])} of ${size} bytes just fits`);
     this.brinkAt = {
       instance,
       worker,
@@ -740,6 +733,21 @@ export class Browser {
       ground: this.ground(),
     };
   }
+  // The quota at which `roomLeft` is `room` to the byte, with the room of the build's `record` and the usage now: the
+  // quota, less the saves' sixteenth, the record's room, in Firefox the journal's eighth, and the usage. None where the
+  // worker's limit would not be that quota, as where a refusal that it can know of was at a lower usage.
+  brinkQuota(instance, record, room) {
+    const records = Math.ceil(1.25 * record.body.length);
+    const usage = this.usage();
+    const quota = (16 * (room + records + usage)) / (this.engine === "firefox" ? 13 : 15);
+    if (this.roomLeft(quota, records, usage) !== room || quota > 2 ** 22 || instance.refusedAt < quota) return null;
+    return { quota, records, usage };
+  }
+  stopDisk(quota, where) {
+    this.brink = false;
+    this.storage.quota = quota;
+    this.say(`the disk stops where ${where}: a quota of ${quota}`);
+  }
   // At the brink of a start: where start files of the build are missing, with no copy of them kept at all, the quota
   // is set so that the room left is their size, to the byte, within the margin that counts such room as none. They
   // take that room, and nothing is let go of for them.
@@ -750,14 +758,9 @@ export class Browser {
     const copies = this.keptEntries().filter(({ url }) => url.includes("__WB_REVISION__"));
     if (missing.some(([path]) => copies.some((entry) => entry.path === path))) return;
     const size = missing.reduce((sum, [, , bytes]) => sum + bytes, 0);
-    const records = Math.ceil(1.25 * record.body.length);
-    const usage = this.usage();
-    const quota = (16 * (size + records + usage)) / (this.engine === "firefox" ? 13 : 15);
-    if (!size || this.roomLeft(quota, records, usage) !== size || size >= quota / 32) return;
-    if (quota > 2 ** 22 || instance.refusedAt < quota) return;
-    this.brink = false;
-    this.storage.quota = quota;
-    this.say(`the disk stops where the start's ${size} bytes missing just fit, within the margin: a quota of ${quota}`);
+    const quota = size && this.brinkQuota(instance, record, size)?.quota;
+    if (!quota || size >= quota / 32) return;
+    this.stopDisk(quota, `the start's ${size} bytes missing just fit, within the margin`);
   }
   // Past the brink, where every picture is kept: the quota is set where the kept files are over their room by just so
   // much that, once the files needed least have gone to give it back, one of them proves not to be needed after all,
@@ -776,9 +779,6 @@ export class Browser {
       .reverse()
       .map(([path]) => [path, kept.find((entry) => entry.path === path)?.body.length])
       .filter(([, size]) => size !== undefined);
-    const records = Math.ceil(1.25 * record.body.length);
-    const usage = this.usage();
-    const parts = this.engine === "firefox" ? 13 : 15;
     // The files needed least go until the room is none or more; the last of them to go is put back first, where it
     // fits. With the room `least - gone`, where `least` is the smallest of the `gone`, and smaller than every file that
     // went after it, it alone fits once they have all gone, in a room of exactly its size.
@@ -789,14 +789,9 @@ export class Browser {
       const at = went.lastIndexOf(least);
       if (at === last) continue;
       // The room to the byte: the rule counts the saves' share in fractions of a byte, and so may the quota here.
-      const quota = (16 * (least - gone + records + usage)) / parts;
-      if (this.roomLeft(quota, records, usage) !== least - gone) continue;
-      if (quota > 2 ** 22 || gone - least < quota / 32 || instance.refusedAt < quota) continue;
-      this.brink = false;
-      this.storage.quota = quota;
-      const what = `${name(sizes[at][0])} of ${least} bytes`;
-      this.say(`the disk stops where ${what}, let go of to give room back, just fits: a quota of ${quota}`);
-      return;
+      const quota = this.brinkQuota(instance, record, least - gone)?.quota;
+      if (!quota || gone - least < quota / 32) continue;
+      return this.stopDisk(quota, `${name(sizes[at][0])} of ${least} bytes, let go of to give room back, just fits`);
     }
   }
   // What a keeping's room turns on, besides the quota: a clear, a network's change, a file let go of, an install, a
