@@ -216,9 +216,9 @@ async function letUnusedGo() {
 
 // After an update, the files that only the build before used go by that build's record, with no listing of the cache,
 // which Firefox may not answer just then, and so do the records of builds that no start can play any more, with the
-// files that they name. This
-// build is written down as the one that plays last, so that a worker stopped before that is done does all of it again
-// at the next start. Files of no build that are left are the first that the rule of keeping lets go.
+// files that they name. This build is written down as the one that plays last, so that a worker stopped before that is
+// done does all of it again at the next start. Files of no build that are left are the first that the rule of keeping
+// lets go.
 export function letOlderGo() {
   state.lettingGo ??= (async () => {
     const cache = await openCache();
