@@ -724,4 +724,53 @@ export const rows = [
       ...[steps.play(), episodes.roomStopped(28), steps.play()],
     ],
   },
+  {
+    check: "needless",
+    says: "Firefox, the release, then build 3 takes over once build 4's install was killed as it wrote its record, and the worker is stopped before build 3 has written itself down; at 28 KiB the next start writes build 3 down and lets its record go beside its keeping, which estimated the usage before: the keeping lets nothing go for the room that the record gave",
+    setup: { engine: "firefox", packs: true, released: true, quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.kill(), steps.save(), steps.save(), steps.update(), steps.play()],
+      ...[steps.update(), steps.killRecorded(), steps.busy(), steps.play(), episodes.roomStopped(28), steps.wait(), steps.play()],
+    ],
+  },
+  {
+    check: "records",
+    says: "Firefox at the brink of the site's limit as build 3 takes over from build 2, three installs killed once they wrote their records and the caches cleared between: the takeover's deletes of the records before are asked one after another, so that one refused is let through when asked again, and no record is left that no start can play",
+    setup: { engine: "firefox", packs: true, quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.spoil("orvane.wasm", "cut"), episodes.killedInstalling(), steps.clear(), steps.play()],
+      ...[episodes.killedInstalling(), steps.brink(), steps.start(), steps.play(), steps.save(), steps.save()],
+      ...[episodes.killedInstalling(), steps.wait(), steps.spoil("orvane.js", "cut"), steps.kill(), steps.play()],
+    ],
+  },
+  {
+    check: "saves",
+    says: "the caches cleared under build 1, which plays, as build 4 installs, and build 1 installs again in build 4's place, which it replaces as it waits: at 28 KiB a save asks for room, and build 1, which plays, takes no copy of another build's start at its own start's paths for the start of the build that plays",
+    setup: { quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.clear(), steps.update(), steps.update(), steps.update(), steps.play(), steps.update()],
+      ...[steps.killRecorded(), steps.busy(), steps.play(), episodes.roomStopped(28)],
+    ],
+  },
+  {
+    check: "saves",
+    says: "the caches cleared, build 3 takes over without its start kept and build 4 waits, and at 28 KiB a save asks for room: the record of build 2, which no start can play, is left until the next takeover, and the save has no room",
+    options: { todo: "a giving of room keeps every record while a build waits, not knowing which is the waiting build's" },
+    setup: { quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.kill(), steps.play(), steps.close(0), steps.clear(), steps.update(), steps.update(), steps.rollBack()],
+      ...[steps.playOn(), steps.play(), steps.kill(), steps.update(), steps.play(), steps.update(), steps.killRecorded()],
+      ...[steps.busy(), steps.play(), episodes.roomStopped(28)],
+    ],
+  },
+  {
+    check: "guarded",
+    says: "the caches cleared under build 2, which plays, as build 3 waits, and the quota refuses build 3's record as it is written again: build 2, which knows itself the active worker, still guards the copies at its start's paths that are not its own, build 3's start among them",
+    setup: { quota: 28 * 1024 },
+    sequence: [
+      ...[steps.update(), steps.close(0), steps.play(), steps.update(), steps.play(), steps.start(), steps.playOn(), steps.quit()],
+      ...[steps.start(), steps.refuse(), steps.brink(), steps.network(false), steps.playOn(), steps.clear(), steps.refuse()],
+      ...[steps.network(true), steps.spoil("orvane.wasm", "cut"), steps.brink(), steps.start(), steps.refuse(), steps.update(), steps.wait()],
+    ],
+  },
 ];

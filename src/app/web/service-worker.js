@@ -18,12 +18,15 @@
 import { activate, install, keepSounds, roomForSaves, sayOwnBuild, takeOverPage } from "./worker/lifecycle.mjs";
 import { dropPlayedProgram, sayBuild, serve } from "./worker/serving.mjs";
 import { sounds } from "./worker/files.mjs";
+import { state } from "./worker/state.mjs";
 
 self.addEventListener("install", install);
 self.addEventListener("activate", activate);
-self.addEventListener("fetch", serve);
+// Only the active worker serves the pages, and is asked to take a page over or to give the saves room.
+self.addEventListener("fetch", (event) => ((state.active = true), serve(event)));
 self.addEventListener("message", (event) => {
   const { data } = event;
+  if (data?.takeOver || data?.roomForSaves !== undefined) state.active = true;
   if (data?.takeOver) return event.waitUntil(takeOverPage());
   if (data?.askBuild) return sayOwnBuild(event);
   if (typeof data?.build === "string") return event.waitUntil(sayBuild(event).catch(() => {}));

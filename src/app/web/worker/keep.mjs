@@ -5,10 +5,11 @@ import { addressOf, bare, inSiteTurn, inTurnOf, isPage, openCache, sizes } from 
 import { bodyAtHand, bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
 import {
   filesLeft,
-  forget,
   guardedBuilds,
+  isNote,
   isRecord,
   kindKept,
+  letGoOf,
   ownRecordKey,
   ownRecordLength,
   playingKey,
@@ -107,30 +108,23 @@ const keepOne = (list, url, fits) =>
         }),
   );
 class RoomTaken extends Error {}
-// Lets go of `keys`; says which went. Firefox, at the brim of the site's limit, refuses a delete and lets the same
-// asked again through, but may refuse that too where another worker's delete came between: those left are asked once
-// more.
-async function letGoOf(cache, keys) {
-  const gone = [];
-  for (const key of keys) if (await forget(cache, key)) gone.push(key);
-  for (const key of keys) if (!gone.includes(key) && (await forget(cache, key))) gone.push(key);
-  return gone;
-}
 // Lets go of `keys`, as `letGoOf` does, but only in a turn of the site's workers, and only where all that `kept` lists
-// is kept still and no record of a build but those in `records` has been written. Beside another worker, the two judge
-// the room each on what it listed, and where both found the room below none, each would let files go to give back the
-// same room; a build that began to install since writes its record, in the same turn, before it keeps anything, whose
-// start files are then guarded. And this worker, once it has taken over, lets the build before go beside its keeping,
-// which would otherwise let files go for room that has been given meanwhile. Nor where `roomStill()` says that what
-// they go for no longer fits. Says which went, or null where the cache no longer holds what was listed, a build was
-// written down meanwhile, or the room was taken.
-async function lettingGo(cache, { kept, records }, keys, roomStill = async () => true) {
+// is kept still, no record of a build but those in `records` has been written, and no note that `notes` lists has gone.
+// Beside another worker, the two judge the room each on what it listed, and where both found the room below none, each
+// would let files go to give back the same room; a build that began to install since writes its record, in the same
+// turn, before it keeps anything, whose start files are then guarded. And this worker, once it has taken over, lets the
+// build before go beside its keeping, which would otherwise let files go for room that has been given meanwhile; a
+// worker lets its own record go once it is written down as the build that plays, which gives back room that a usage
+// estimated before does not know. Nor where `roomStill()` says that what they go for no longer fits. Says which went,
+// or null where the cache no longer holds what was listed, a build or a note changed meanwhile, or the room was taken.
+async function lettingGo(cache, { kept, records, notes }, keys, roomStill = async () => true) {
   if (!keys.length) return [];
   return inSiteTurn(async () => {
     const listing = await cache.keys().catch(() => null);
     const now = listing && new Set(listing.map(({ url }) => url));
     if (now && kept.some(({ key }) => !now.has(key))) return null;
     if (now && records && [...now].some((url) => isRecord(url) && !records.has(url))) return null;
+    if (now && notes && [...notes].some((url) => !now.has(url))) return null;
     // Nor anything that a build that a start may play now needs to start: a build that installs again writes its
     // record anew under the same key, and where the browser refuses the listing the records are read among the notes.
     const starts = new Set((await guardedBuilds(cache, listing)).flat().filter(({ start }) => start).map(({ key }) => key));
@@ -195,12 +189,13 @@ async function keptFiles(cache) {
     ? listing.map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"))
     : (await Promise.all([...known.keys()].map(async (key) => (await lookUpKept(cache, key)) && key))).filter(Boolean);
   const records = listing && new Set(listing.map(({ url }) => url).filter(isRecord));
+  const notes = listing && new Set(listing.map(({ url }) => url).filter(isNote));
   // Where neither this build's record nor the note of the build that plays is kept (the player cleared the caches), a
   // page that says its sounds' kind has this build's record written again, beside the keeping (keepSounds).
   const noted = listing?.some(({ url }) => [playingKey, ownRecordKey].includes(url));
   const recordDue = Boolean(listing) && !state.firstBuild && !noted;
   const kept = listed.map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 }));
-  return { guarded, records, kept, recordDue };
+  return { guarded, records, notes, kept, recordDue };
 }
 
 // Keeps what the rule of keeping says, and asks it again each time the quota refuses a file, until it has nothing more
@@ -239,6 +234,7 @@ async function keepHeld({ kind, only }, holding) {
   // The cache as the last round listed it, and what that round has counted in the usage since: the files that it
   // kept and that went, and how many the pages had kept then.
   let listed;
+  let listedNotes;
   let ours;
   let recordCounted = false;
   let spoiledChecked = false;
@@ -269,18 +265,24 @@ async function keepHeld({ kind, only }, holding) {
     // A page's request may keep a file between the two, outside the turn: the pages' count is taken before the
     // estimate, so that the room is judged anew for each file that this round keeps after it.
     const first = async () => ((pagesBefore = state.pagesKept), (estimated = await estimate()), keptFiles(cache));
-    const listing = round > 0 ? keptFiles(cache) : state.quotaGiven === false ? first() : inSiteTurn(first);
-    const { kept, guarded, records, recordDue } = await listing;
+    const inTurn = () => (state.quotaGiven === false ? first() : inSiteTurn(first));
+    let { kept, guarded, records, notes, recordDue } = await (round > 0 ? keptFiles(cache) : inTurn());
+    // A note or record that went since the last round listed the cache gave back room that the usage, counted up from
+    // the estimate, does not know: a worker lets its record go once it is written down as the build that plays. The
+    // usage is then counted anew, as at the outset.
+    const anew = round === 0 || (notes && listedNotes && [...listedNotes].some((url) => !notes.has(url)));
+    if (round > 0 && anew) ({ kept, guarded, records, notes, recordDue } = await inTurn());
     if (round === 0) judged = state.quotaGiven = estimated.quota !== undefined;
-    used = round === 0 ? usedBy(estimated, kept) : Math.max(used + othersKept(listed, kept, ours), seen);
+    used = anew ? usedBy(estimated, kept) : Math.max(used + othersKept(listed, kept, ours), seen);
+    if (anew) recordCounted = false;
     seen = 0;
     // A record that is due takes its room from the outset, once: written meanwhile, it would take the room that this
     // keeping let files go of for start files, and those would have gone for nothing.
     if (recordDue && !recordCounted) [used, recordCounted] = [used + ownRecordLength, true];
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
-    const pagesKept = round === 0 ? pagesBefore : state.pagesKept;
-    [listed, ours] = [kept, { counted: new Set(), gone: new Set(), pagesKept }];
+    const pagesKept = anew ? pagesBefore : state.pagesKept;
+    [listed, listedNotes, ours] = [kept, notes, { counted: new Set(), gone: new Set(), pagesKept }];
     if (round === 20 || (!fetch.length && !answer.letGo.length)) {
       await writeRefusal();
       if (failed) throw failed;
@@ -315,7 +317,7 @@ async function keepHeld({ kind, only }, holding) {
     const freed = answer.letGo.reduce((sum, key) => sum + sizeOf.get(key), 0);
     const needed = starting.reduce((sum, key) => sum + byKey.get(key).size, 0);
     const roomStill = () => !judged || !starting.length || fits(needed, true, freed);
-    const gone = await lettingGo(cache, { kept, records }, answer.letGo, roomStill);
+    const gone = await lettingGo(cache, { kept, records, notes }, answer.letGo, roomStill);
     // Another worker let files go since the cache was listed: the rule is asked again with what is kept now.
     if (!gone) continue;
     for (const key of gone) {

@@ -94,11 +94,9 @@ export function install(event) {
     throw new Error("The files that a start needs could not be kept beside those of the build that plays");
   })();
   // A build whose install failed is guarded by no keeping until it installs again, and writes its record anew then:
-  // the record goes, so that builds that failed one after another leave no records behind. It goes in a turn of the
-  // site's workers, as it was written: a keeping that estimated the usage with it, and listed the cache without it,
-  // would count its room as taken and let files go for it.
+  // the record goes, so that builds that failed one after another leave no records behind.
   const forgotten = installed.catch(async (failure) => {
-    if (recorded || state.firstBuild) await inSiteTurn(async () => forgetOwnRecord(await openCache()));
+    if (recorded || state.firstBuild) await forgetOwnRecord(await openCache());
     if (recorded) await askToKeepAgain().catch(() => {});
     throw failure;
   });
@@ -181,6 +179,7 @@ const keepTheRest = async () => keepInTurn({ kind: await kindKept() });
 // only until its page is taken over, and not on its sounds: the page, once taken over, says their kind again, and the
 // sounds are kept within that message's event.
 export function activate(event) {
+  state.active = true;
   void letOlderGo();
   const taking = (async () => {
     if (!(await firstVisit())) return;

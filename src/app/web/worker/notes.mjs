@@ -2,7 +2,7 @@
 // few bytes under its own key, and read back when first needed. A full quota may refuse even that; the keeping leaves
 // room for it, as for the saves.
 import site from "site-listing";
-import { addressOf, bare, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
+import { addressOf, bare, inSiteTurn, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
 import { keptSize } from "./packing.mjs";
 import { state } from "./state.mjs";
 
@@ -29,6 +29,15 @@ export const forget = (cache, key) =>
     .delete(key, { ignoreVary: true })
     .catch(() => cache.delete(key, { ignoreVary: true }))
     .catch(() => false);
+// Lets go of `keys`, one after another; says which went. Firefox, at the brim of the site's limit, refuses a delete and
+// lets the same asked again through, but may refuse that too where another delete came between: those left are asked
+// once more.
+export async function letGoOf(cache, keys) {
+  const gone = [];
+  for (const key of keys) if (await forget(cache, key)) gone.push(key);
+  for (const key of keys) if (!gone.includes(key) && (await forget(cache, key))) gone.push(key);
+  return gone;
+}
 
 // Which kind of sound the pages play, once one has said so. It is read from the cache each time it is needed: a player
 // may have cleared the cache under a running worker.
@@ -53,6 +62,7 @@ export const ownRecordLength = JSON.stringify(ownRecord()).length;
 export const playingKey = noteKey("playing");
 const recordKey = (build) => noteKey(`record=${build}`);
 export const isRecord = (url) => url.startsWith(noteKey("record="));
+export const isNote = (url) => url.startsWith(noteKey(""));
 export const ownRecordKey = recordKey(site.build);
 // Says whether this build's record was kept.
 export const writeOwnRecord = () => keepEntry(ownRecordKey, Response.json(ownRecord()));
@@ -80,6 +90,13 @@ export async function guardedBuilds(cache, listing = null) {
   }
   return guarded.filter((files) => files.length);
 }
+// Whether this worker is the active one, whose build is then the one that plays, written down or not (the player may
+// have cleared the caches): where it is the only worker of the scope, where the browser says which worker this is, or
+// as far as it knows by what it has been asked.
+const activeHere = () => {
+  const { installing, waiting, active } = self.registration;
+  return state.active || (!installing && !waiting) || (Boolean(self.serviceWorker) && self.serviceWorker === active);
+};
 // Written by no worker: the kept files at the paths of this build's start, other than this build's own, are taken to be
 // the start of the build that plays. On a first visit there is none, however much of a start the cache holds: what
 // another build's install kept before it failed is of no build, and a start that it guarded would leave no room for
@@ -88,6 +105,9 @@ async function unrecordedStart(cache, listing) {
   const start = site.files.slice(0, site.start);
   const startPaths = new Set(start.map(([path]) => addressOf(path)));
   const own = new Set(start.map(([path, hash]) => keyOf(path, hash)));
+  // Where this worker is the active one, its build plays: the copies are then a waiting build's, whose record the
+  // player cleared with the caches, or what a replaced build left, which no start plays.
+  if (activeHere()) for (const { key } of await filesLeft(cache)) own.add(key);
   return (await listed(cache, listing))
     .filter(({ url }) => startPaths.has(bare(url)) && !own.has(url))
     .map(({ url }) => ({ key: url, size: sizes.get(bare(url)) ?? 0, start: true }));
@@ -115,7 +135,9 @@ export async function otherRecords(cache, listing = null) {
 }
 // The cache's keys: `listing` where given, or as the cache lists them now, or none where the browser refuses that.
 const listed = async (cache, listing) => listing ?? (await cache.keys().catch(() => []));
-export const forgetOwnRecord = (cache) => forget(cache, recordKey(site.build));
+// A record goes in the site's turn, as it was written: a keeping that estimated the usage with it, and listed the cache
+// without it, would count its room as taken and let files go for it.
+export const forgetOwnRecord = (cache) => inSiteTurn(() => forget(cache, recordKey(site.build)));
 // A build that another install replaced while it waited plays no start, and its record goes. Its files stay kept, as
 // files of no build, the first that the rule of keeping lets go; but where the browser refuses the listing (Firefox
 // may, at the brim of the site's limit), a file of no build cannot be found, and a refused save would be given no room
@@ -126,7 +148,7 @@ const isLeft = (url) => url.startsWith(noteKey("left="));
 export async function forgetReplacedRecord(cache, build) {
   const record = await readRecord(cache, recordKey(build));
   if (record?.files) await keepEntry(leftKey(build), Response.json({ build, left: record.files }));
-  return forget(cache, recordKey(build));
+  return inSiteTurn(() => forget(cache, recordKey(build)));
 }
 // The files that replaced builds left, as the rule of keeping has them: none is a start's now.
 export async function filesLeft(cache) {
@@ -148,6 +170,6 @@ export async function forgetRecordsBefore(cache) {
   const others = () => self.registration.installing || self.registration.waiting;
   const listed = others() ? [] : (await cache.keys()).map(({ url }) => url).filter((url) => isRecord(url) || isLeft(url));
   const keys = others() ? [] : listed;
-  const gone = await Promise.all(keys.filter((key) => key !== recordKey(site.build)).map((key) => forget(cache, key)));
-  return gone.every(Boolean);
+  const going = keys.filter((key) => key !== recordKey(site.build));
+  return (await inSiteTurn(() => letGoOf(cache, going))).length === going.length;
 }

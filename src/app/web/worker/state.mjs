@@ -51,6 +51,9 @@ export const state = {
   records: new Map(),
   // Whether this build came on a first visit.
   firstBuild: false,
+  // Whether this worker is known to be the active one: it has activated, served a page's request, or been asked what a
+  // page asks only the active worker.
+  active: false,
   // The letting go of the build before, once begun.
   lettingGo: null,
 };
