@@ -773,4 +773,13 @@ export const rows = [
       ...[steps.network(true), steps.spoil("orvane.wasm", "cut"), steps.brink(), steps.start(), steps.refuse(), steps.update(), steps.wait()],
     ],
   },
+  {
+    check: "needless",
+    says: "Firefox at 20 KiB, the site goes back a build while build 2 waits, so that build 1 plays and installs again beside itself, the caches are cleared, and build 2 installs again in its place, replacing build 1 and its record: build 1's keeping, which finds itself written down nowhere, writes its record in the site's turn rather than counting its room as due, and lets no picture go for a record that no page has written",
+    setup: { engine: "firefox", packs: true, quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.quota(20), steps.update(), steps.play(), steps.rollBack(), steps.play(), steps.clear()],
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.playOn(), steps.stop(), steps.wait()],
+    ],
+  },
 ];

@@ -14,6 +14,7 @@ import {
   ownRecordLength,
   playingKey,
   writeNote,
+  writeOwnRecord,
 } from "./notes.mjs";
 import { lookUpKept } from "./packing.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
@@ -264,7 +265,14 @@ async function keepHeld({ kind, only }, holding) {
     // are not taken: they only held a newer build's install back behind the older worker's keeping.
     // A page's request may keep a file between the two, outside the turn: the pages' count is taken before the
     // estimate, so that the room is judged anew for each file that this round keeps after it.
-    const first = async () => ((pagesBefore = state.pagesKept), (estimated = await estimate()), keptFiles(cache));
+    // A record that is due is written here, in the turn, rather than only counted: a page that would say its sounds'
+    // kind may not come, and the room counted for it would have had files let go of for nothing.
+    const first = async () => {
+      [pagesBefore, estimated] = [state.pagesKept, await estimate()];
+      const listing = await keptFiles(cache);
+      if (listing.recordDue) await writeOwnRecord();
+      return listing;
+    };
     const inTurn = () => (state.quotaGiven === false ? first() : inSiteTurn(first));
     let { kept, guarded, records, notes, recordDue } = await (round > 0 ? keptFiles(cache) : inTurn());
     // A note or record that went since the last round listed the cache gave back room that the usage, counted up from
