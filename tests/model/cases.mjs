@@ -754,8 +754,7 @@ export const rows = [
   },
   {
     check: "saves",
-    says: "the caches cleared, build 3 takes over without its start kept and build 4 waits, and at 28 KiB a save asks for room: the record of build 2, which no start can play, is left until the next takeover, and the save has no room",
-    options: { todo: "a giving of room keeps every record while a build waits, not knowing which is the waiting build's" },
+    says: "the caches cleared, build 2 takes over and writes itself down as the build that plays, then build 3 takes over as build 4 installs, which holds its takeover back, and build 4 waits; at 28 KiB a save asks for room: build 3 takes its takeover up again, build 4 says which build it is, and the records of builds that no start can play go, build 2's among them, so that the save has room",
     setup: { quota: 1024 * 1024 },
     sequence: [
       ...[steps.kill(), steps.play(), steps.close(0), steps.clear(), steps.update(), steps.update(), steps.rollBack()],

@@ -210,7 +210,8 @@ async function letUnusedGo() {
     if (!used.has(request.url)) await forget(cache, request);
   }
   for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
-  await writePlaying();
+  // The note of the build that plays is its record from now on, as after an update.
+  if (await writePlaying()) await forgetOwnRecord(cache);
 }
 
 // After an update, the files that only the build before used go by that build's record, with no listing of the cache,
@@ -225,7 +226,7 @@ export function letOlderGo() {
     // A first visit has no record yet, and neither had a build that played before there were records.
     if (!before) return;
     // The network may have gone back to this build while another waited, whose record no start can play now.
-    if (before.build === site.build) return void (await forgetRecordsBefore(cache).catch(() => {}), await forgetOwnRecord(cache));
+    if (before.build === site.build) return void (await recordsBeforeGo(cache).catch(() => {}), await forgetOwnRecord(cache));
     // The browser lets a waiting build take over once no window runs the older one, whether its start is kept or not:
     // a worker of a build from before the records of builds, which guards no other build's files, may have let it go
     // as it kept its own. The build before stays written down as the one that plays, its files with it, so that a start
@@ -258,7 +259,7 @@ export function letOlderGo() {
     });
     installs();
     for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
-    await forgetRecordsBefore(cache).catch(() => {});
+    await recordsBeforeGo(cache).catch(() => {});
     if (!(await writePlaying())) throw new Error("This build could not be written down as the one that plays");
     // The note of the build that plays is its record from now on.
     await forgetOwnRecord(cache);
@@ -266,6 +267,16 @@ export function letOlderGo() {
     state.lettingGo = null;
   });
   return state.lettingGo;
+}
+
+// The records of builds that no start can play go at a takeover. Where other builds install or wait meanwhile, only
+// theirs stay, once each has said which build it is: left till the next takeover, the others would have every keeping
+// and every giving of room guard their starts, and a save that the quota refused be given no room from them.
+async function recordsBeforeGo(cache) {
+  const workers = [self.registration.installing, self.registration.waiting].filter(Boolean);
+  const builds = await Promise.all(workers.map((worker) => askBuild(worker)()));
+  if (builds.some((build) => !build)) return false;
+  return forgetRecordsBefore(cache, workers.map((worker, at) => ({ worker, build: builds[at] })));
 }
 
 // Whether every file that this build's start needs is kept, the program as this build has it.
@@ -280,8 +291,12 @@ async function ownStartKept(cache) {
 // The first visit's page asks its worker to take it over, should the browser have stopped the worker before it did.
 export const takeOverPage = () => (async () => (await claimOnFirstVisit()) && (await keepTheRest()))().catch(() => {});
 
-// A save that the quota refused: the page asks for room, and is told how much was given back.
+// A save that the quota refused: the page asks for room, and is told how much was given back. A takeover that another
+// build's install held back lets the build before go first, and the records that no start can play, which would
+// otherwise be guarded: for a second at most, as the build that waits may be slow to say which it is, and the page
+// waits only a few seconds for its answer.
 export async function roomForSaves({ data, ports }) {
+  await Promise.race([letOlderGo(), new Promise((done) => setTimeout(done, 1000))]);
   const freed = await giveRoom(Math.max(0, Number(data.roomForSaves) || 0)).catch(() => 0);
   ports[0]?.postMessage({ freed });
 }

@@ -31,11 +31,11 @@ export const forget = (cache, key) =>
     .catch(() => false);
 // Lets go of `keys`, one after another; says which went. Firefox, at the brim of the site's limit, refuses a delete and
 // lets the same asked again through, but may refuse that too where another delete came between: those left are asked
-// once more.
-export async function letGoOf(cache, keys) {
+// once more. None goes once `still` says no more may.
+export async function letGoOf(cache, keys, still = () => true) {
   const gone = [];
-  for (const key of keys) if (await forget(cache, key)) gone.push(key);
-  for (const key of keys) if (!gone.includes(key) && (await forget(cache, key))) gone.push(key);
+  for (const key of keys) if (still() && (await forget(cache, key))) gone.push(key);
+  for (const key of keys) if (still() && !gone.includes(key) && (await forget(cache, key))) gone.push(key);
   return gone;
 }
 
@@ -163,13 +163,20 @@ async function everyNote(cache) {
   return Promise.all(notes.map((note) => note.json().catch(() => null)));
 }
 // At a takeover: the records of builds that no start can play any more go, every other but this one's, and the notes
-// of what replaced builds left, unless another build installs or waits. That may be the build before again, written
-// down anew; the records go at the next takeover then. A build may begin to install while the cache is listed, and
-// write its record before the listing is answered: that is asked again once it is. Says whether all of them went.
-export async function forgetRecordsBefore(cache) {
-  const others = () => self.registration.installing || self.registration.waiting;
-  const listed = others() ? [] : (await cache.keys()).map(({ url }) => url).filter((url) => isRecord(url) || isLeft(url));
-  const keys = others() ? [] : listed;
-  const going = keys.filter((key) => key !== recordKey(site.build));
-  return (await inSiteTurn(() => letGoOf(cache, going))).length === going.length;
+// of what replaced builds left. Where other builds install or wait, `beside` lists each one's worker and the build that
+// it said it is (lifecycle.mjs): their records stay, and so do the notes, and nothing more goes once one of them has
+// moved on from installing or waiting, or another install may have begun and written its record. One of them may be the
+// build before again, written down anew. A build may begin to install while the cache is listed, and write its record before the
+// listing is answered: that is asked again once it is. Says whether all of them went.
+export async function forgetRecordsBefore(cache, beside = []) {
+  const still = () => {
+    const { installing, waiting } = self.registration;
+    const asked = beside.map(({ worker }) => worker.state);
+    const inPlace = asked.every((state) => state === "installing" || state === "installed");
+    return inPlace && (!installing || asked.includes("installing")) && (!waiting || asked.length > 0);
+  };
+  const keys = still() ? (await cache.keys()).map(({ url }) => url) : [];
+  const kept = new Set([site.build, ...beside.map(({ build }) => build)].map(recordKey));
+  const going = still() ? keys.filter((key) => (isRecord(key) || (!beside.length && isLeft(key))) && !kept.has(key)) : [];
+  return (await inSiteTurn(() => letGoOf(cache, going, still))).length === going.length;
 }
