@@ -781,4 +781,15 @@ export const rows = [
       ...[steps.update(), steps.play(), steps.rollBack(), steps.playOn(), steps.stop(), steps.wait()],
     ],
   },
+  {
+    check: "needless",
+    says: "Firefox at 28 KiB, the kept program cut short by a quit and every window closed offline: the next start lets the cut copy go as its keeping estimates the usage, and the keeping, which counted the copy in the usage and listed the cache without it, lets no sound go for room that the copy gave back",
+    setup: { engine: "firefox", quota: 20 * 1024 },
+    sequence: [
+      ...[steps.wait(), steps.putUp(3), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy()],
+      ...[steps.play(), steps.update(), steps.quota(28), steps.save(), steps.putUp(3), steps.refuse(), steps.playOn()],
+      ...[steps.update(), steps.wait(), steps.start(), steps.play(), steps.start(), steps.network(false), steps.close(0)],
+      ...[steps.spoil("orvane.wasm", "cut"), steps.quit(), steps.play()],
+    ],
+  },
 ];

@@ -3,7 +3,7 @@ import { copyResponse } from "workbox-core";
 import { PrecacheController, PrecacheRoute } from "workbox-precaching";
 import { Router } from "workbox-routing";
 import site from "site-listing";
-import { addressOf, bare, cacheName, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
+import { addressOf, bare, cacheName, inSiteTurn, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
 import { forget, kindKept } from "./notes.mjs";
 import { keptForm, keptSize, lookUpKept, packedKey, unpacked } from "./packing.mjs";
 import { estimate, room } from "./room.mjs";
@@ -206,7 +206,9 @@ export async function hashOf(body) {
 // `letGo` says whether a copy went. A copy that differs (a browser quit while it wrote it leaves one cut short or
 // changed) is let go of in the turn of its key, in which every worker of the site keeps the file (keep.mjs), and only
 // where the copy there then still differs: since the look-up, another check may have let the same copy go and a
-// keeping put a sound one in its place, which a start without a network would then lack.
+// keeping put a sound one in its place, which a start without a network would then lack. It goes in the site's turn
+// too, as every kept file that a keeping counts does: a keeping that estimated the usage with the copy and listed the
+// cache without it would let files go for room that the copy gave back.
 export async function checkedKept(cache, key, kept, hash) {
   const plain = await asHashed(kept, hash);
   if (plain) {
@@ -217,7 +219,7 @@ export async function checkedKept(cache, key, kept, hash) {
     Boolean(kept) &&
     (await inTurnOf(key, async () => {
       const now = await lookUpKept(cache, key);
-      return Boolean(now) && !(await asHashed(now, hash)) && (await forget(cache, key));
+      return Boolean(now) && !(await asHashed(now, hash)) && (await inSiteTurn(() => forget(cache, key)));
     }));
   return { answer: null, letGo };
 }
