@@ -1337,8 +1337,11 @@ export class Browser {
     // A kept program spoiled since the newer build installed is not its worker's doing: it cannot know before it starts.
     // The release's worker lets a waiting build's start go, and the browser lets that build take over all the same: its
     // start is kept again by the next start with a network that plays it (`checkKeptAgain`).
+    // Nor can a worker keep again a start that the player cleared with the caches since the build installed, once the
+    // network no longer gives that build.
     this.unkept = null;
-    if (active && this.startKept(active.build) && !this.startKept(waiting.build) && waiting.spoiled === this.spoiled) {
+    const refetchable = waiting.epoch === this.epoch || (this.network.online && this.network.build === waiting.build);
+    if (active && this.startKept(active.build) && !this.startKept(waiting.build) && waiting.spoiled === this.spoiled && refetchable) {
       if (active.name !== "the release's worker") this.fault("whole", `build ${waiting.build} took over from build ${active.build} without its start kept`);
       else {
         this.unkept = { worker: waiting, due: null };

@@ -792,4 +792,19 @@ export const rows = [
       ...[steps.spoil("orvane.wasm", "cut"), steps.quit(), steps.play()],
     ],
   },
+
+
+  {
+    check: "whole",
+    says: "the caches cleared again and again while build 4 waits, and the site goes back to build 3: once every window has closed, build 4 takes over without its start, which the network no longer gives and no worker can keep again, and that is not held against the workers",
+    setup: { engine: "chromium", released: true, quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.network(false), steps.save(), steps.play(), steps.start(), steps.quit(), steps.update()],
+      ...[steps.play(), steps.rollBack(), steps.start(), steps.clear(), steps.rollBack(), steps.refuse()],
+      ...[steps.wait(), steps.putUp(1), steps.network(true), steps.start(), steps.kill(), steps.update()],
+      ...[steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play(), steps.save()],
+      ...[steps.refuse(), steps.clear(), steps.play(), steps.start(), steps.clear(), steps.playOn()],
+      ...[steps.rollBack(), steps.play(), steps.save(), episodes.quitWriting("orvane.wasm")],
+    ],
+  },
 ];
