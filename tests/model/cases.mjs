@@ -807,4 +807,18 @@ export const rows = [
       ...[steps.rollBack(), steps.play(), steps.save(), episodes.quitWriting("orvane.wasm")],
     ],
   },
+  {
+    check: "saves",
+    says: "Firefox, which refuses to list the cache at the brim of the site's limit: build 1 installs again in place of build 4, which waited, and notes the files that build 4 left, then takes over from itself once the browser is killed; at 28 KiB a save asks for room: build 4's files went with that note at the takeover, not left where no listing can find them",
+    setup: { engine: "firefox", refusesLookups: true, quota: 28 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.update(), steps.update(), steps.play(), steps.update(), steps.killRecorded()],
+      ...[steps.busy(), steps.play(), steps.quota(1024), steps.play(), steps.update(), steps.play()],
+      ...[steps.rollBack(), steps.kill(), steps.update(), steps.play(), steps.rollBack(), steps.quota(28)],
+      ...[steps.save(), steps.stop(), steps.update(), steps.play(), steps.update(), steps.killRecorded()],
+      ...[steps.busy(), steps.play()],
+    ],
+  },
+
+
 ];

@@ -276,7 +276,7 @@ async function recordsBeforeGo(cache) {
   const workers = [self.registration.installing, self.registration.waiting].filter(Boolean);
   const builds = await Promise.all(workers.map((worker) => askBuild(worker)()));
   if (builds.some((build) => !build)) return false;
-  return forgetRecordsBefore(cache, workers.map((worker, at) => ({ worker, build: builds[at] })));
+  return forgetRecordsBefore(cache, workers.map((worker, at) => ({ worker, build: builds[at] })), ownKeys);
 }
 
 // Whether every file that this build's start needs is kept, the program as this build has it.

@@ -166,9 +166,12 @@ async function everyNote(cache) {
 // of what replaced builds left. Where other builds install or wait, `beside` lists each one's worker and the build that
 // it said it is (lifecycle.mjs): their records stay, and so do the notes, and nothing more goes once one of them has
 // moved on from installing or waiting, or another install may have begun and written its record. One of them may be the
-// build before again, written down anew. A build may begin to install while the cache is listed, and write its record before the
-// listing is answered: that is asked again once it is. Says whether all of them went.
-export async function forgetRecordsBefore(cache, beside = []) {
+// build before again, written down anew. Where none installs or waits, the files that the records and notes name go
+// first, but for `own`, this build's: left as files of no build, they could not be found where the browser refuses the
+// listing (Firefox may, at the brim of the site's limit), and a refused save would be given no room from them. A build
+// may begin to install while the cache is listed, and write its record before the listing is answered: that is asked
+// again once it is. Says whether all of them went.
+export async function forgetRecordsBefore(cache, beside = [], own = new Set()) {
   const still = () => {
     const { installing, waiting } = self.registration;
     const asked = beside.map(({ worker }) => worker.state);
@@ -178,5 +181,15 @@ export async function forgetRecordsBefore(cache, beside = []) {
   const keys = still() ? (await cache.keys()).map(({ url }) => url) : [];
   const kept = new Set([site.build, ...beside.map(({ build }) => build)].map(recordKey));
   const going = still() ? keys.filter((key) => (isRecord(key) || (!beside.length && isLeft(key))) && !kept.has(key)) : [];
-  return (await inSiteTurn(() => letGoOf(cache, going, still))).length === going.length;
+  const named = async (key) => {
+    const note = await readRecord(cache, key);
+    return (note?.files ?? note?.left ?? []).map(([path, hash]) => keyOf(path, hash));
+  };
+  const listed = new Set(keys);
+  const files = beside.length ? [] : [...new Set((await Promise.all(going.map(named))).flat())];
+  const left = files.filter((key) => listed.has(key) && !own.has(key));
+  return inSiteTurn(async () => {
+    await letGoOf(cache, left, still);
+    return (await letGoOf(cache, going, still)).length === going.length;
+  });
 }
