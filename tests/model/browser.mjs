@@ -348,7 +348,10 @@ export class Browser {
   // The build that the note of the build that plays names, if any.
   playingNoted() {
     const note = this.noteEntry("playing");
-    const stamp = note && JSON.parse(note.body).stamp;
+    if (!note) return undefined;
+    // The release's note names no stamp.
+    const { stamp } = JSON.parse(note.body);
+    if (stamp === undefined) return this.release ? 1 : undefined;
     return this.sites.find((site) => stampOf(site) === stamp)?.build;
   }
   // The bytes that the kept start files of the builds that play, wait or install take, each version once. The build

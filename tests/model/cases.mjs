@@ -821,4 +821,15 @@ export const rows = [
   },
 
 
+  {
+    check: "saves",
+    says: "Firefox: the release plays, and build 3 takes over from it while build 4, then build 3 again, install, which holds the letting go of the release back; at 20 KiB a save asks for room and finds the release's start guarded, as the note of the build that plays names it, and the model counts it guarded too, though the release's note names no stamp",
+    setup: { engine: "firefox", refusesLookups: true, packs: true, released: true, quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.update(), steps.update(), steps.play(), steps.rollBack(), steps.save()],
+      ...[steps.update(), steps.refuse(), steps.quit(), steps.update(), steps.play(), steps.rollBack()],
+      ...[steps.quota(20), steps.save(), steps.stop(), steps.play()],
+    ],
+  },
+
 ];
