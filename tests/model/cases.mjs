@@ -831,5 +831,4 @@ export const rows = [
       ...[steps.quota(20), steps.save(), steps.stop(), steps.play()],
     ],
   },
-
 ];
