@@ -210,8 +210,7 @@ async function letUnusedGo() {
     if (!used.has(request.url)) await forget(cache, request);
   }
   for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
-  // The note of the build that plays is its record from now on, as after an update.
-  if (await writePlaying()) await forgetOwnRecord(cache);
+  await writePlaying();
 }
 
 // After an update, the files that only the build before used go by that build's record, with no listing of the cache,
@@ -291,12 +290,8 @@ async function ownStartKept(cache) {
 // The first visit's page asks its worker to take it over, should the browser have stopped the worker before it did.
 export const takeOverPage = () => (async () => (await claimOnFirstVisit()) && (await keepTheRest()))().catch(() => {});
 
-// A save that the quota refused: the page asks for room, and is told how much was given back. A takeover that another
-// build's install held back lets the build before go first, and the records that no start can play, which would
-// otherwise be guarded: for a second at most, as the build that waits may be slow to say which it is, and the page
-// waits only a few seconds for its answer.
+// A save that the quota refused: the page asks for room, and is told how much was given back.
 export async function roomForSaves({ data, ports }) {
-  await Promise.race([letOlderGo(), new Promise((done) => setTimeout(done, 1000))]);
   const freed = await giveRoom(Math.max(0, Number(data.roomForSaves) || 0)).catch(() => 0);
   ports[0]?.postMessage({ freed });
 }
