@@ -178,16 +178,14 @@ export async function forgetRecordsBefore(cache, beside = [], own = new Set()) {
     const inPlace = asked.every((state) => state === "installing" || state === "installed");
     return inPlace && (!installing || asked.includes("installing")) && (!waiting || asked.length > 0);
   };
-  const keys = still() ? (await cache.keys()).map(({ url }) => url) : [];
+  const listing = still() ? await cache.keys() : [];
+  const keys = listing.map(({ url }) => url);
   const kept = new Set([site.build, ...beside.map(({ build }) => build)].map(recordKey));
   const going = still() ? keys.filter((key) => (isRecord(key) || (!beside.length && isLeft(key))) && !kept.has(key)) : [];
-  const named = async (key) => {
-    const note = await readRecord(cache, key);
-    return (note?.files ?? note?.left ?? []).map(([path, hash]) => keyOf(path, hash));
-  };
+  const records = beside.length ? [] : (await otherRecords(cache, listing)).filter(({ build }) => !kept.has(recordKey(build)));
+  const named = beside.length ? [] : [...records.flatMap(filesOf), ...(await filesLeft(cache))].map(({ key }) => key);
   const listed = new Set(keys);
-  const files = beside.length ? [] : [...new Set((await Promise.all(going.map(named))).flat())];
-  const left = files.filter((key) => listed.has(key) && !own.has(key));
+  const left = [...new Set(named)].filter((key) => listed.has(key) && !own.has(key));
   return inSiteTurn(async () => {
     await letGoOf(cache, left, still);
     return (await letGoOf(cache, going, still)).length === going.length;
