@@ -798,7 +798,8 @@ offlineCases.push({
 });
 // The worker learns what the quota holds to from the file that it refuses, and then lets kept files go to give back
 // the saves' share. A browser may stop the worker meanwhile: the next start must still know the limit, or it fetches
-// again, with an endless room, every file that went.
+// again, with an endless room, every file that went. Stopped before it has let them all go, the worker goes on at the
+// next start, which may fill what it gives beyond the share with files that no start has fetched yet.
 async function untilLetGo() {
   let most = 0;
   for (;;) {
@@ -812,7 +813,7 @@ async function untilLetGo() {
   }
 }
 offlineCases.push({
-  name: "a quota of 8 MiB, and the worker stopped as it gives back the saves' share once the quota has refused a file: a second start fetches nothing to keep again",
+  name: "a quota of 8 MiB, and the worker stopped as it gives back the saves' share once the quota has refused a file: a second start fetches again nothing that the first fetched to keep",
   run: async (t, game) => {
     const quota = 8 * 2 ** 20;
     const first = await game.start({ quota });
@@ -822,10 +823,11 @@ offlineCases.push({
     await cdp.send("ServiceWorker.stopAllWorkers");
     await game.closeAll();
     const since = game.served.sent.length;
+    const fetched = new Set(game.served.sent.filter(({ keeping }) => keeping).map(({ path }) => path));
     const again = await game.start({ quota });
     await game.quiet();
-    const keptAgain = game.served.sent.slice(since).filter(({ keeping }) => keeping).map(({ path }) => path);
-    assert.deepEqual(keptAgain, [], "fetched again to keep");
+    const keptAgain = game.served.sent.slice(since).filter(({ keeping, path }) => keeping && fetched.has(path));
+    assert.deepEqual(keptAgain.map(({ path }) => path), [], "fetched again to keep");
     assert.deepEqual(again.crashes, []);
   },
 });
