@@ -755,7 +755,6 @@ export const rows = [
   {
     check: "saves",
     says: "the caches cleared, build 2 takes over and writes itself down as the build that plays, then build 3 takes over as build 4 installs, which holds its takeover back, and build 4 waits; at 28 KiB a save asks for room: build 3 takes its takeover up again, build 4 says which build it is, and the records of builds that no start can play go, build 2's among them, so that the save has room",
-    options: { todo: "a takeover that an install held back is taken up again only at a later start: taken up at a save's call for room, with the record of a first visit's takeover let go, it had a browser row fetch pictures again under load" },
     setup: { quota: 1024 * 1024 },
     sequence: [
       ...[steps.kill(), steps.play(), steps.close(0), steps.clear(), steps.update(), steps.update(), steps.rollBack()],

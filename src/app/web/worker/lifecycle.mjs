@@ -210,7 +210,8 @@ async function letUnusedGo() {
     if (!used.has(request.url)) await forget(cache, request);
   }
   for (const name of await olderCaches()) await caches.delete(name).catch(() => false);
-  await writePlaying();
+  // The note of the build that plays is its record from now on, as after an update.
+  if (await writePlaying()) await forgetOwnRecord(cache);
 }
 
 // After an update, the files that only the build before used go by that build's record, with no listing of the cache,
@@ -290,8 +291,12 @@ async function ownStartKept(cache) {
 // The first visit's page asks its worker to take it over, should the browser have stopped the worker before it did.
 export const takeOverPage = () => (async () => (await claimOnFirstVisit()) && (await keepTheRest()))().catch(() => {});
 
-// A save that the quota refused: the page asks for room, and is told how much was given back.
+// A save that the quota refused: the page asks for room, and is told how much was given back. A takeover that another
+// build's install held back lets the build before go first, and the records that no start can play, which would
+// otherwise be guarded: for a second at most, as the build that waits may be slow to say which it is, and the page
+// waits only a few seconds for its answer.
 export async function roomForSaves({ data, ports }) {
+  await Promise.race([letOlderGo(), new Promise((done) => setTimeout(done, 1000))]);
   const freed = await giveRoom(Math.max(0, Number(data.roomForSaves) || 0)).catch(() => 0);
   ports[0]?.postMessage({ freed });
 }
