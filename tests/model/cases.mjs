@@ -831,4 +831,14 @@ export const rows = [
       ...[steps.quota(20), steps.save(), steps.stop(), steps.play()],
     ],
   },
+  {
+    check: "refetch",
+    says: "Firefox, the release, then builds 2 to 4 and back to 3, a killed install and the kept program cut short between, and three starts at once: a page of build 2 asks for its tune just as build 2's keeping keeps it from the worker's hand, and is answered from the cache rather than fetching it again",
+    setup: { engine: "firefox", released: true, quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.brink(), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy()],
+      ...[steps.play(), steps.play(), steps.start(), steps.putUp(1), steps.quit(), steps.save()],
+      ...[steps.kill(), steps.update(), steps.play(), steps.rollBack(), episodes.quitWriting("orvane.wasm")],
+    ],
+  },
 ];

@@ -58,7 +58,7 @@ const ownBuildOnly = {
     const url = bare(request.url);
     if (cachedResponse && program.has(url)) return asBuilt(url, cachedResponse);
     if (cachedResponse) return cachedResponse;
-    return answerAtHand(url);
+    return (await answerAtHand(url)) ?? (await keptSince(url));
   },
   // What a page fetches while a keeping is under way, the keeping may take rather than fetch it again. A picture is
   // asked for without CORS, which the browser checks against no hash: it is fetched as a script would be.
@@ -238,6 +238,15 @@ async function asBuilt(url, response) {
 export async function keptAsBuilt(cache, url) {
   const kept = await lookUpKept(cache, files.getCacheKeyForURL(url));
   return kept ? asBuilt(url, kept) : null;
+}
+
+// The kept copy of one of this build's files, looked up again where a page's request found it neither in the cache nor
+// at hand: a keeping may have put it from the worker's hand in between, and let the hand's copy go.
+async function keptSince(url) {
+  const cache = await openCache();
+  if (program.has(url)) return keptAsBuilt(cache, url);
+  const key = [files, ...Object.values(sounds)].map((list) => list.getCacheKeyForURL(url)).find(Boolean);
+  return key ? lookUpKept(cache, key) : null;
 }
 
 // The kept copies among `keys` of the program's files, of any build, that differ from the hash that their key names, as
