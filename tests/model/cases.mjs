@@ -841,4 +841,16 @@ export const rows = [
       ...[steps.kill(), steps.update(), steps.play(), steps.rollBack(), episodes.quitWriting("orvane.wasm")],
     ],
   },
+  {
+    check: "refetch",
+    says: "the caches cleared twice while the disk stops at the brink of a picture, and a window that plays on and a new start ask for the same picture at once: the later request is answered from the cache once the earlier one has kept the picture, rather than fetching it a second time",
+    setup: { engine: "chromium", quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+      ...[steps.clear(), steps.update(), steps.quit(), steps.rollBack(), steps.quit(), steps.refuse()],
+      ...[steps.brink(), steps.start(), steps.brink(), steps.play(), steps.brink(), steps.playOn()],
+      ...[steps.brink(), steps.clear(), steps.play(), steps.playOn(), steps.update(), steps.kill()],
+      ...[steps.network(true), steps.rollBack(), steps.playOn(), steps.network(false)],
+    ],
+  },
 ];

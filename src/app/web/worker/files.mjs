@@ -58,7 +58,12 @@ const ownBuildOnly = {
     const url = bare(request.url);
     if (cachedResponse && program.has(url)) return asBuilt(url, cachedResponse);
     if (cachedResponse) return cachedResponse;
-    return (await answerAtHand(url)) ?? (await keptSince(url));
+    const atHand = await answerAtHand(url);
+    if (atHand) return atHand;
+    // Another page's request for the file, under way, keeps it itself: this one is answered from the cache once that
+    // has ended, rather than fetching the file a second time.
+    await state.pageFetches.get(url);
+    return keptSince(url);
   },
   // What a page fetches while a keeping is under way, the keeping may take rather than fetch it again. A picture is
   // asked for without CORS, which the browser checks against no hash: it is fetched as a script would be.
