@@ -853,4 +853,14 @@ export const rows = [
       ...[steps.network(true), steps.rollBack(), steps.playOn(), steps.network(false)],
     ],
   },
+  {
+    check: "room",
+    says: "Chromium, builds taking over in turn and a killed install, then the kept program cut short and every window closed, and at 28 KiB a save and a stopped worker: the next start lets the cut copy go as it keeps, and its keeping counts the usage anew rather than taking the whole program's size as given back, and leaves the saves their share",
+    setup: { engine: "chromium", quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.update(), steps.quit(), steps.update()],
+      ...[steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+      ...[steps.spoil("orvane.wasm", "cut"), steps.quit(), steps.quota(28), steps.save(), steps.stop(), steps.start()],
+    ],
+  },
 ];

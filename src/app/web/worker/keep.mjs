@@ -2,7 +2,7 @@
 import site from "site-listing";
 import { plan, roomAt } from "../keeping.mjs";
 import { addressOf, bare, inSiteTurn, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
-import { bodyAtHand, bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, shareFetch, stampIn } from "./files.mjs";
+import { bodyAtHand, bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, program, shareFetch, stampIn } from "./files.mjs";
 import {
   filesLeft,
   guardedBuilds,
@@ -278,7 +278,12 @@ async function keepHeld({ kind, only }, holding) {
     // A note or record that went since the last round listed the cache gave back room that the usage, counted up from
     // the estimate, does not know: a worker lets its record go once it is written down as the build that plays. The
     // usage is then counted anew, as at the outset.
-    const anew = round === 0 || (notes && listedNotes && [...listedNotes].some((url) => !notes.has(url)));
+    // A copy of a program that went since may have given back less than it was counted at: one that a quit cut short
+    // is listed, and counted, whole.
+    const now = new Set(kept.map(({ key }) => key));
+    const programGone = round > 0 && listed.some(({ key }) => program.has(bare(key)) && !now.has(key) && !ours.gone.has(key));
+    const anew =
+      round === 0 || programGone || (notes && listedNotes && [...listedNotes].some((url) => !notes.has(url)));
     if (round > 0 && anew) ({ kept, guarded, records, notes, recordDue } = await inTurn());
     if (round === 0) judged = state.quotaGiven = estimated.quota !== undefined;
     used = anew ? usedBy(estimated, kept) : Math.max(used + othersKept(listed, kept, ours), seen);
