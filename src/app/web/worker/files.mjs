@@ -250,7 +250,7 @@ export async function keptAsBuilt(cache, url) {
 async function keptSince(url) {
   const cache = await openCache();
   if (program.has(url)) return keptAsBuilt(cache, url);
-  const key = [files, ...Object.values(sounds)].map((list) => list.getCacheKeyForURL(url)).find(Boolean);
+  const key = lists.map((list) => list.getCacheKeyForURL(url)).find(Boolean);
   return key ? lookUpKept(cache, key) : null;
 }
 
