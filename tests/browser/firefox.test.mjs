@@ -8,7 +8,7 @@ import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { hold, lookForUpdate, oggSounds, recordsKept, twoBuilds, withoutRelease } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
-import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
+import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker, untilSoundsKept } from "../support/playing.mjs";
 import { closeBrowser, killBrowser, scratchFolder, until } from "../support/waiting.mjs";
 
 const skip = withoutFirefox;
@@ -73,7 +73,7 @@ test("after one visit in Firefox the game starts without a network, with its sou
   const prepare = (page) => page.evaluateOnNewDocument(recordSounds);
   const fox = await openFox(t, own.address().port, { context, prepare });
   await createCharacter(fox);
-  await until("the sounds kept", async () => (await keptSounds(fox)).ogg === oggSounds);
+  await untilSoundsKept(fox, oggSounds);
 
   own.closeAllConnections();
   own.close();

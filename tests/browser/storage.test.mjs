@@ -25,7 +25,7 @@ import {
   withoutRelease,
 } from "../support/builds.mjs";
 import { chromiumPath, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
-import { continueGame, controlled, keptSounds, recordSounds, servedByWorker } from "../support/playing.mjs";
+import { continueGame, controlled, recordSounds, servedByWorker, untilSoundsKept } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
 // Two builds on a site whose root serves the first until `put(second)`, seen from a browser with a profile of its own
@@ -75,7 +75,7 @@ async function siteOfTwoBuilds(t, kind, { backForward = false } = {}) {
   const play = async (phone) => {
     await createCharacter(phone);
     await servedByWorker(phone);
-    await until("the sounds kept", async () => (await keptSounds(phone)).ogg === oggSounds);
+    await untilSoundsKept(phone, oggSounds);
   };
   // A start that goes on with the game, and hears it.
   const resumesWithSound = async (phone) => {
@@ -298,7 +298,7 @@ const offlineCases = [
       await game.resumesWithSound(again);
       // The worker fetches what went, and the next start without a network plays.
       await until("the files kept again", async () => (await keptBuilds(again))[0] >= buildFiles.length);
-      await until("the sounds kept again", async () => (await keptSounds(again)).ogg === oggSounds);
+      await untilSoundsKept(again, oggSounds, "the sounds kept again");
       game.offline();
       await game.resumesWithSound(await game.start());
     },

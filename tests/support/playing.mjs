@@ -1,6 +1,7 @@
 // What a page of the browser version offers a test in any engine: the texts on its canvas, touches at the game's own
 // coordinates, and a first game.
 import assert from "node:assert/strict";
+import { setTimeout as sleep } from "node:timers/promises";
 import { until } from "./waiting.mjs";
 
 // Runs in the page: keeps the texts that the canvas shows. The canvas keeps its picture and is painted anew in areas,
@@ -83,15 +84,37 @@ export async function continueGame(phone) {
   await phone.press(200, 448);
 }
 
-// How many sounds of each kind the caches hold.
-export const keptSounds = (phone) =>
+// How many sounds of each kind the caches hold, and how many files in all.
+const keptCounts = (phone) =>
   phone.page.evaluate(async () => {
-    const kept = { ogg: 0, mp3: 0 };
+    const kept = { ogg: 0, mp3: 0, files: 0 };
     for (const key of await caches.keys()) {
       for (const { url } of await (await caches.open(key)).keys()) {
         const kind = /\/sounds\/[^?]*\.(ogg|mp3)(\?|$)/.exec(url)?.[1];
         if (kind) kept[kind]++;
+        kept.files++;
       }
     }
     return kept;
   });
+// How many sounds of each kind the caches hold.
+export const keptSounds = async (phone) => {
+  const { ogg, mp3 } = await keptCounts(phone);
+  return { ogg, mp3 };
+};
+/**
+ * Waits until the caches hold all `count` Ogg sounds of the build. They are kept after the rest of the build, which on
+ * a slow or busy machine may take longer than any fixed wait: this gives up only once no file at all has been kept
+ * for a minute, which is the worker having stopped keeping.
+ */
+export async function untilSoundsKept(phone, count, what = "the sounds kept") {
+  let files = -1;
+  let since = Date.now();
+  for (;;) {
+    const kept = await keptCounts(phone);
+    if (kept.ogg === count) return;
+    if (kept.files !== files) [files, since] = [kept.files, Date.now()];
+    assert.ok(Date.now() - since < 60000, `gave up waiting for ${what}: ${JSON.stringify(kept)}, none more for 60 s`);
+    await sleep(400);
+  }
+}
