@@ -9,7 +9,7 @@ import { clicksAtJoin, framesIn, loudnessOf } from "../../tools/bake/audio/sampl
 import { serve, serveFolders } from "../../tools/serve.mjs";
 import { changed, hold, lookForUpdate, oggSounds, servedHash, twoBuilds } from "../support/builds.mjs";
 import { browser, chromiumPath, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
-import { continueGame, keptSounds } from "../support/playing.mjs";
+import { continueGame, keptSounds, untilKept, untilSoundsKept } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
 // Runs in the page: counts the times that another worker takes the page over.
@@ -35,7 +35,7 @@ test("a start never waits on a newer build, which waits until no page runs on th
   // The first window plays, and has its sounds kept.
   const running = await start((page) => page.addInitScript(countTakeovers));
   await createCharacter(running);
-  await until("the first build's sounds kept", async () => (await keptSounds(running)).ogg === oggSounds);
+  await untilSoundsKept(running, oggSounds, "the first build's sounds kept");
   const takenOver = await running.page.evaluate(() => window.takeovers);
   // A file that the server is slow to send keeps the first build's worker busy.
   const slow = hold(t, own, "/assets/sounds/18.mp3");
@@ -169,7 +169,7 @@ for (const { who, claim, music, blocked } of withoutOgg) {
     if (blocked) return;
     assert.deepEqual([...phone.errors, ...phone.crashes], []);
     // The service worker keeps the kind of sound that the page plays.
-    await until("the MP3s kept", async () => (await keptSounds(phone)).mp3 > 90);
+    await untilKept(phone, "the MP3s kept", ({ mp3 }) => mp3 > 90);
     assert.equal((await keptSounds(phone)).ogg, 0);
   });
 }
@@ -213,7 +213,7 @@ test("the game can be installed, and after one visit it plays without a network"
   assert.deepEqual(installabilityErrors, []);
 
   await createCharacter(phone);
-  await until("the sounds kept", async () => (await keptSounds(phone)).ogg > 90);
+  await untilKept(phone, "the sounds kept", ({ ogg }) => ogg > 90);
   own.closeAllConnections();
   own.close();
   await phone.page.reload();
@@ -276,7 +276,7 @@ async function oggFailingThenOffline(t, cleared) {
   const start = () => openPhone(t, (page) => page.addInitScript(refuseOgg, "probably"), port, () => context.newPage());
   const first = await start();
   await createCharacter(first);
-  await until("the MP3s kept", async () => (await keptSounds(first)).mp3 > 90);
+  await untilKept(first, "the MP3s kept", ({ mp3 }) => mp3 > 90);
   if (cleared) await first.page.evaluate(() => localStorage.clear());
   own.closeAllConnections();
   own.close();

@@ -12,7 +12,7 @@ import { serve, serveFolders } from "../../tools/serve.mjs";
 import { intercept, oggSounds, record, savesOfPage } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, quitFirefox, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { browser, chromiumPath, createCharacter, openPhone, phoneSize, server, site } from "../support/phone.mjs";
-import { continueGame, keptSounds, servedByWorker } from "../support/playing.mjs";
+import { continueGame, servedByWorker, untilSoundsKept } from "../support/playing.mjs";
 import { closeBrowser, killBrowser, scratchFolder, until } from "../support/waiting.mjs";
 import { siteInWebKit, withoutWebKit } from "../support/webkit.mjs";
 
@@ -472,7 +472,7 @@ test("in Chromium, a site that the kept files fill: a save that the quota refuse
       const phone = await openPhone(t, () => {}, port, open);
       await createCharacter(phone);
       await servedByWorker(phone);
-      await until("the sounds kept", async () => (await keptSounds(phone)).ogg === oggSounds);
+      await untilSoundsKept(phone, oggSounds);
       await quiet();
       const before = await phone.page.evaluate(keptNow);
       quota = before.usage + 64;

@@ -25,7 +25,7 @@ import {
   withoutRelease,
 } from "../support/builds.mjs";
 import { chromiumPath, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
-import { continueGame, controlled, recordSounds, servedByWorker, untilSoundsKept } from "../support/playing.mjs";
+import { continueGame, controlled, recordSounds, servedByWorker, untilKept, untilSoundsKept } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
 // Two builds on a site whose root serves the first until `put(second)`, seen from a browser with a profile of its own
@@ -297,7 +297,7 @@ const offlineCases = [
       const again = await game.start();
       await game.resumesWithSound(again);
       // The worker fetches what went, and the next start without a network plays.
-      await until("the files kept again", async () => (await keptBuilds(again))[0] >= buildFiles.length);
+      await untilKept(again, "the files kept again", async () => (await keptBuilds(again))[0] >= buildFiles.length);
       await untilSoundsKept(again, oggSounds, "the sounds kept again");
       game.offline();
       await game.resumesWithSound(await game.start());

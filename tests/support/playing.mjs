@@ -103,18 +103,21 @@ export const keptSounds = async (phone) => {
   return { ogg, mp3 };
 };
 /**
- * Waits until the caches hold all `count` Ogg sounds of the build. They are kept after the rest of the build, which on
- * a slow or busy machine may take longer than any fixed wait: this gives up only once no file at all has been kept
- * for a minute, which is the worker having stopped keeping.
+ * Waits until `done(kept)` holds, `kept` being what the caches hold as keptCounts says. A worker keeps the sounds after
+ * the rest of the build, which on a slow or busy machine may take longer than any fixed wait: this gives up only once
+ * no file at all has been kept for a minute, which is the worker having stopped keeping.
  */
-export async function untilSoundsKept(phone, count, what = "the sounds kept") {
+export async function untilKept(phone, what, done) {
   let files = -1;
   let since = Date.now();
   for (;;) {
     const kept = await keptCounts(phone);
-    if (kept.ogg === count) return;
+    if (await done(kept)) return;
     if (kept.files !== files) [files, since] = [kept.files, Date.now()];
     assert.ok(Date.now() - since < 60000, `gave up waiting for ${what}: ${JSON.stringify(kept)}, none more for 60 s`);
     await sleep(400);
   }
 }
+// Waits until the caches hold all `count` Ogg sounds of the build.
+export const untilSoundsKept = (phone, count, what = "the sounds kept") =>
+  untilKept(phone, what, ({ ogg }) => ogg === count);
