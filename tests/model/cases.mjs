@@ -863,4 +863,16 @@ export const rows = [
       ...[steps.spoil("orvane.wasm", "cut"), steps.quit(), steps.quota(28), steps.save(), steps.stop(), steps.start()],
     ],
   },
+  {
+    check: "room",
+    says: "Chromium packing its program, builds taking over and going back, clears and kills, then a browser quit as it writes the kept wasm, and a keeping at 1024 KiB: the disk fills to the brink of its start as it keeps it, and each file after is judged by the room at the quota now, not kept on the rule's answer at 1024 KiB",
+    setup: { engine: "chromium", packs: true, quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy()],
+      ...[steps.play(), steps.clear(), steps.update(), steps.quit(), steps.rollBack(), steps.quit()],
+      ...[steps.refuse(), steps.spoil("orvane.wasm", "cut"), steps.play(), steps.playOn(), steps.brink(), steps.clear()],
+      ...[steps.play(), steps.playOn(), steps.update(), steps.kill(), steps.network(false), steps.rollBack()],
+      ...[steps.playOn(), steps.network(false), episodes.quitWriting("orvane.wasm")],
+    ],
+  },
 ];

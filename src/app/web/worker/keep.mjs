@@ -244,14 +244,16 @@ async function keepHeld({ kind, only }, holding) {
   // was listed: the browser's estimate counts it at once, where this keeping's count does not. Listing the cache again
   // would count it too, but took a tenth of a second or more in Chromium for a whole build's files on a busy machine.
   // The quota may have shrunk since the keeping began, as the disk fills: the room is judged by the quota now, and the
-  // rounds after count with it. `freed` is what goes for the file first. Where the room does not hold it, the usage
-  // that the estimate showed is the least that the next round counts (`seen`).
+  // rounds after count with it. Below the quota that the round's rule was asked with (`planned`), what the rule said
+  // to keep holds no more, and each file is judged by the room now. `freed` is what goes for the file first. Where the
+  // room does not hold it, the usage that the estimate showed is the least that the next round counts (`seen`).
   let seen = 0;
+  let planned;
   const fits = async (size, start, freed = 0) => {
     if (!besideAnother() && state.pagesKept === ours.pagesKept) return true;
     const now = await estimate();
-    const shrunk = now.quota !== undefined && now.quota < estimated.quota;
-    if (shrunk) estimated = { ...estimated, quota: now.quota };
+    if (now.quota !== undefined && now.quota < estimated.quota) estimated = { ...estimated, quota: now.quota };
+    const shrunk = estimated.quota < planned;
     if (now.usage === undefined || (!shrunk && now.usage <= used)) return true;
     const { room: free, leeway } = roomAt(await room(estimated, Math.max(now.usage, used)));
     const held = size <= free + freed + (start ? leeway : 0);
@@ -292,6 +294,7 @@ async function keepHeld({ kind, only }, holding) {
     // A record that is due takes its room from the outset, once: written meanwhile, it would take the room that this
     // keeping let files go of for start files, and those would have gone for nothing.
     if (recordDue && !recordCounted) [used, recordCounted] = [used + ownRecordLength, true];
+    planned = estimated.quota;
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
     const pagesKept = anew ? pagesBefore : state.pagesKept;
