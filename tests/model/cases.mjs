@@ -875,4 +875,14 @@ export const rows = [
       ...[steps.playOn(), steps.network(false), episodes.quitWriting("orvane.wasm")],
     ],
   },
+  {
+    check: "saves",
+    says: "Chromium: builds 2 and 1 in turn with a clear between, and build 1 waits and takes over as the browser is killed, its worker stopped before it writes itself down as the build that plays; at 20 KiB a save is refused: build 1, alone and written down nowhere, lets go of build 2's start, which no start can play, and the save is written",
+    setup: { engine: "chromium", quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.clear(), steps.update(), steps.play()],
+      ...[steps.rollBack(), steps.play(), steps.start(), steps.kill(), steps.quota(28), steps.save()],
+      ...[steps.stop(), steps.play(), steps.quota(20), steps.save(), steps.stop(), steps.play()],
+    ],
+  },
 ];

@@ -214,6 +214,9 @@ async function letUnusedGo() {
   if (await writePlaying()) await forgetOwnRecord(cache);
 }
 
+const aloneUnwritten = () =>
+  !state.firstBuild && state.active && !self.registration.installing && !self.registration.waiting;
+
 // After an update, the files that only the build before used go by that build's record, with no listing of the cache,
 // which Firefox may not answer just then, and so do the records of builds that no start can play any more, with the
 // files that they name. This build is written down as the one that plays last, so that a worker stopped before that is
@@ -223,8 +226,12 @@ export function letOlderGo() {
   state.lettingGo ??= (async () => {
     const cache = await openCache();
     const before = await playingBuild(cache);
-    // A first visit has no record yet, and neither had a build that played before there were records.
-    if (!before) return;
+    // A first visit has no record yet, and neither had a build that played before there were records. Nor has a build
+    // whose activation the browser stopped before it wrote the build down, nor one under which the player cleared the
+    // caches: where no other build installs or waits, it lets go of what no start can play, as a first visit's
+    // activation does. A replaced build's start would otherwise be guarded as that of the build that plays, and no
+    // save given room from it.
+    if (!before) return void (aloneUnwritten() && (await letUnusedGo()));
     // The network may have gone back to this build while another waited, whose record no start can play now.
     if (before.build === site.build) return void (await recordsBeforeGo(cache).catch(() => {}), await forgetOwnRecord(cache));
     // The browser lets a waiting build take over once no window runs the older one, whether its start is kept or not:
