@@ -885,4 +885,15 @@ export const rows = [
       ...[steps.stop(), steps.play(), steps.quota(20), steps.save(), steps.stop(), steps.play()],
     ],
   },
+  {
+    check: "needless",
+    says: "Firefox at 28 KiB, builds in turn, a cut wasm and killed installs, then a clear: the build that plays keeps again while the next build installs beside it, which lets go of a picture that the older keeping had just kept; the older keeping counts it gone, and lets nothing more go for room that it has",
+    setup: { engine: "firefox", quota: 20 * 1024 },
+    sequence: [
+      ...[steps.play(), steps.save(), steps.putUp(4), steps.rollBack(), steps.spoil("orvane.wasm", "cut"), steps.rollBack()],
+      ...[steps.update(), steps.quota(28), steps.save(), steps.stop(), steps.update(), steps.update()],
+      ...[steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play(), steps.clear()],
+      ...[steps.stop(), steps.play()],
+    ],
+  },
 ];

@@ -156,14 +156,18 @@ const usedBy = ({ usage = 0 }, kept) => Math.max(usage, total(kept));
 const total = (kept) => kept.reduce((sum, { size }) => sum + size, 0);
 // The bytes that other workers and the pages kept, less those they let go of, since the cache was listed `before`:
 // what is listed now beyond what was listed then, less what this keeping let go of, and what it kept, less what has
-// gone that it did not let go of. A file that this keeping let go of and that another worker kept again is the other's;
-// so is a file that both builds share and that the other kept first, until this keeping comes to it: it took room that
-// this keeping would have given a file before it.
+// gone that it did not let go of: of what was listed then, or of what this keeping kept since (`ours.counted`, by key
+// to size), which another worker may have let go of at once to give room for its own. A file that this keeping let go
+// of and that another worker kept again is the other's; so is a file that both builds share and that the other kept
+// first, until this keeping comes to it: it took room that this keeping would have given a file before it.
 function othersKept(before, now, ours) {
   const has = new Set(now.map(({ key }) => key));
   const left = before.filter(({ key }) => !ours.gone.has(key));
-  const expected = new Set([...left.map(({ key }) => key), ...ours.counted]);
-  return total(now.filter(({ key }) => !expected.has(key))) - total(left.filter(({ key }) => !has.has(key)));
+  const listedThen = new Set(left.map(({ key }) => key));
+  const expected = new Set([...listedThen, ...ours.counted.keys()]);
+  const ownGone = [...ours.counted].filter(([key]) => !has.has(key) && !listedThen.has(key));
+  const gone = total(left.filter(({ key }) => !has.has(key))) + ownGone.reduce((sum, [, size]) => sum + size, 0);
+  return total(now.filter(({ key }) => !expected.has(key))) - gone;
 }
 
 // Whether another worker of the site may be keeping beside this one: an older build's while this one installs or
@@ -298,7 +302,7 @@ async function keepHeld({ kind, only }, holding) {
     const answer = plan({ files: own, kept, ...(await roomNow()), guarded, only, skip: tried });
     const { fetch } = answer;
     const pagesKept = anew ? pagesBefore : state.pagesKept;
-    [listed, listedNotes, ours] = [kept, notes, { counted: new Set(), gone: new Set(), pagesKept }];
+    [listed, listedNotes, ours] = [kept, notes, { counted: new Map(), gone: new Set(), pagesKept }];
     if (round === 20 || (!fetch.length && !answer.letGo.length)) {
       await writeRefusal();
       if (failed) throw failed;
@@ -347,7 +351,7 @@ async function keepHeld({ kind, only }, holding) {
         await keepOne(list, url, judged ? () => fits(size, start) : null);
         holding.delete(url);
         used += size;
-        ours.counted.add(key);
+        ours.counted.set(key, size);
       } catch (failure) {
         // Another worker took the room: the file stays in the worker's hand, and the rule is asked again.
         if (failure instanceof RoomTaken) {
