@@ -896,4 +896,19 @@ export const rows = [
       ...[steps.stop(), steps.play()],
     ],
   },
+  {
+    check: "refetch",
+    says: "Chromium, builds in turn with kills, brinks, refusals and a cut wasm, windows left on another build, then every window closed as the kept wasm is written and a wait: a page of the build that plays keeps a sound, and a page on another build that asks for the same sound meanwhile waits for that request, and is answered from the cache",
+    setup: { engine: "chromium", quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.network(true), steps.kill(), steps.refuse(), steps.quit(), steps.brink(), steps.update()],
+      ...[steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play(), steps.play()],
+      ...[steps.brink(), steps.spoil("orvane.wasm", "cut"), steps.brink(), steps.network(false), steps.quota(28), steps.save()],
+      ...[steps.stop(), steps.refuse(), steps.start(), steps.network(false), steps.quota(28), steps.save()],
+      ...[steps.stop(), steps.update(), steps.network(false), steps.update(), steps.network(true), steps.brink()],
+      ...[steps.update(), steps.play(), steps.rollBack(), steps.update(), steps.play(), steps.update()],
+      ...[steps.killRecorded(), steps.busy(), steps.play(), steps.update(), steps.play(), steps.rollBack()],
+      ...[steps.update(), steps.playOn(), episodes.quitWriting("orvane.wasm")],
+    ],
+  },
 ];

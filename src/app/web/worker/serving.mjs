@@ -105,8 +105,11 @@ async function ofTheNetworkBuild(event, request) {
 }
 // A file that the cache lacked as a page asked for it, which another worker may be keeping just then (that build's
 // own, as it installs) in the file's turn: once that turn is over, the copy kept meanwhile, checked as `asChecked`
-// checks it, or nothing. The page is answered from the cache rather than fetching the file a second time.
+// checks it, or nothing. The page is answered from the cache rather than fetching the file a second time. A file that
+// this build shares may be kept by a request of one of this build's pages instead, outside that turn: that request
+// is waited for first.
 async function keptMeanwhile(cache, key, hash) {
+  if (ownKeys.has(key)) await state.pageFetches.get(bare(key));
   const kept = await inTurnOf(key, () => lookUpKept(cache, key));
   return kept ? asChecked(cache, key, kept, hash) : null;
 }
