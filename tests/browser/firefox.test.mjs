@@ -6,7 +6,7 @@ import { join, relative } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { hold, lookForUpdate, oggSounds, recordsKept, twoBuilds, withoutRelease } from "../support/builds.mjs";
+import { hold, intercept, lookForUpdate, oggSounds, recordsKept, twoBuilds, withoutRelease } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker, untilSoundsKept } from "../support/playing.mjs";
 import { closeBrowser, killBrowser, scratchFolder, until } from "../support/waiting.mjs";
@@ -66,15 +66,10 @@ test("a game in a fullscreen Firefox tab is never asked to keep its saves, and s
   assert.deepEqual([...fox.errors, ...fox.crashes], []);
 });
 
-test("after one visit in Firefox the game starts without a network, with its sounds", { skip }, async (t) => {
-  const own = await ownServer(t);
-  const context = await firefox.createBrowserContext();
-  t.after(() => context.close());
-  const prepare = (page) => page.evaluateOnNewDocument(recordSounds);
-  const fox = await openFox(t, own.address().port, { context, prepare });
+// A new game in `fox`, once its worker has kept every sound, goes on with the server of `own` stopped, and is heard.
+async function playsOfflineWithSounds(fox, own) {
   await createCharacter(fox);
   await untilSoundsKept(fox, oggSounds);
-
   own.closeAllConnections();
   own.close();
   await fox.page.reload();
@@ -82,6 +77,30 @@ test("after one visit in Firefox the game starts without a network, with its sou
   assert.ok(await fox.shows("Day.1"));
   await until("a sound", async () => (await fox.page.evaluate(() => window.soundsStarted)) > 0);
   assert.deepEqual([...fox.errors, ...fox.crashes], []);
+}
+
+test("after one visit in Firefox the game starts without a network, with its sounds", { skip }, async (t) => {
+  const own = await ownServer(t);
+  const context = await firefox.createBrowserContext();
+  t.after(() => context.close());
+  const prepare = (page) => page.evaluateOnNewDocument(recordSounds);
+  const fox = await openFox(t, own.address().port, { context, prepare });
+  await playsOfflineWithSounds(fox, own);
+});
+
+// Firefox stops a worker a minute after the last event that it was sent, whatever it still does. Here that minute is
+// twelve seconds, and each sound that the worker asks for to keep takes a second to come, where the page's own take
+// none: the page has all of its sounds long before the worker has kept them, and sends it nothing more.
+test("in Firefox, a worker that keeps its sounds for longer than Firefox lets a worker run unasked keeps them all as the page plays on, and the game starts without a network with its sounds", { skip }, async (t) => {
+  const own = await ownServer(t);
+  const keeping = (request) => request.headers["cache-control"] === "no-cache" && !request.headers["service-worker"];
+  intercept(t, own, (request, response, answer) =>
+    keeping(request) && request.url.includes("/sounds/") ? setTimeout(() => answer(request, response), 1000) : answer(request, response),
+  );
+  const grace = { "dom.serviceWorkers.idle_timeout": 6000, "dom.serviceWorkers.idle_extended_timeout": 6000 };
+  const context = await (await launchFirefox(t, grace)).createBrowserContext();
+  const fox = await openFox(t, own.address().port, { context, prepare: (page) => page.evaluateOnNewDocument(recordSounds) });
+  await playsOfflineWithSounds(fox, own);
 });
 
 test("in Firefox, a start whose kept wasm has gone before a build that does not link with it plays that build whole", { skip }, async (t) => {

@@ -345,6 +345,24 @@ const offlineCases = [
     },
   },
   {
+    name: "the worker stopped by the browser while it keeps the sounds, the page playing on: the page's next question has it keep the rest, and the game then plays offline with its sounds",
+    run: async (t, game) => {
+      // Each sound that the worker asks for to keep comes late, so that it still keeps them when stopped.
+      intercept(t, game.own, (request, response, answer) =>
+        request.url.includes("/sounds/") && request.headers["cache-control"] === "no-cache" && !request.headers["service-worker"]
+          ? setTimeout(() => answer(request, response), 400)
+          : answer(request, response),
+      );
+      const first = await game.start();
+      await createCharacter(first);
+      await servedByWorker(first);
+      await untilKept(first, "a few sounds kept", ({ ogg }) => ogg >= 4);
+      await game.stopWorkers();
+      await untilSoundsKept(first, oggSounds);
+      await game.resumesWithSound(await game.startOffline());
+    },
+  },
+  {
     name: "an install whose fetch of one file fails once: the next install goes on from there",
     run: async (t, game) => {
       const failing = "/assets/pictures/card/0.webp";

@@ -15,7 +15,7 @@
 // program: [path], build, stamp }, paths relative to this file, each file's SHA-256 in base64, in the order to keep them
 // in, and for the program's files their size gzip-compressed; `stamp` is the name of the build that its page says. Of
 // the sounds, only the kind that the pages play is kept.
-import { activate, install, keepSounds, roomForSaves, sayOwnBuild, takeOverPage } from "./worker/lifecycle.mjs";
+import { activate, install, keepSounds, roomForSaves, sayOwnBuild, stillKeeping, takeOverPage } from "./worker/lifecycle.mjs";
 import { dropPlayedProgram, sayBuild, serve } from "./worker/serving.mjs";
 import { sounds } from "./worker/files.mjs";
 import { state } from "./worker/state.mjs";
@@ -29,6 +29,7 @@ self.addEventListener("message", (event) => {
   if (data?.takeOver || data?.roomForSaves !== undefined) state.active = true;
   if (data?.takeOver) return event.waitUntil(takeOverPage());
   if (data?.askBuild) return sayOwnBuild(event);
+  if (data?.stillKeeping) return event.waitUntil(stillKeeping(event));
   if (typeof data?.build === "string") return event.waitUntil(sayBuild(event).catch(() => {}));
   if (data?.roomForSaves !== undefined) return event.waitUntil(roomForSaves(event));
   if (data?.dropProgram) return event.waitUntil(dropPlayedProgram(event).catch(() => {}));

@@ -403,7 +403,7 @@ export async function startFitsBeside(kind) {
 // One keeping at a time, so that two never fetch the same file.
 export function keepInTurn(options) {
   state.keepings++;
-  return oneAtATime("keeping", () => keep(options).finally(() => state.keepings--));
+  return oneAtATime("keeping", () => keep(options).finally(() => ((state.keptOnce = true), state.keepings--)));
 }
 
 // Gives back room from the kept files that a start needs least, when the quota has refused a write that the game

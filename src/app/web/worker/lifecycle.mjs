@@ -298,6 +298,18 @@ async function ownStartKept(cache) {
 // The first visit's page asks its worker to take it over, should the browser have stopped the worker before it did.
 export const takeOverPage = () => (async () => (await claimOnFirstVisit()) && (await keepTheRest()))().catch(() => {});
 
+// Firefox stops a worker about a minute after the last event that it was sent, whatever it still does: a keeping that
+// outlasts that, on a slow network or a busy machine, ends where it is, and nothing would have it go on before the
+// next start. So while a worker keeps, its pages ask it every ten seconds whether it still does (index.html); each
+// question is an event, and gives it more time. A worker that the browser stopped meanwhile is a new one, which has
+// kept nothing since it started: it takes the question for a keeping cut short, and keeps the rest. It says whether it
+// keeps, so that the pages stop asking once it no longer does.
+export async function stillKeeping({ ports }) {
+  const cutShort = state.keepings === 0 && !state.keptOnce && !state.firstBuild;
+  ports[0]?.postMessage({ keeping: state.keepings > 0 || cutShort });
+  if (cutShort) await keepTheRest().catch(() => {});
+}
+
 // A save that the quota refused: the page asks for room, and is told how much was given back. A takeover that another
 // build's install held back lets the build before go first, and the records that no start can play, which would
 // otherwise be guarded: for a second at most, as the build that waits may be slow to say which it is, and the page

@@ -47,6 +47,9 @@ export const state = {
   // The keeping under way: one at a time, and how many are under way or waiting for their turn.
   keeping: Promise.resolve(),
   keepings: 0,
+  // Whether a keeping has ended since the browser started this worker: one that has not may be a worker that the
+  // browser stopped while it kept, started again (lifecycle.mjs).
+  keptOnce: false,
   // The records of builds that the cache's listing names, by key, as read.
   records: new Map(),
   // Whether this build came on a first visit.
