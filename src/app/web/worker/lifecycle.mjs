@@ -302,12 +302,12 @@ export const takeOverPage = () => (async () => (await claimOnFirstVisit()) && (a
 // outlasts that, on a slow network or a busy machine, ends where it is, and nothing would have it go on before the
 // next start. So while a worker keeps, its pages ask it every ten seconds whether it still does (index.html); each
 // question is an event, and gives it more time. A worker that the browser stopped meanwhile is a new one, which has
-// kept nothing since it started: it takes the question for a keeping cut short, and keeps the rest. It says whether it
-// keeps, so that the pages stop asking once it no longer does.
+// kept nothing since it started: it takes the question for a keeping cut short, and keeps the rest as when a page says
+// the kind that it wrote down. It says whether it keeps, so that the pages stop asking once it no longer does.
 export async function stillKeeping({ ports }) {
   const cutShort = state.keepings === 0 && !state.keptOnce && !state.firstBuild;
   ports[0]?.postMessage({ keeping: state.keepings > 0 || cutShort });
-  if (cutShort) await keepTheRest().catch(() => {});
+  if (cutShort) await keepSounds(await kindKept()).catch(() => {});
 }
 
 // A save that the quota refused: the page asks for room, and is told how much was given back. A takeover that another
