@@ -1591,7 +1591,12 @@ export class Browser {
     this.epoch++;
     const { installing, waiting, active } = this.registration;
     if (installing) this.redundant(installing);
+    const keeping = [waiting, active].filter((worker) => worker?.instance?.alive && worker.instance.underWay > 0);
     for (const worker of [waiting, active]) this.stop(worker);
+    // A page that plays asks a worker that was keeping whether it still does, within seconds: the question starts the
+    // worker again, and it keeps the rest.
+    const asking = this.windows.find((window) => window.decoded);
+    for (const worker of asking ? keeping : []) this.post(worker, { stillKeeping: true }, asking);
   }
 
   // The browser is killed: no window is left, no worker runs, and what the storage holds stays.
