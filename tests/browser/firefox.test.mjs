@@ -6,7 +6,7 @@ import { join, relative } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { test } from "node:test";
 import { serve, serveFolders } from "../../tools/serve.mjs";
-import { hold, intercept, lookForUpdate, oggSounds, recordsKept, twoBuilds, withoutRelease } from "../support/builds.mjs";
+import { hold, lookForUpdate, oggSounds, recordsKept, slowSoundsToKeep, twoBuilds, withoutRelease } from "../support/builds.mjs";
 import { firefox, launchFirefox, openFox, quitFirefox, site, smallStorage, withoutFirefox } from "../support/firefox.mjs";
 import { continueGame, controlled, createCharacter, keptSounds, recordSounds, servedByWorker, untilSoundsKept } from "../support/playing.mjs";
 import { closeBrowser, killBrowser, scratchFolder, until } from "../support/waiting.mjs";
@@ -93,10 +93,7 @@ test("after one visit in Firefox the game starts without a network, with its sou
 // none: the page has all of its sounds long before the worker has kept them, and sends it nothing more.
 test("in Firefox, a worker that keeps its sounds for longer than Firefox lets a worker run unasked keeps them all as the page plays on, and the game starts without a network with its sounds", { skip }, async (t) => {
   const own = await ownServer(t);
-  const keeping = (request) => request.headers["cache-control"] === "no-cache" && !request.headers["service-worker"];
-  intercept(t, own, (request, response, answer) =>
-    keeping(request) && request.url.includes("/sounds/") ? setTimeout(() => answer(request, response), 1000) : answer(request, response),
-  );
+  slowSoundsToKeep(t, own, 1000);
   const grace = { "dom.serviceWorkers.idle_timeout": 6000, "dom.serviceWorkers.idle_extended_timeout": 6000 };
   const context = await (await launchFirefox(t, grace)).createBrowserContext();
   const fox = await openFox(t, own.address().port, { context, prepare: (page) => page.evaluateOnNewDocument(recordSounds) });

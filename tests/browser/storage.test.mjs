@@ -21,6 +21,7 @@ import {
   recordsKept,
   savesOfPage,
   servedHash,
+  slowSoundsToKeep,
   twoBuilds,
   withoutRelease,
 } from "../support/builds.mjs";
@@ -348,11 +349,7 @@ const offlineCases = [
     name: "the worker stopped by the browser while it keeps the sounds, the page playing on: the page's next question has it keep the rest, and the game then plays offline with its sounds",
     run: async (t, game) => {
       // Each sound that the worker asks for to keep comes late, so that it still keeps them when stopped.
-      intercept(t, game.own, (request, response, answer) =>
-        request.url.includes("/sounds/") && request.headers["cache-control"] === "no-cache" && !request.headers["service-worker"]
-          ? setTimeout(() => answer(request, response), 400)
-          : answer(request, response),
-      );
+      slowSoundsToKeep(t, game.own, 400);
       const first = await game.start();
       await createCharacter(first);
       await servedByWorker(first);

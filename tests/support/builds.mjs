@@ -159,6 +159,17 @@ export function hold(t, server, path) {
   return { waiting, release };
 }
 
+// Whether a service worker sent `request` to keep a file: past the browser's cache, and not for a worker's script.
+const keepsFile = (request) => request.headers["cache-control"] === "no-cache" && !request.headers["service-worker"];
+
+// Makes `server` answer a service worker's requests for sounds to keep `ms` late, until the end of the test: the page's
+// own requests for them are answered at once.
+export function slowSoundsToKeep(t, server, ms) {
+  intercept(t, server, (request, response, answer) =>
+    keepsFile(request) && request.url.includes("/sounds/") ? setTimeout(() => answer(request, response), ms) : answer(request, response),
+  );
+}
+
 // Records what `server` sends: each answer's path, status and bytes, and whether a service worker asked for it past
 // the browser's cache, as it does when it keeps a build.
 export function record(t, server) {
@@ -167,7 +178,7 @@ export function record(t, server) {
     const { end } = response;
     response.end = (body, ...rest) => {
       const path = new URL(request.url, "http://localhost").pathname;
-      const keeping = request.headers["cache-control"] === "no-cache" && !request.headers["service-worker"];
+      const keeping = keepsFile(request);
       sent.push({ path, status: response.statusCode, bytes: body?.length ?? 0, keeping, at: Date.now() });
       return end.call(response, body, ...rest);
     };
