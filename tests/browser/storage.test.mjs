@@ -552,18 +552,24 @@ const offlineCases = [
     },
   },
   {
-    name: "the registrations and caches cleared under a running page, then a newer build and a second window: the running page is given nothing of the newer build, and the newer window plays it",
+    name: "the registrations and caches cleared under a running page, then a newer build, whose worker is given its clients late, and a second window: the running page is given nothing of the newer build as it is taken over, and the newer window plays it",
+    builds: { slowClients: true },
     run: async (t, game) => {
       const running = await game.start();
       await game.play(running);
+      await running.page.evaluate(() => {
+        // The clearing leaves the page without a controller, which is no takeover.
+        window.takeovers = 0;
+        navigator.serviceWorker.addEventListener("controllerchange", () => navigator.serviceWorker.controller && window.takeovers++);
+      });
       const cdp = await game.context.newCDPSession(running.page);
       const origin = `http://127.0.0.1:${game.port}`;
       await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "cache_storage,service_workers" });
       game.put(game.second);
       const newer = await game.start();
-      await until("both windows served by the newer worker", async () => (await controlled(running)) && (await controlled(newer)));
-      await new Promise((done) => setTimeout(done, 1000));
+      await until("the running page taken over", async () => (await running.page.evaluate(() => window.takeovers)) > 0);
       assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the older page");
+      await until("the newer window served by the newer worker", () => controlled(newer));
       assert.equal(await newer.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the newer page");
       await running.press(200, 470);
       assert.ok(await running.shows("Day.1"));

@@ -26,9 +26,9 @@ test("a first game in WebKitGTK on localhost, a secure context: the title, Day.1
 });
 
 // Two builds that do not link with each other on a site whose root serves the first until `put(second)`, in a
-// WebKitGTK of its own; a first window that plays the first build.
-async function siteOfTwoBuilds(t) {
-  const builds = twoBuilds(t, { relinked: true });
+// WebKitGTK of its own; a first window that plays the first build. `options` as `twoBuilds` takes them.
+async function siteOfTwoBuilds(t, options = {}) {
+  const builds = twoBuilds(t, { relinked: true, ...options });
   const folders = { "/": builds.first.folder };
   const own = await serveFolders(folders, 0);
   t.after(() => own.close());
@@ -44,11 +44,13 @@ async function siteOfTwoBuilds(t) {
 }
 
 test("in WebKitGTK, the registrations and caches cleared under a running page, then a newer build and a second window: the running page is given nothing of the newer build and goes on, and the newer window plays it whole", { skip }, async (t) => {
-  const game = await siteOfTwoBuilds(t);
+  // The newer worker is given its clients late, and so hears the running page say its build late.
+  const game = await siteOfTwoBuilds(t, { slowClients: true });
   const { running } = game;
   await running.page.evaluate(() => {
+    // A page whose worker is taken from it is left without a controller, which is no takeover.
     window.takeovers = 0;
-    navigator.serviceWorker.addEventListener("controllerchange", () => window.takeovers++);
+    navigator.serviceWorker.addEventListener("controllerchange", () => navigator.serviceWorker.controller && window.takeovers++);
   });
   // A player's clearing of the site's data, as the page itself can do it.
   await running.page.evaluate(async () => {

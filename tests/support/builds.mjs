@@ -24,13 +24,15 @@ export const changed = "assets/sounds/m_setelment.ogg";
 // `relinked`, its program and wasm no longer fit the first build's, as a real rebuild's do; `page`, its page differs;
 // `refusing`, the first build's worker finds the browser refusing every look-up in the caches by name but for the files,
 // as Firefox may once the site is at its storage limit; `refusedNote`, the quota refuses to keep the note of that name;
-// `released`, the first build is the site of the release that players have (`release`), not this one.
-export function twoBuilds(t, { relinked = false, page = false, refusing = false, refusedNote = "", released = false } = {}) {
+// `released`, the first build is the site of the release that players have (`release`), not this one; `slowClients`,
+// the second build's worker is given the list of its clients three seconds late, as a busy browser may give it.
+export function twoBuilds(t, { relinked = false, page = false, refusing = false, refusedNote = "", released = false, slowClients = false } = {}) {
   const folder = scratchFolder(t);
   const [first, second] = [join(folder, "first"), join(folder, "second")];
   cpSync(released ? release : site, first, { recursive: true });
   cpSync(site, second, { recursive: true });
-  const before = (script) => writeFileSync(join(first, "service-worker.js"), `${script}\n${readFileSync(join(first, "service-worker.js"))}`);
+  const before = (script, build = first) =>
+    writeFileSync(join(build, "service-worker.js"), `${script}\n${readFileSync(join(build, "service-worker.js"))}`);
   if (refusing) before(refusal);
   if (refusedNote) before(refusalOf(refusedNote));
   copyFileSync(join(site, "assets/sounds/m_alert.ogg"), join(second, changed));
@@ -38,6 +40,7 @@ export function twoBuilds(t, { relinked = false, page = false, refusing = false,
   if (page) writeFileSync(join(second, "index.html"), `${readFileSync(join(second, "index.html"))}<!-- newer -->\n`);
   const template = join(source, "src/app/web/service-worker.js");
   execFileSync(process.execPath, [join(source, "tools/offline.mjs"), template, second]);
+  if (slowClients) before(clientsLate, second);
   const hashOf = (build, file) => createHash("sha256").update(readFileSync(join(build, file))).digest("hex");
   // That the page of `phone` runs the program and wasm of `build`, both.
   const playsProgramOf = async (phone, build) => {
@@ -76,6 +79,14 @@ const refusalOf = (name) => `{
     return String(request.url ?? request).endsWith("?${name}")
       ? Promise.reject(new DOMException("The quota has been exceeded.", "QuotaExceededError"))
       : put.call(this, request, response);
+  };
+}`;
+
+// Put before a worker: the browser lists the worker's clients three seconds late.
+const clientsLate = `{
+  const { matchAll } = Clients.prototype;
+  Clients.prototype.matchAll = function (options) {
+    return new Promise((done) => setTimeout(done, 3000)).then(() => matchAll.call(this, options));
   };
 }`;
 

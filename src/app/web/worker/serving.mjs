@@ -68,15 +68,31 @@ async function playsOnTheNetwork(page, stamp) {
 // every page of its scope; or a page restored from the back-forward cache. They are answered nothing of this build, so
 // that no page mixes two builds' files, and start anew once they are restored; each page says its build's stamp.
 const otherBuildPages = () => pagesNoted("ofOtherBuilds", "others", (note) => new Set(note));
-export async function sayBuild({ data, source }) {
+// The page says its build as it is taken over, and may ask for a file at once: its requests wait until the worker
+// knows which build it is, or the first of them would be answered as this build's page's. They wait for no write.
+export function sayBuild({ data, source }) {
+  const id = source?.id;
+  let heard;
+  const hearing = new Promise((done) => (heard = done));
+  if (id) {
+    state.buildsSaid.set(id, hearing);
+    void hearing.then(() => state.buildsSaid.get(id) === hearing && state.buildsSaid.delete(id));
+  }
+  return hearBuild(data, source, heard)
+    .then((again) => again && source.navigate(source.url).catch(() => {}))
+    .finally(heard);
+}
+// Says whether the page is to start anew; `heard` is called once its requests can be answered by its build.
+async function hearBuild(data, source, heard) {
   // A page that plays the network's build whole, or another build's kept start, is of another build too, and is given it.
-  if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return;
-  if ((await keptBuildPages()).has(source.id)) return;
+  if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return false;
+  if ((await keptBuildPages()).has(source.id)) return false;
   // A page whose note the quota refused would be answered with this build's files once the worker had stopped: it
   // starts anew now, on this build, from its last save.
   state.ofThisBuild.delete(source.id);
-  const kept = await notePage("others", await otherBuildPages(), source.id);
-  if (data.restored || !kept) await source.navigate(source.url).catch(() => {});
+  const others = await otherBuildPages();
+  const kept = await notePage("others", others, source.id, () => (others.add(source.id), heard()));
+  return data.restored || !kept;
 }
 const startsGame = (request) => request.mode === "navigate" && isPage(bare(request.url));
 
@@ -190,21 +206,31 @@ export function serve(event) {
   }
   // The reload of a page on the network is a start of its own, though it names the page that it leaves as its client.
   const toNetwork = () => ofTheNetworkBuild(event, request);
+  const hearing = state.buildsSaid.get(clientId);
+  if (hearing) {
+    event.respondWith(hearing.then(() => answerPage(event, toNetwork)));
+    return;
+  }
   if (state.ofThisBuild.has(clientId)) {
     const answer = router.handleRequest({ request, event });
     if (answer) event.respondWith(answer);
     return;
   }
-  event.respondWith(
-    Promise.all([networkPages(), otherBuildPages(), keptBuildPages()]).then(async ([pages, others, kept]) => {
-      if (kept.has(clientId)) return fromKeptBuild(kept.get(clientId), request);
-      if (pages.has(clientId)) return toNetwork();
-      if (others.has(clientId)) return Response.error();
-      if (await ofTheNetwork(clientId)) return toNetwork();
-      if (kept.has(clientId)) return fromKeptBuild(kept.get(clientId), request);
-      return router.handleRequest({ request, event }) ?? fetch(request);
-    }),
-  );
+  event.respondWith(answerPage(event, toNetwork));
+}
+// A page's request, by the build that the page plays: this one's, the network's, another's kept start, or another's
+// that is answered nothing.
+function answerPage(event, toNetwork) {
+  const { request, clientId } = event;
+  if (state.ofThisBuild.has(clientId)) return router.handleRequest({ request, event }) ?? fetch(request);
+  return Promise.all([networkPages(), otherBuildPages(), keptBuildPages()]).then(async ([pages, others, kept]) => {
+    if (kept.has(clientId)) return fromKeptBuild(kept.get(clientId), request);
+    if (pages.has(clientId)) return toNetwork();
+    if (others.has(clientId)) return Response.error();
+    if (await ofTheNetwork(clientId)) return toNetwork();
+    if (kept.has(clientId)) return fromKeptBuild(kept.get(clientId), request);
+    return router.handleRequest({ request, event }) ?? fetch(request);
+  });
 }
 
 // A start on this build, if it can have its program; otherwise on the network's build, whole, which no page of this

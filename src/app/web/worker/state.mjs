@@ -14,6 +14,8 @@ export const state = {
   notesRead: new Map(),
   // How many writes of each of those notes are under way, by name (serving.mjs).
   noteWrites: new Map(),
+  // The pages that are saying which build they are, by id, each to a promise that settles once the worker has heard it.
+  buildsSaid: new Map(),
   // Pages that this worker wrote down as they started, and that the browser has not listed as its clients yet.
   unlisted: new Set(),
   // Whether a page has asked this worker for a sound yet.
