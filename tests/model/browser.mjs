@@ -1260,12 +1260,15 @@ export class Browser {
     window.controller = worker;
     this.say(`${worker.name} took window ${window.id} over`);
     const site = window.build && this.sites[window.build - 1];
-    if (site && worker !== window.startedWith) this.post(worker, { build: stampOf(site), restored: false }, window);
+    // A page that plays may ask for a file just after it has said its build, before the worker has heard it.
+    const asks = () => window.decoded && this.playsOnWith(window, "assets/pictures/camp/0.webp");
+    if (site && worker !== window.startedWith) this.post(worker, { build: stampOf(site), restored: false }, window, [], asks);
     if (window.decoded) this.post(worker, { keepSounds: this.kind }, window);
   }
 
-  // A message from a page to a worker; `ports` as a MessageChannel's far end would be given.
-  post(worker, data, window, ports = []) {
+  // A message from a page to a worker; `ports` as a MessageChannel's far end would be given. `then` is run once the
+  // worker has been given it.
+  post(worker, data, window, ports = [], then = () => {}) {
     if (!worker || worker.state === "redundant") return;
     if (data.roomForSaves !== undefined) this.roomAsks++;
     this.background(async () => {
@@ -1275,6 +1278,7 @@ export class Browser {
       const source = window && this.windows.includes(window) ? this.clientView(window, instance) : null;
       const event = new ExtendableMessageEvent("message", { data, source, ports, origin: new URL(scope).origin });
       this.dispatch(worker, event);
+      this.background(then);
       await this.lifetime(instance, event);
     });
   }
@@ -1557,19 +1561,21 @@ export class Browser {
         .map(async (window) => {
           // The camp changes in the last build: a page must be given its own build's.
           const paths = ["assets/pictures/rock/0.webp", "assets/pictures/camp/0.webp", `assets/sounds/step.${this.kind}`];
-          for (const path of paths) {
-            const body = await this.pageAsks(window, path);
-            // A page that no worker serves is given what the network and the browser's own cache give.
-            if (!body || !this.windows.includes(window) || window.changes !== this.changes || !window.controller) continue;
-            // The release's worker serves what it keeps of a path to every page, which nothing can mend now.
-            if (window.controller.name === "the release's worker") continue;
-            if (!this.buildsOf(path, body).includes(window.build)) {
-              const given = this.versionName(path, body);
-              this.fault("served", `a page of build ${window.build} that played on was served ${given}`);
-            }
-          }
+          for (const path of paths) await this.playsOnWith(window, path);
         }),
     );
+  }
+  // A window that plays asks for `path`, which must be of its build.
+  async playsOnWith(window, path) {
+    const body = await this.pageAsks(window, path);
+    // A page that no worker serves is given what the network and the browser's own cache give.
+    if (!body || !this.windows.includes(window) || window.changes !== this.changes || !window.controller) return;
+    // The release's worker serves what it keeps of a path to every page, which nothing can mend now.
+    if (window.controller.name === "the release's worker") return;
+    if (!this.buildsOf(path, body).includes(window.build)) {
+      const given = this.versionName(path, body);
+      this.fault("served", `a page of build ${window.build} that played on was served ${given}`);
+    }
   }
 
   pageFetch(request) {

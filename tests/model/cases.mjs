@@ -442,6 +442,11 @@ export const rows = [
   },
   {
     check: "served",
+    says: "a first visit as the site goes back a build: that build's worker takes over the pages that played the build it replaced, and a page that asks for a picture as it says its build is given nothing of that worker's",
+    sequence: [steps.start(), steps.rollBack(), steps.play()],
+  },
+  {
+    check: "served",
     says: "an update taken over as the player closes the game, the next one found by the next start, and the quota cut with a kept program cut short: a start of the build that plays, sent to the network's build and back, is served that build's title picture",
     sequence: [
       ...[steps.stop(), steps.start(), steps.spoil("orvane.wasm", "cut"), steps.update(), steps.play(), steps.quit()],
