@@ -26,7 +26,7 @@ import {
   withoutRelease,
 } from "../support/builds.mjs";
 import { chromiumPath, createCharacter, openPhone, phoneSize, site } from "../support/phone.mjs";
-import { continueGame, controlled, recordSounds, servedByWorker, untilKept, untilSoundsKept } from "../support/playing.mjs";
+import { continueGame, controlled, countTakeovers, recordSounds, servedByWorker, takeovers, untilKept, untilSoundsKept } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 
 // Two builds on a site whose root serves the first until `put(second)`, seen from a browser with a profile of its own
@@ -557,17 +557,13 @@ const offlineCases = [
     run: async (t, game) => {
       const running = await game.start();
       await game.play(running);
-      await running.page.evaluate(() => {
-        // The clearing leaves the page without a controller, which is no takeover.
-        window.takeovers = 0;
-        navigator.serviceWorker.addEventListener("controllerchange", () => navigator.serviceWorker.controller && window.takeovers++);
-      });
+      await countTakeovers(running);
       const cdp = await game.context.newCDPSession(running.page);
       const origin = `http://127.0.0.1:${game.port}`;
       await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "cache_storage,service_workers" });
       game.put(game.second);
       const newer = await game.start();
-      await until("the running page taken over", async () => (await running.page.evaluate(() => window.takeovers)) > 0);
+      await until("the running page taken over", async () => (await takeovers(running)) > 0);
       assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the older page");
       await until("the newer window served by the newer worker", () => controlled(newer));
       assert.equal(await newer.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the newer page");

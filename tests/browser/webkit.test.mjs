@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serveFolders } from "../../tools/serve.mjs";
 import { cameBack, lookForUpdate, oggSounds, recordShowings, savesOfPage, twoBuilds } from "../support/builds.mjs";
-import { continueGame, controlled, createCharacter, keptSounds, servedByWorker } from "../support/playing.mjs";
+import { continueGame, controlled, countTakeovers, createCharacter, keptSounds, servedByWorker, takeovers } from "../support/playing.mjs";
 import { until } from "../support/waiting.mjs";
 import { launchWebKit, recordingTexts, site, siteInWebKit, withoutWebKit } from "../support/webkit.mjs";
 
@@ -47,11 +47,7 @@ test("in WebKitGTK, the registrations and caches cleared under a running page, t
   // The newer worker is given its clients late, and so hears the running page say its build late.
   const game = await siteOfTwoBuilds(t, { slowClients: true });
   const { running } = game;
-  await running.page.evaluate(() => {
-    // A page whose worker is taken from it is left without a controller, which is no takeover.
-    window.takeovers = 0;
-    navigator.serviceWorker.addEventListener("controllerchange", () => navigator.serviceWorker.controller && window.takeovers++);
-  });
+  await countTakeovers(running);
   // A player's clearing of the site's data, as the page itself can do it.
   await running.page.evaluate(async () => {
     for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
@@ -59,7 +55,7 @@ test("in WebKitGTK, the registrations and caches cleared under a running page, t
   });
   game.put(game.second);
   const newer = await game.start();
-  const takenOver = async () => (await controlled(newer)) && (await running.page.evaluate(() => window.takeovers)) > 0;
+  const takenOver = async () => (await controlled(newer)) && (await takeovers(running)) > 0;
   await until("the running page taken over", takenOver);
   const played = await game.buildsPlayed(running);
   assert.equal(played.program, "first");

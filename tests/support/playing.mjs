@@ -77,6 +77,14 @@ export async function createCharacter(phone, named = " *  Al  * ") {
 // Whether the page of `phone` is served by a service worker, and a wait until it is.
 export const controlled = (phone) => phone.page.evaluate(() => Boolean(navigator.serviceWorker.controller));
 export const servedByWorker = (phone) => until("the page served by its worker", () => controlled(phone));
+// Counts, in the page of `phone`, the workers that take it over from now on, as `takeovers(phone)` says: a page whose
+// worker is taken from it, as a clearing of the site's data does, is left without a controller, which is no takeover.
+export const countTakeovers = (phone) =>
+  phone.page.evaluate(() => {
+    window.takeovers = 0;
+    navigator.serviceWorker.addEventListener("controllerchange", () => navigator.serviceWorker.controller && window.takeovers++);
+  });
+export const takeovers = (phone) => phone.page.evaluate(() => window.takeovers);
 
 // From the title of a page that holds a game, on to the game.
 export async function continueGame(phone) {

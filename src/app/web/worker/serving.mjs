@@ -70,14 +70,14 @@ async function playsOnTheNetwork(page, stamp) {
 const otherBuildPages = () => pagesNoted("ofOtherBuilds", "others", (note) => new Set(note));
 // The page says its build as it is taken over, and may ask for a file at once: its requests wait until the worker
 // knows which build it is, or the first of them would be answered as this build's page's. They wait for no write.
+// A page of this build, as a first visit's are, has nothing to wait for.
 export function sayBuild({ data, source }) {
   const id = source?.id;
+  if (data.build === site.stamp || !id) return Promise.resolve();
   let heard;
   const hearing = new Promise((done) => (heard = done));
-  if (id) {
-    state.buildsSaid.set(id, hearing);
-    void hearing.then(() => state.buildsSaid.get(id) === hearing && state.buildsSaid.delete(id));
-  }
+  state.buildsSaid.set(id, hearing);
+  void hearing.then(() => state.buildsSaid.get(id) === hearing && state.buildsSaid.delete(id));
   return hearBuild(data, source, heard)
     .then((again) => again && source.navigate(source.url).catch(() => {}))
     .finally(heard);
@@ -85,8 +85,7 @@ export function sayBuild({ data, source }) {
 // Says whether the page is to start anew; `heard` is called once its requests can be answered by its build.
 async function hearBuild(data, source, heard) {
   // A page that plays the network's build whole, or another build's kept start, is of another build too, and is given it.
-  if (data.build === site.stamp || !source?.id || (await networkPages()).has(source.id)) return false;
-  if ((await keptBuildPages()).has(source.id)) return false;
+  if ((await networkPages()).has(source.id) || (await keptBuildPages()).has(source.id)) return false;
   // A page whose note the quota refused would be answered with this build's files once the worker had stopped: it
   // starts anew now, on this build, from its last save.
   state.ofThisBuild.delete(source.id);
