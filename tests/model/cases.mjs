@@ -31,6 +31,15 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 // answers that fast-check picks.
 export const rows = [
   {
+    check: "needless",
+    says: "the player clears the caches between a keeping's estimate of the usage and its listing of the cache, which it finds empty: the usage is estimated again, and no picture goes for the wasm's room, which the clearing gave back",
+    setup: { engine: "chromium", quota: 64 * 1024 },
+    sequence: [
+      ...[steps.update(), steps.play(), steps.update(), steps.update(), steps.play(), steps.putUp(2)],
+      ...[steps.play(), steps.stop(), steps.playOn(), steps.update(), steps.clear()],
+    ],
+  },
+  {
     check: "refetch",
     says: "a newer build is put up before the older worker has kept its tune, and the browser's own cache has let it go: the network's copy fails the older build's hash, and no keeping after fetches it again while the network has the same build",
     sequence: [

@@ -273,9 +273,16 @@ async function keepHeld({ kind, only }, holding) {
     // estimate, so that the room is judged anew for each file that this round keeps after it.
     // A record that is due is written here, in the turn, rather than only counted: a page that would say its sounds'
     // kind may not come, and the room counted for it would have had files let go of for nothing.
+    // Where the cache proves empty, the player may have cleared the site's data between the two: the estimate would
+    // still count what the clearing took, and the keeping let files go for room that is free. The usage is estimated
+    // again, and the less of the two counts.
     const first = async () => {
       [pagesBefore, estimated] = [state.pagesKept, await estimate()];
       const listing = await keptFiles(cache);
+      if (listing.notes?.size === 0 && !listing.kept.length) {
+        const { usage } = await estimate();
+        if (usage < estimated.usage) estimated = { ...estimated, usage };
+      }
       if (listing.recordDue) await writeOwnRecord();
       return listing;
     };
