@@ -66,10 +66,12 @@ test("a game in a fullscreen Firefox tab is never asked to keep its saves, and s
   assert.deepEqual([...fox.errors, ...fox.crashes], []);
 });
 
-// A new game in `fox`, once its worker has kept every sound, goes on with the server of `own` stopped, and is heard.
-async function playsOfflineWithSounds(fox, own) {
+// A new game in `fox`, once its worker has kept every sound and then `meanwhile` has been done, goes on with the server
+// of `own` stopped, and is heard.
+async function playsOfflineWithSounds(fox, own, meanwhile = async () => {}) {
   await createCharacter(fox);
   await untilSoundsKept(fox, oggSounds);
+  await meanwhile();
   own.closeAllConnections();
   own.close();
   await fox.page.reload();
@@ -89,15 +91,35 @@ test("after one visit in Firefox the game starts without a network, with its sou
 });
 
 // Firefox stops a worker a minute after the last event that it was sent, whatever it still does. Here that minute is
-// twelve seconds, and each sound that the worker asks for to keep takes a second to come, where the page's own take
-// none: the page has all of its sounds long before the worker has kept them, and sends it nothing more.
-test("in Firefox, a worker that keeps its sounds for longer than Firefox lets a worker run unasked keeps them all as the page plays on, and the game starts without a network with its sounds", { skip }, async (t) => {
+// twelve seconds, and each sound that the worker asks for to keep takes `late` ms to come, where the page's own take
+// none. Says the server, and a window on it.
+async function impatientFox(t, late) {
   const own = await ownServer(t);
-  slowSoundsToKeep(t, own, 1000);
+  slowSoundsToKeep(t, own, late);
   const grace = { "dom.serviceWorkers.idle_timeout": 6000, "dom.serviceWorkers.idle_extended_timeout": 6000 };
   const context = await (await launchFirefox(t, grace)).createBrowserContext();
   const fox = await openFox(t, own.address().port, { context, prepare: (page) => page.evaluateOnNewDocument(recordSounds) });
+  return { own, fox };
+}
+
+// The page has all of its sounds long before the worker has kept them, a second each, and sends it nothing more.
+test("in Firefox, a worker that keeps its sounds for longer than Firefox lets a worker run unasked keeps them all as the page plays on, and the game starts without a network with its sounds", { skip }, async (t) => {
+  const { own, fox } = await impatientFox(t, 1000);
   await playsOfflineWithSounds(fox, own);
+});
+
+// The caches cleared under the page once its worker has kept everything and the page has stopped asking it. The worker
+// keeps it all again, a third of a second a sound, though the clearing took the kind of sound that it was told with it.
+test("in Firefox, the caches cleared under a page that plays once its worker has kept everything: the worker keeps it all again, its sounds too, for longer than Firefox lets a worker run unasked, and the game starts without a network with its sounds", { skip }, async (t) => {
+  const { own, fox } = await impatientFox(t, 300);
+  await playsOfflineWithSounds(fox, own, async () => {
+    // The page asks every ten seconds, and stops one round after the worker says that it keeps no more.
+    await sleep(25000);
+    await fox.page.evaluate(async () => {
+      for (const name of await caches.keys()) await caches.delete(name);
+    });
+    await untilSoundsKept(fox, oggSounds, "the sounds kept again");
+  });
 });
 
 test("in Firefox, a start whose kept wasm has gone before a build that does not link with it plays that build whole", { skip }, async (t) => {

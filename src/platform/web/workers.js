@@ -28,6 +28,11 @@ mergeInto(LibraryManager.library, {
       if (workers.watching) return;
       workers.watching = true;
       navigator.serviceWorker.addEventListener("controllerchange", () => tell(navigator.serviceWorker.controller));
+      // A worker that keeps the whole build without the page's kind of sound, which the player's clearing of the caches
+      // made it forget, is told the kind again.
+      navigator.serviceWorker.addEventListener("message", ({ data, source }) => {
+        if (data && data.keeps && typeof data.kind === "string" && data.kind !== workers.keptSounds) tell(source);
+      });
       workers.watchKept();
     },
 

@@ -409,8 +409,19 @@ export async function startFitsBeside(kind) {
 
 // One keeping at a time, so that two never fetch the same file.
 export function keepInTurn(options) {
-  state.keepings++;
+  if (state.keepings++ === 0) sayKeeping(options.only ? null : (options.kind ?? ""));
   return oneAtATime("keeping", () => keep(options).finally(() => ((state.keptOnce = true), state.keepings--)));
+}
+
+// The pages of the scope are told that a keeping begins, whatever began it: a page's request, a start or a message.
+// Each then asks the worker whether it still keeps (index.html), and the questions give it the time that Firefox
+// would not give a worker unasked. A keeping of the whole build says the kind of sound that it keeps, which the
+// player's clearing of the caches may have left unknown: a page that plays another kind says its own (workers.js).
+function sayKeeping(kind) {
+  self.clients
+    .matchAll({ type: "window", includeUncontrolled: true })
+    .then((pages) => pages.forEach((page) => page.postMessage({ keeps: true, kind })))
+    .catch(() => {});
 }
 
 // Gives back room from the kept files that a start needs least, when the quota has refused a write that the game
