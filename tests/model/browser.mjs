@@ -126,6 +126,11 @@ export class Browser {
     Object.defineProperty(this.storage, "quota", {
       get: () => quota,
       set: (bytes) => {
+        // A worker that is handling events as the quota falls may judge a write in one of them by an estimate from
+        // before, whichever of its estimates came last: until those events have ended, it is held to the quota before.
+        for (const instance of bytes < quota ? (this.instances ?? []) : []) {
+          if (instance.alive && instance.underWay > 0) instance.quotaBefore = Math.max(instance.quotaBefore ?? 0, quota);
+        }
         quota = bytes;
         this.quotaLow = Math.min(this.quotaLow ?? bytes, bytes);
         const { installing } = this.registration;
@@ -591,11 +596,12 @@ export class Browser {
 
   // What a worker keeps leaves the saves their share, of the quota as the worker last learnt it: one that falls between
   // the worker's estimate and its write is not one that it could judge by, and the next keeping, or a save's call for
-  // room, gives the saves their share again.
+  // room, gives the saves their share again. Nor is one that falls while the event that writes is under way: a page's
+  // request may write by its own estimate, though the keeping beside it has estimated since.
   checkKeeping(instance, entry) {
     const path = pathOf(entry.url);
     if (!entry.url.includes("__WB_REVISION__")) return;
-    const quota = Math.max(this.storage.quota, instance.estimated ?? 0);
+    const quota = Math.max(this.storage.quota, instance.estimated ?? 0, instance.quotaBefore ?? 0);
     const kept = this.cacheBytes();
     if (kept > quota - savesShare(quota) / 2) {
       this.fault(
@@ -1169,7 +1175,7 @@ export class Browser {
     const instance = this.running(worker);
     for (const listener of instance.listeners.get(event.type) ?? []) listener.call(instance, event);
     instance.underWay = (instance.underWay ?? 0) + 1;
-    event.ended().finally(() => instance.underWay--);
+    event.ended().finally(() => --instance.underWay || (instance.quotaBefore = undefined));
     return instance;
   }
   // Whether the event's lifetime ended well; a worker stopped meanwhile ends it badly.

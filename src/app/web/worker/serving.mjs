@@ -116,7 +116,7 @@ async function ofTheNetworkBuild(event, request) {
   const fetched = key && ownKeys.has(key) && (await answerAtHand(url));
   if (fetched) return fetched;
   const since = key && !kept && (await keptMeanwhile(cache, key, program.has(url) && hash));
-  return since || network.handle({ event, request });
+  return since || (await heldSince(cache, key, program.has(url) && hash)) || network.handle({ event, request });
 }
 // A file that the cache lacked as a page asked for it, which another worker may be keeping just then (that build's
 // own, as it installs) in the file's turn: once that turn is over, the copy kept meanwhile, checked as `asChecked`
@@ -126,6 +126,18 @@ async function ofTheNetworkBuild(event, request) {
 async function keptMeanwhile(cache, key, hash) {
   if (ownKeys.has(key)) await state.pageFetches.get(bare(key));
   const kept = await inTurnOf(key, () => lookUpKept(cache, key));
+  return kept ? asChecked(cache, key, kept, hash) : null;
+}
+// A file that this build shares may have come meanwhile, while the request waited for the file's turn: fetched into
+// the worker's hand by the keeping, or asked for by one of this build's pages, whose request keeps it. The request is
+// answered with that rather than fetching the file once more.
+async function heldSince(cache, key, hash) {
+  if (!key || !ownKeys.has(key)) return null;
+  const atHand = await answerAtHand(bare(key));
+  const page = !atHand && state.pageFetches.get(bare(key));
+  if (!page) return atHand;
+  await page;
+  const kept = await lookUpKept(cache, key);
   return kept ? asChecked(cache, key, kept, hash) : null;
 }
 // The files of the build whose page says `stamp`, by path, each to its hash, as the listing in that build's worker's
@@ -375,7 +387,8 @@ async function fromKeptBuild(build, request) {
   // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
   const fetched = ownKeys.has(key) && (await answerAtHand(addressOf(at)));
   if (fetched) return fetched;
-  const since = !kept && (await keptMeanwhile(cache, key, programPaths.has(at) && hash));
+  const checked = programPaths.has(at) && hash;
+  const since = !kept && ((await keptMeanwhile(cache, key, checked)) || (await heldSince(cache, key, checked)));
   if (since) return since;
   // Past the browser's own cache, which may hold another build's file.
   const integrity = at === "index.html" ? undefined : `sha256-${hash}`;
