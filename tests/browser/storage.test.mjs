@@ -551,9 +551,14 @@ const offlineCases = [
       }
     },
   },
-  {
-    name: "the registrations and caches cleared under a running page, then a newer build, whose worker is given its clients late, and a second window: the running page is given nothing of the newer build as it is taken over, and the newer window plays it",
-    builds: { slowClients: true },
+  // A newer worker that lists its clients late, or is given each page's message late, after the page's requests: the
+  // running page asks for nothing before that worker has heard its build, and it is answered as a page of its build.
+  ...[
+    [{ slowClients: true }, "whose worker is given its clients late"],
+    [{ slowMessages: true }, "whose worker is given each message late"],
+  ].map(([builds, slow]) => ({
+    name: `the registrations and caches cleared under a running page, then a newer build, ${slow}, and a second window: the running page is given nothing of the newer build as it is taken over, and the newer window plays it`,
+    builds,
     run: async (t, game) => {
       const running = await game.start();
       await game.play(running);
@@ -571,7 +576,7 @@ const offlineCases = [
       assert.ok(await running.shows("Day.1"));
       assert.deepEqual([...running.crashes, ...newer.crashes], []);
     },
-  },
+  })),
   {
     name: "a first visit that loses the network while its sounds are kept: the worker has taken the page over, and the game starts without a network",
     run: async (t, game) => {

@@ -1225,7 +1225,9 @@ export class Browser {
       frameType: "top-level",
       visibilityState: "visible",
       focused: false,
-      postMessage: () => {},
+      postMessage: (data) => {
+        if (data?.heard) this.background(() => this.answer(null, "message to a page", () => window.heard?.()));
+      },
       focus: async () => this.clientView(window, instance),
       navigate: () =>
         this.answer(instance, "client.navigate", () => {
@@ -1266,10 +1268,26 @@ export class Browser {
     window.controller = worker;
     this.say(`${worker.name} took window ${window.id} over`);
     const site = window.build && this.sites[window.build - 1];
-    // A page that plays may ask for a file just after it has said its build, before the worker has heard it.
+    // A page that plays may ask for a file as soon as it has said its build: the worker may be given the request
+    // before the message.
     const asks = () => window.decoded && this.playsOnWith(window, "assets/pictures/camp/0.webp");
-    if (site && worker !== window.startedWith) this.post(worker, { build: stampOf(site), restored: false }, window, [], asks);
+    if (site && worker !== window.startedWith) {
+      window.held = this.heldUntilHeard(window);
+      this.post(worker, { build: stampOf(site), restored: false }, window);
+      this.background(asks);
+    }
     if (window.decoded) this.post(worker, { keepSounds: this.kind }, window);
+  }
+
+  // Once a page has said its build to a worker that took it over, its requests wait until that worker says that it
+  // has heard it, or for a page's long timer: the release's worker says nothing.
+  heldUntilHeard(window) {
+    let release;
+    const held = new Promise((done) => (release = done));
+    window.heard = release;
+    this.timer(5000).then(release);
+    void held.then(() => window.held === held && (window.held = null));
+    return held;
   }
 
   // A message from a page to a worker; `ports` as a MessageChannel's far end would be given. `then` is run once the
@@ -1539,6 +1557,8 @@ export class Browser {
     }
   }
   async askedBy(window, path) {
+    await window.held;
+    if (!this.windows.includes(window)) return null;
     const request = new Request(`${scope}${path}`);
     const bodyOf = async (answer) => (answer?.status === 200 ? Buffer.from(await answer.arrayBuffer()) : null);
     if (!window.controller) return bodyOf(await this.pageFetch(request));

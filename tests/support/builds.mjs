@@ -25,8 +25,9 @@ export const changed = "assets/sounds/m_setelment.ogg";
 // `refusing`, the first build's worker finds the browser refusing every look-up in the caches by name but for the files,
 // as Firefox may once the site is at its storage limit; `refusedNote`, the quota refuses to keep the note of that name;
 // `released`, the first build is the site of the release that players have (`release`), not this one; `slowClients`,
-// the second build's worker is given the list of its clients three seconds late, as a busy browser may give it.
-export function twoBuilds(t, { relinked = false, page = false, refusing = false, refusedNote = "", released = false, slowClients = false } = {}) {
+// the second build's worker is given the list of its clients three seconds late, as a busy browser may give it;
+// `slowMessages`, it is given each page's message two seconds late, after the requests that the page made since.
+export function twoBuilds(t, { relinked = false, page = false, refusing = false, refusedNote = "", released = false, slowClients = false, slowMessages = false } = {}) {
   const folder = scratchFolder(t);
   const [first, second] = [join(folder, "first"), join(folder, "second")];
   cpSync(released ? release : site, first, { recursive: true });
@@ -41,6 +42,7 @@ export function twoBuilds(t, { relinked = false, page = false, refusing = false,
   const template = join(source, "src/app/web/service-worker.js");
   execFileSync(process.execPath, [join(source, "tools/offline.mjs"), template, second]);
   if (slowClients) before(clientsLate, second);
+  if (slowMessages) before(messagesLate, second);
   const hashOf = (build, file) => createHash("sha256").update(readFileSync(join(build, file))).digest("hex");
   // That the page of `phone` runs the program and wasm of `build`, both.
   const playsProgramOf = async (phone, build) => {
@@ -87,6 +89,21 @@ const clientsLate = `{
   const { matchAll } = Clients.prototype;
   Clients.prototype.matchAll = function (options) {
     return new Promise((done) => setTimeout(done, 3000)).then(() => matchAll.call(this, options));
+  };
+}`;
+
+// Put before a worker: each message from a page is handled two seconds after the browser gives it to the worker.
+const messagesLate = `{
+  const { addEventListener } = self;
+  self.addEventListener = function (type, listener, options) {
+    if (type !== "message") return addEventListener.call(this, type, listener, options);
+    const late = (event) => {
+      const works = [];
+      const given = { data: event.data, source: event.source, ports: event.ports, origin: event.origin, waitUntil: (work) => works.push(work) };
+      const handled = new Promise((done) => setTimeout(done, 2000)).then(() => (listener.call(self, given), Promise.all(works)));
+      event.waitUntil(handled.catch(() => {}));
+    };
+    return addEventListener.call(this, type, late, options);
   };
 }`;
 
@@ -138,6 +155,8 @@ function importSection(bytes) {
 
 // Runs in the page: the SHA-256 of a file as the page is served it.
 export async function servedHash(file) {
+  // As the game's own requests do, it waits until a worker that has just taken the page over has heard its build.
+  await window.orvaneHeld;
   const response = await fetch(file).catch(() => null);
   if (!response?.ok) return `${response?.status ?? "not given"}`;
   const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await response.arrayBuffer()));

@@ -26,11 +26,16 @@ mergeInto(LibraryManager.library, {
     fetch: function (file) {
       const entry = { image: null, failedAt: Infinity };
       const image = new Image();
-      image.src = "assets/" + file;
-      image.decode().then(
-        () => (entry.image = image),
-        () => (entry.failedAt = performance.now()),
-      );
+      // A worker that has just taken the page over is asked for nothing until it has heard the page's build.
+      Promise.resolve(window.orvaneHeld)
+        .then(() => {
+          image.src = "assets/" + file;
+          return image.decode();
+        })
+        .then(
+          () => (entry.image = image),
+          () => (entry.failedAt = performance.now()),
+        );
       return entry;
     },
     fetchPrepared: function () {

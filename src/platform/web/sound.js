@@ -84,8 +84,9 @@ mergeInto(LibraryManager.library, {
     fileOf: function (file, encoding = speakers.encoding) {
       return encoding === "ogg" ? file : file.replace(/\.ogg$/, ".mp3");
     },
+    // As a picture is, a sound is asked for only once a worker that has just taken the page over has heard its build.
     fetched: function (file) {
-      return fetch("assets/" + file).then((response) => {
+      return Promise.resolve(window.orvaneHeld).then(() => fetch("assets/" + file)).then((response) => {
         if (!response.ok) throw new Error(file + ": " + response.status);
         return response;
       });

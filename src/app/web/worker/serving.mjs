@@ -70,14 +70,17 @@ async function playsOnTheNetwork(page, stamp) {
 const otherBuildPages = () => pagesNoted("ofOtherBuilds", "others", (note) => new Set(note));
 // The page says its build as it is taken over, and may ask for a file at once: its requests wait until the worker
 // knows which build it is, or the first of them would be answered as this build's page's. They wait for no write.
-// A page of this build, as a first visit's are, has nothing to wait for.
+// A page of this build, as a first visit's are, has nothing to wait for. The page is told once the build is heard:
+// until then its own requests wait (index.html), since the browser may give the worker one before the message.
 export function sayBuild({ data, source }) {
   const id = source?.id;
-  if (data.build === site.stamp || !id) return Promise.resolve();
+  const told = () => source?.postMessage({ heard: true });
+  if (data.build === site.stamp || !id) return Promise.resolve().then(told);
   let heard;
   const hearing = new Promise((done) => (heard = done));
   state.buildsSaid.set(id, hearing);
   void hearing.then(() => state.buildsSaid.get(id) === hearing && state.buildsSaid.delete(id));
+  void hearing.then(told).catch(() => {});
   return hearBuild(data, source, heard)
     .then((again) => again && source.navigate(source.url).catch(() => {}))
     .finally(heard);
