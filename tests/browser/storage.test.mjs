@@ -288,6 +288,12 @@ const buildBytes = buildFiles.reduce((sum, file) => sum + statSync(file).size, 0
 
 // How the offline files hold up when the cache, the quota, the network or an update misbehave. A row is a name and
 // what it does with a site of two builds.
+// Put in a page before its own scripts: it counts the workers' word that they have heard its build.
+function countHeard() {
+  window.heard = 0;
+  navigator.serviceWorker?.addEventListener("message", ({ data }) => data?.heard && window.heard++);
+}
+
 const offlineCases = [
   {
     name: "the caches deleted while online: the title shows, the game plays, and then plays offline",
@@ -553,6 +559,7 @@ const offlineCases = [
   },
   // A newer worker that lists its clients late, or is given each page's message late, after the page's requests: the
   // running page asks for nothing before that worker has heard its build, and it is answered as a page of its build.
+  // The worker says when it has heard, which the page counts (`countHeard`).
   ...[
     [{ slowClients: true }, "whose worker is given its clients late"],
     [{ slowMessages: true }, "whose worker is given each message late"],
@@ -560,9 +567,10 @@ const offlineCases = [
     name: `the registrations and caches cleared under a running page, then a newer build, ${slow}, and a second window: the running page is given nothing of the newer build as it is taken over, and the newer window plays it`,
     builds,
     run: async (t, game) => {
-      const running = await game.start();
+      const running = await game.start({ prepare: (page) => page.addInitScript(countHeard) });
       await game.play(running);
       await countTakeovers(running);
+      const heard = await running.page.evaluate(() => window.heard);
       const cdp = await game.context.newCDPSession(running.page);
       const origin = `http://127.0.0.1:${game.port}`;
       await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "cache_storage,service_workers" });
@@ -570,6 +578,8 @@ const offlineCases = [
       const newer = await game.start();
       await until("the running page taken over", async () => (await takeovers(running)) > 0);
       assert.notEqual(await running.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the older page");
+      const newerHeard = () => running.page.evaluate((before) => window.heard > before, heard);
+      await until("the newer worker says that it has heard the page's build", newerHeard);
       await until("the newer window served by the newer worker", () => controlled(newer));
       assert.equal(await newer.page.evaluate(servedHash, changed), game.hashOf(game.second.folder, changed), "the newer page");
       await running.press(200, 470);
