@@ -499,6 +499,7 @@ export class Browser {
             const plain = plainOf(body, headers);
             const entry = { url, path, bare, body, plain, hash: sha256(plain), status, headers, by: instance.worker.name };
             cache.set(url, entry);
+            if (instance.worker.name === "the release's worker") this.releaseWrites = (this.releaseWrites ?? 0) + 1;
             if (this.brinkAt && !before && url.includes("__WB_REVISION__")) this.brinkAt.keptSince += body.length;
             this.noteCacheWrite(instance);
             for (const letting of this.lettings ?? []) {
@@ -597,13 +598,17 @@ export class Browser {
   // What a worker keeps leaves the saves their share, of the quota as the worker last learnt it: one that falls between
   // the worker's estimate and its write is not one that it could judge by, and the next keeping, or a save's call for
   // room, gives the saves their share again. Nor is one that falls while the event that writes is under way: a page's
-  // request may write by its own estimate, though the keeping beside it has estimated since.
+  // request may write by its own estimate, though the keeping beside it has estimated since. Nor is the room that the
+  // release's worker took since the worker's last estimate.
   checkKeeping(instance, entry) {
     const path = pathOf(entry.url);
     if (!entry.url.includes("__WB_REVISION__")) return;
     const quota = Math.max(this.storage.quota, instance.estimated ?? 0, instance.quotaBefore ?? 0);
     const kept = this.cacheBytes();
-    if (kept > quota - savesShare(quota) / 2) {
+    // The release's worker keeps without the site's turn: what it kept since this worker's last estimate, this worker
+    // could not count.
+    const unseen = instance.worker.name !== "the release's worker" && (this.releaseWrites ?? 0) !== (instance.releaseWritesSeen ?? 0);
+    if (kept > quota - savesShare(quota) / 2 && !unseen) {
       this.fault(
         "room",
         `${instance.worker.name} kept ${this.versionName(path, entry.plain)}, which left the kept files ${kept} bytes of a quota of ${quota}: the saves have less than half their share of ${savesShare(quota)}`,
@@ -1069,6 +1074,7 @@ export class Browser {
             this.answer(instance, "estimate", () => {
               this.atBrink(instance);
               instance.estimated = this.storage.quota;
+              instance.releaseWritesSeen = this.releaseWrites ?? 0;
               [instance.estimatedAt, instance.listedSince] = [this.letGo ?? 0, undefined];
               instance.othersAtEstimate = instance.othersWrote ?? 0;
               return { usage: this.usage(), quota: this.storage.quota };
