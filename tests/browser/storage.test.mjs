@@ -286,14 +286,14 @@ const buildFiles = readdirSync(site, { recursive: true, withFileTypes: true })
   .map((entry) => join(entry.parentPath, entry.name));
 const buildBytes = buildFiles.reduce((sum, file) => sum + statSync(file).size, 0);
 
-// How the offline files hold up when the cache, the quota, the network or an update misbehave. A row is a name and
-// what it does with a site of two builds.
 // Put in a page before its own scripts: it counts the workers' word that they have heard its build.
 function countHeard() {
   window.heard = 0;
   navigator.serviceWorker?.addEventListener("message", ({ data }) => data?.heard && window.heard++);
 }
 
+// How the offline files hold up when the cache, the quota, the network or an update misbehave. A row is a name and
+// what it does with a site of two builds.
 const offlineCases = [
   {
     name: "the caches deleted while online: the title shows, the game plays, and then plays offline",
