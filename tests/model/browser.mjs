@@ -502,9 +502,14 @@ export class Browser {
             if (instance.worker.name === "the release's worker") this.releaseWrites = (this.releaseWrites ?? 0) + 1;
             if (this.brinkAt && !before && url.includes("__WB_REVISION__")) this.brinkAt.keptSince += body.length;
             this.noteCacheWrite(instance);
+            // A file that a start does not need takes only the room that is free: one that a worker keeps after it
+            // let a file go took room that was free beside that file, unless it is one that went and came back.
+            const back = (this.lettings ?? []).some((letting) => letting.entry.url === url);
+            const takesFree = !before && !back && url.includes("__WB_REVISION__") && !isStart(path);
             for (const letting of this.lettings ?? []) {
               const { instance: by, entry: gone, alone } = letting;
               if (by === instance && gone.url === url && gone.hash === entry.hash) letting.back = alone;
+              if (by === instance && takesFree) (letting.keptAfter ??= []).push(entry);
             }
             this.noteWritten(url);
             if (url.includes("service-worker.js?record=") && instance.worker.state === "installing") {
@@ -921,7 +926,7 @@ export class Browser {
     // of: it lets go of every file that is not its build's, for no need of room.
     const judged = ({ instance, by }) =>
       !instance.cutShort && instance.refusedAt >= quota && by !== "the release's worker";
-    for (const { entry, quota: then, changes, by, instance, after, unseen, back } of lettings) {
+    for (const { entry, quota: then, changes, by, instance, after, unseen, back, keptAfter = [] } of lettings) {
       if (quota > then || changes !== this.changes || !judged({ instance, by })) continue;
       // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
       const later = lettings
@@ -933,7 +938,9 @@ export class Browser {
       if (keptNow && (!back || later)) continue;
       const again = keptNow ? entry.body.length : 0;
       const since = (this.letGo ?? 0) - after - entry.body.length - later + unseen;
-      if (entry.body.length <= free + again - since) {
+      // What the worker kept after it of the files that a start does not need, and keeps still, is room that was free.
+      const taken = keptAfter.filter(({ path, hash }) => this.kept(path, hash)).reduce((sum, { body }) => sum + body.length, 0);
+      if (entry.body.length <= free + again + taken - since) {
         const what = `${this.versionName(entry.path, entry.plain)}${again ? " and kept it again" : ""}`;
         this.fault("needless", `${by} let go of ${what}, though ${free} bytes of a quota of ${quota} are free beside it`);
       }
