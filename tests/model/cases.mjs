@@ -31,6 +31,14 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 // answers that fast-check picks.
 export const rows = [
   {
+    check: "records",
+    says: "the caches cleared under build 1, which plays, build 2 waits, and build 3 installs as every window closes: build 2 takes over while build 3 installs, which holds back the letting go of build 1's record; once build 3 has failed to install, that record goes",
+    sequence: [
+      ...[steps.play(), steps.clear(), steps.update(), steps.play(), steps.rollBack(), steps.start(), steps.play()],
+      ...[steps.start(), steps.update(), steps.update(), steps.update(), steps.quit(), steps.wait()],
+    ],
+  },
+  {
     check: "needless",
     says: "the player clears the caches between a keeping's estimate of the usage and its listing of the cache, which it finds empty: the usage is estimated again, and no picture goes for the wasm's room, which the clearing gave back",
     setup: { engine: "chromium", quota: 64 * 1024 },
