@@ -199,6 +199,8 @@ test("the fullscreen button agrees with the window manager", async (t) => {
         steps[step](window);
         done.push(step);
         await sleep(1500); // for the window manager and the game to settle
+        // On a busy machine the manager may take longer: the state is looked at again for a while before it counts.
+        for (const deadline = Date.now() + 10000; window.state() !== expected && Date.now() < deadline; ) await sleep(250);
         assert.equal(window.state(), expected, `after ${done.join(", ")}`);
       }
       // Where the test last put the real pointer, on the button or before the game started, the game draws its own.
