@@ -60,7 +60,9 @@ async function siteOfTwoBuilds(t, kind, { backForward = false } = {}) {
       t,
       async (page) => {
         page.on("requestfailed", (request) => failed.push(request.url()));
-        page.on("response", (response) => response.ok() || failed.push(response.url()));
+        // A redirect, as the worker sends a start to its own address marked with the build that it plays, is no failure.
+        const redirect = (response) => response.status() >= 300 && response.status() < 400;
+        page.on("response", (response) => response.ok() || redirect(response) || failed.push(response.url()));
         await page.addInitScript(recordSounds);
         await prepare(page);
       },

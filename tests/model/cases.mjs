@@ -31,6 +31,15 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 // answers that fast-check picks.
 export const rows = [
   {
+    check: "served",
+    says: "Firefox at the brim of the site's limit, which refuses the worker its lookups: a start plays the network's build while the kept wasm is cut short, and that build installs and waits; the worker, stopped and started again, cannot read its note of that window, and knows its build from its address, marked though the note was kept: the window that plays on is served nothing of the build that plays",
+    setup: { engine: "firefox", refusesLookups: true },
+    sequence: [
+      ...[steps.play(), steps.rollBack(), steps.spoil("orvane.wasm", "cut"), steps.play(), steps.quota(28), steps.save()],
+      ...[steps.stop(), steps.playOn(), steps.play()],
+    ],
+  },
+  {
     check: "records",
     says: "the caches cleared under build 1, which plays, build 2 waits, and build 3 installs as every window closes: build 2 takes over while build 3 installs, which holds back the letting go of build 1's record; once build 3 has failed to install, that record goes",
     sequence: [

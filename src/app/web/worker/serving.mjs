@@ -250,9 +250,9 @@ function answerPage(event, toNetwork) {
 // A start on this build, if it can have its program; otherwise on the network's build, whole, which no page of this
 // build has started yet, so nothing is lost. Without a network, the page comes from the cache and says what to do.
 //
-// The page on the network's build is written down; where the quota refuses that, the start is sent to its own address
-// marked as the network's, which the worker reads back from the page whatever it has lost. A marked address that
-// starts on this build is sent back to its own, and so is one marked with a kept start that it does not play.
+// The page on the network's build is written down, and the start is sent to its own address marked as the network's,
+// which the worker reads back from the page whatever it has lost. A marked address that starts on this build is sent
+// back to its own, and so is one marked with a kept start that it does not play.
 async function start(event) {
   const started = await startOn(event);
   const { url } = event.request;
@@ -312,15 +312,17 @@ async function ofAnotherBuild(request, page, answer, stamp) {
   // whose name its address says.
   const named = stamp ?? markedStamp(request.url);
   void listingOf(named);
-  const noted = !page || (await playsOnTheNetwork(page, named));
-  if (noted || marked(request.url)) return { page: answer, ours: false };
+  // The page is sent to its own address marked with that name, whether its note was kept or not: in Firefox at the
+  // site's limit, a worker started again may be refused the notes that it kept, and the address is all it has.
+  if (page) await playsOnTheNetwork(page, named);
+  if (!page || marked(request.url)) return { page: answer, ours: false };
   return { page: Response.redirect(withMarker(request.url, named), 303), ours: false };
 }
 
 // Without a network or this build's program, a start plays another build whole whose start is kept as it has it: one
 // that installs or waits, kept while the player played it from the network. The page is written down with that build,
-// and its requests are answered with that build's files alone; where the quota refuses the note, the start is sent to
-// its own address marked with that build, which a worker started again reads back from the page.
+// and its requests are answered with that build's files alone; the start is sent to its own address marked with that
+// build, which a worker started again reads back from the page, whether the note was kept or not.
 const keptBuildPages = () => pagesNoted("onKeptBuild", "kept", (note) => new Map(note));
 async function keptStart(page, url) {
   const cache = await openCache();
@@ -334,7 +336,8 @@ async function keptStart(page, url) {
     const [path, hash] = record.files.find(([path]) => path === "index.html");
     const answer = await cache.match(keyOf(path, hash));
     if (!answer) continue;
-    if (await playsKept(page, record.build)) return { page: answer, ours: false, kept: true };
+    // Noted or not, the page's address says that build, as above.
+    await playsKept(page, record.build);
     if (markedKept(url) === record.build) {
       (await keptBuildPages()).set(page, record.build);
       return { page: answer, ours: false, kept: true };
