@@ -32,6 +32,15 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 export const rows = [
   {
     check: "served",
+    says: "Firefox at the brim of the site's limit, which refuses the worker its lookups: a newer build waits, and a start with the kept wasm cut short plays the network's page of that build, which its record names; the worker, stopped and started again, knows that window's build from its address, marked as a kept start's is: the window that plays on is served nothing of the build that plays",
+    setup: { engine: "firefox", refusesLookups: true },
+    sequence: [
+      ...[steps.play(), steps.rollBack(), steps.play(), steps.spoil("orvane.wasm", "cut"), steps.play(), steps.quota(28)],
+      ...[steps.save(), steps.stop(), steps.playOn(), steps.play()],
+    ],
+  },
+  {
+    check: "served",
     says: "Firefox at the brim of the site's limit, which refuses the worker its lookups: a start plays the network's build while the kept wasm is cut short, and that build installs and waits; the worker, stopped and started again, cannot read its note of that window, and knows its build from its address, marked though the note was kept: the window that plays on is served nothing of the build that plays",
     setup: { engine: "firefox", refusesLookups: true },
     sequence: [

@@ -307,7 +307,10 @@ const stopped = () =>
 // A start answered with the network's page of another build: the page plays that build's kept start if it installs or
 // waits, or else that build from the network.
 async function ofAnotherBuild(request, page, answer, stamp) {
-  if (stamp && page && (await playsRecorded(page, stamp))) return { page: answer, ours: false };
+  // Its address is marked with that build, as a kept start's is.
+  const recorded = stamp && page ? await playsRecorded(page, stamp) : null;
+  if (recorded && markedKept(request.url) === recorded) return { page: answer, ours: false, kept: true };
+  if (recorded) return { page: Response.redirect(withKeptMarker(request.url, recorded), 303), ours: false };
   // Its listing is fetched while the page loads, for its first requests to find. A marked start's page is the one
   // whose name its address says.
   const named = stamp ?? markedStamp(request.url);
@@ -353,11 +356,13 @@ async function playsKept(page, build) {
   return false;
 }
 // A page on the network's build that installs or waits, whose record names the files that it kept: it is answered
-// with them, and with what the cache lacks from the network as that build has it.
+// with them, and with what the cache lacks from the network as that build has it. Says that build, or null.
 async function playsRecorded(page, stamp) {
   const records = await otherRecords(await openCache());
   const record = records.find((each) => each.build !== site.build && each.stamp === stamp);
-  return Boolean(record) && playsKept(page, record.build);
+  if (!record) return null;
+  await playsKept(page, record.build);
+  return record.build;
 }
 // Whether every start file of a recorded build is kept as it has it; the page is kept whatever its hash.
 async function startKept(cache, record) {
