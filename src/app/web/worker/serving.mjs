@@ -307,25 +307,22 @@ const stopped = () =>
 // A start answered with the network's page of another build: the page plays that build's kept start if it installs or
 // waits, or else that build from the network.
 async function ofAnotherBuild(request, page, answer, stamp) {
-  // Its address is marked with that build, as a kept start's is.
-  const recorded = stamp && page ? await playsRecorded(page, stamp) : null;
-  if (recorded && markedKept(request.url) === recorded) return { page: answer, ours: false, kept: true };
-  if (recorded) return { page: Response.redirect(withKeptMarker(request.url, recorded), 303), ours: false };
+  const recorded = stamp && page ? await recordedBuild(stamp) : null;
+  if (recorded) return onKeptBuild(page, recorded, request.url, answer);
   // Its listing is fetched while the page loads, for its first requests to find. A marked start's page is the one
   // whose name its address says.
   const named = stamp ?? markedStamp(request.url);
   void listingOf(named);
-  // The page is sent to its own address marked with that name, whether its note was kept or not: in Firefox at the
-  // site's limit, a worker started again may be refused the notes that it kept, and the address is all it has.
+  // The page is sent to its own address marked with that name, and written down once it starts there: in Firefox at
+  // the site's limit, a worker started again may be refused the notes that it kept, and the address is all it has.
+  if (page && !marked(request.url)) return { page: Response.redirect(withMarker(request.url, named), 303), ours: false };
   if (page) await playsOnTheNetwork(page, named);
-  if (!page || marked(request.url)) return { page: answer, ours: false };
-  return { page: Response.redirect(withMarker(request.url, named), 303), ours: false };
+  return { page: answer, ours: false };
 }
 
 // Without a network or this build's program, a start plays another build whole whose start is kept as it has it: one
-// that installs or waits, kept while the player played it from the network. The page is written down with that build,
-// and its requests are answered with that build's files alone; the start is sent to its own address marked with that
-// build, which a worker started again reads back from the page, whether the note was kept or not.
+// that installs or waits, kept while the player played it from the network. Its requests are answered with that
+// build's files alone.
 const keptBuildPages = () => pagesNoted("onKeptBuild", "kept", (note) => new Map(note));
 async function keptStart(page, url) {
   const cache = await openCache();
@@ -338,31 +335,24 @@ async function keptStart(page, url) {
     if (record.build === site.build || !(await startKept(cache, record))) continue;
     const [path, hash] = record.files.find(([path]) => path === "index.html");
     const answer = await cache.match(keyOf(path, hash));
-    if (!answer) continue;
-    // Noted or not, the page's address says that build, as above.
-    await playsKept(page, record.build);
-    if (markedKept(url) === record.build) {
-      (await keptBuildPages()).set(page, record.build);
-      return { page: answer, ours: false, kept: true };
-    }
-    return { page: Response.redirect(withKeptMarker(url, record.build), 303), ours: false };
+    if (answer) return onKeptBuild(page, record.build, url, answer);
   }
   return null;
 }
-async function playsKept(page, build) {
+// A page that plays another build whole that installs or waits, by its kept start or its page on the network: the
+// start is sent to its own address marked with that build, which a worker started again reads back from the page
+// whether the note was kept or not, and the page is written down with that build once it starts there.
+async function onKeptBuild(page, build, url, answer) {
+  if (markedKept(url) !== build) return { page: Response.redirect(withKeptMarker(url, build), 303), ours: false };
   const pages = await keptBuildPages();
-  if (await notePage("kept", pages, page, () => pages.set(page, build))) return true;
-  pages.delete(page);
-  return false;
+  await notePage("kept", pages, page, () => pages.set(page, build));
+  return { page: answer, ours: false, kept: true };
 }
-// A page on the network's build that installs or waits, whose record names the files that it kept: it is answered
-// with them, and with what the cache lacks from the network as that build has it. Says that build, or null.
-async function playsRecorded(page, stamp) {
+// The build on the network whose page says `stamp`, where it installs or waits and its record names the files that it
+// kept: its pages are answered with them, and with what the cache lacks from the network as that build has it.
+async function recordedBuild(stamp) {
   const records = await otherRecords(await openCache());
-  const record = records.find((each) => each.build !== site.build && each.stamp === stamp);
-  if (!record) return null;
-  await playsKept(page, record.build);
-  return record.build;
+  return records.find((each) => each.build !== site.build && each.stamp === stamp)?.build ?? null;
 }
 // Whether every start file of a recorded build is kept as it has it; the page is kept whatever its hash.
 async function startKept(cache, record) {
