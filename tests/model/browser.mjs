@@ -151,6 +151,8 @@ export class Browser {
     this.answering = 0;
     this.timers = [];
     this.locks = new Map();
+    // Counts each turn of the site that a worker begins and each install, so that the two can be told apart in order.
+    this.moment = 0;
     // The keepings under way, by each file's path and hash, and how many.
     this.putting = new Map();
     // The last write asked of each address in the caches, by its address.
@@ -359,12 +361,12 @@ export class Browser {
     if (stamp === undefined) return this.release ? 1 : undefined;
     return this.sites.find((site) => stampOf(site) === stamp)?.build;
   }
-  // The bytes that the kept start files of the builds that play, wait or install take, each version once. The build
-  // that the note of the build that plays names is guarded too: where a newer build took over without its start kept,
-  // a start without a network plays that build's.
+  // The bytes that the kept start files of the builds that play, wait or install take, each version once, as a giving
+  // of room that begins now knows them. The build that the note of the build that plays names is guarded too: where a
+  // newer build took over without its start kept, a start without a network plays that build's.
   guardedStartBytes() {
     const noted = this.playingNoted();
-    const builds = [...this.guardedBuilds().map(([{ build }]) => build), ...(noted ? [noted] : [])];
+    const builds = [...this.guardedBuilds(Infinity).map(([{ build }]) => build), ...(noted ? [noted] : [])];
     const versions = new Set(
       builds.flatMap((build) =>
         [...this.sites[build - 1].files].filter(([path]) => isStart(path)).map(([path, { hash }]) => `${path} ${hash}`),
@@ -400,13 +402,29 @@ export class Browser {
   keptStarts() {
     return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));
   }
+  // The builds whose records the cache holds, each known by its page.
+  recordedBuilds() {
+    const builds = new Set();
+    for (const cache of this.storage.caches.values()) {
+      for (const { url, body } of cache.values()) {
+        if (!url.includes("service-worker.js?record=")) continue;
+        const page = JSON.parse(String(body)).files?.find(([path]) => path === "index.html")?.[1];
+        const build = this.sites.findIndex(({ files }) => files.get("index.html").hash === page) + 1;
+        if (build) builds.add(build);
+      }
+    }
+    return builds;
+  }
   // The builds whose start files no worker may let go of: the one that plays, and one that installs or waits. A build
   // that installs beside another is guarded once its record of its files is kept: until then no record names its
-  // files, and they are of no build, as they stay where the record is refused, which fails the install. A first visit
-  // writes no record, and no other worker keeps beside it.
-  guardedBuilds() {
+  // files, and they are of no build, as they stay where the record is refused, which fails the install. So is one whose
+  // record an earlier install of it left (the browser killed it), for a letting go that began its turn of the site
+  // `since` the install began: the worker can know of it by that record. A first visit writes no record, and no other
+  // worker keeps beside it.
+  guardedBuilds(since = 0) {
     const { active, waiting, installing } = this.registration;
-    const recorded = installing && (installing.recorded || !active);
+    const known = since > (installing?.installingSince ?? Infinity) && this.recordedBuilds().has(installing.build);
+    const recorded = installing && (installing.recorded || !active || known);
     return [
       [active, "plays"],
       [waiting, "waits"],
@@ -448,6 +466,7 @@ export class Browser {
           }),
         keys: (request, options) => {
           if (!request && this.brinkAt?.instance === instance) this.brinkAt.listed ??= true;
+          if (!request && this.startWhenListed) this.startsAsListed(instance);
           return this.answer(instance, "cache.keys", () => {
             if (this.engine === "firefox" && this.refusesLookups && this.atLimit()) throw this.quotaError(errors);
             const found = request ? [find(request, options)].filter(Boolean) : [...entries().values()];
@@ -532,7 +551,7 @@ export class Browser {
         },
         delete: (request, options) => {
           // A cache does what it is asked in the order asked: a delete is held to the builds guarded when it was.
-          const guarded = this.guardedBuilds();
+          const guarded = this.guardedBuilds(instance.turnSince ?? 0);
           this.checkRecordLetGo(instance, hrefOf(String(request.url ?? request)));
           const [earlier, written] = this.inOrder(hrefOf(String(request.url ?? request)));
           const deleted = async () => {
@@ -1159,9 +1178,12 @@ export class Browser {
         const granted = () =>
           this.answer(instance, `lock ${name}`, () => {}).then(async () => {
             (this.holders ??= new Map()).set(name, instance);
+            // When the worker's turn of the site began, among the installs' beginnings.
+            if (name === "orvane room") instance.turnSince = ++this.moment;
             try {
               return await callback({ name, mode: "exclusive" });
             } finally {
+              if (name === "orvane room") instance.turnSince = null;
               if (this.holders.get(name) === instance) this.holders.delete(name);
             }
           });
@@ -1334,6 +1356,7 @@ export class Browser {
     if (replaced) this.redundant(replaced);
     this.registration.installing = worker;
     worker.state = "installing";
+    worker.installingSince = ++this.moment;
     // A first visit: no build plays yet, and this one is judged on leaving one that plays offline.
     const { epoch, storage } = this;
     Object.assign(worker, { first: !this.registration.active, epoch, spoiled: this.spoiled, leastQuota: storage.quota });
@@ -1653,6 +1676,19 @@ export class Browser {
     this.starting.clear();
     this.stopWorkers();
     this.say("the browser was killed");
+  }
+
+  // A step may have the site go back to a build whose record outlived its install, and a window start on it, just as the
+  // worker that plays lists its cache while no worker installs or waits.
+  startsAsListed(instance) {
+    const { installing, waiting, active } = this.registration;
+    if (installing || waiting || instance.worker !== active) return;
+    const build = [...this.recordedBuilds()].find((recorded) => recorded !== active.build);
+    if (!build) return;
+    this.startWhenListed = false;
+    this.say(`the site goes back to build ${build}, whose record is kept, and a window starts`);
+    this.putUp(build);
+    this.background(() => this.start());
   }
 
   // A build put up in the middle of a start changes the ground under it, as a network going does.

@@ -34,6 +34,9 @@ const step = (text, run) => ({
   toString: () => text,
 });
 
+const startListedText =
+  "start and play a while, and a window starts on a build whose record outlived its install as the worker that plays lists its cache";
+
 // The steps, by name, for a row to list them as fast-check shows them.
 export const steps = {
   putUp: (build) => step(`put up build ${build}`, (browser) => browser.putUp(build)),
@@ -83,6 +86,21 @@ export const steps = {
       noFaults(browser);
     },
     toString: () => "start and play a while, and the browser is killed once a build that installs has written its record",
+  }),
+  // A start and play, and the site goes back to a build whose record outlived its install, and a window starts on it,
+  // as the worker that plays lists its cache.
+  startListed: () => ({
+    check: () => true,
+    async run(_, browser) {
+      noFaults(browser);
+      browser.say(`> ${startListedText}`);
+      browser.startWhenListed = true;
+      browser.background(() => browser.start());
+      await browser.settle();
+      browser.startWhenListed = false;
+      noFaults(browser);
+    },
+    toString: () => startListedText,
   }),
   // The worker of the build that waits is slow to be answered from now on, its thread busy on a loaded machine: the
   // other workers go on meanwhile.
@@ -161,6 +179,15 @@ export const episodes = {
   // the browser quit as it wrote the program, which it left cut short, and the player opens three windows of the game
   // at once with a network: each start finds the cut copy, and one lets it go while the others still look at it, as
   // the keeping fetches and keeps it again.
+  // the browser killed twice while builds install beside one that waits, and again once the network has moved on: the
+  // record of the build killed last outlives its install. With the quota cut, a start of the build that plays lets
+  // that build's files go, as files of no build, while the site goes back to it and a window starts, and it installs
+  // again: its record is written again under the same key, which tells the letting go nothing.
+  relisted: (kib) =>
+    together(
+      ...[steps.network(true), steps.quota(1024), steps.putUp(1), episodes.killedInstalling(), episodes.killedInstalling()],
+      ...[steps.update(), steps.kill(), steps.quota(kib), steps.startListed()],
+    ),
   quitWriting: (path) =>
     together(steps.quit(), steps.network(true), steps.quota(1024), steps.wait(), steps.spoil(path, "cut"), steps.start(), steps.start(), steps.start()),
 };
@@ -193,6 +220,7 @@ export const commands = fc.commands(
     fc.constant(episodes.withdrawn()),
     fc.constantFrom(28, 20).map(episodes.roomStopped),
     fc.constant(episodes.killedInstalling()),
+    fc.constantFrom(28, 20).map(episodes.relisted),
   ],
   { maxCommands: 30, size: "max" },
 );
