@@ -575,6 +575,12 @@ export const rows = [
   },
   {
     check: "saves",
+    says: "Firefox, which refuses to list the cache at the brim of the site's limit: build 4's record outlives its install, which the browser killed, and at 20 KiB the site goes back to build 4 as build 1, which plays, lists its cache at a start; build 4's installs fail for want of room, and a save that the quota refuses is given room from the files that build 4's record names, looked up by it",
+    setup: { engine: "firefox", refusesLookups: true },
+    sequence: [episodes.relisted(20), steps.save(), steps.spoil("orvane.wasm", "change"), steps.play()],
+  },
+  {
+    check: "saves",
     says: "Firefox at a quota cut to 28 KiB, which refuses to list the cache, and a build that waits is replaced by another install of the build that plays: a save that the quota refuses is given room from the files that the replaced build left, found by their note",
     setup: { engine: "firefox", refusesLookups: true },
     sequence: [

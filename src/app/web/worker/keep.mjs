@@ -9,6 +9,7 @@ import {
   isNote,
   isRecord,
   kindKept,
+  recordedFiles,
   letGoOf,
   ownRecordKey,
   ownRecordLength,
@@ -188,7 +189,9 @@ const besideAnother = () => {
 async function keptFiles(cache) {
   const listing = await cache.keys().catch(() => null);
   const guarded = await guardedBuilds(cache, listing);
-  const left = listing ? [] : await filesLeft(cache);
+  // Where the listing is refused, the files that a record names of a build that no keeping guards now (an install that
+  // the browser killed left it) are looked up too: room can be given from them.
+  const left = listing ? [] : [...(await filesLeft(cache)), ...(await recordedFiles(cache))];
   const known = new Map([...left, ...guarded.flat(), ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
   const listed = listing
     ? listing.map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"))

@@ -150,6 +150,12 @@ export async function forgetReplacedRecord(cache, build) {
   if (record?.files) await keepEntry(leftKey(build), Response.json({ build, left: record.files }));
   return inSiteTurn(() => forget(cache, recordKey(build)));
 }
+// The files that the records of other builds name, found among the notes, as files of no build: where the builds
+// are guarded, `guardedBuilds` says so.
+export async function recordedFiles(cache) {
+  const records = (await everyNote(cache)).filter((record) => record?.files && record.build !== site.build);
+  return records.flatMap(filesOf).map(({ key, size }) => ({ key, size, start: false }));
+}
 // The files that replaced builds left, as the rule of keeping has them: none is a start's now.
 export async function filesLeft(cache) {
   return (await everyNote(cache))
