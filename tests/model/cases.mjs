@@ -31,6 +31,15 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 // answers that fast-check picks.
 export const rows = [
   {
+    check: "guarded",
+    says: "build 1 takes over as the site goes back to build 4, which installs, so that the note of the build that plays still names build 2; a copy of build 1 waits and is replaced, its record with it, and build 2 installs again: it takes the note that names it for one older than build 1's takeover, and guards build 1's start at the start's paths",
+    setup: { packs: true },
+    sequence: [
+      ...[episodes.relisted(28), steps.update(), steps.play(), steps.rollBack(), steps.save(), steps.play(), steps.rollBack()],
+      ...[steps.putUp(2), steps.wait(), steps.play()],
+    ],
+  },
+  {
     check: "served",
     says: "Firefox at the brim of the site's limit, which refuses the worker its lookups: a newer build waits, and a start with the kept wasm cut short plays the network's page of that build, which its record names; the worker, stopped and started again, knows that window's build from its address, marked as a kept start's is: the window that plays on is served nothing of the build that plays",
     setup: { engine: "firefox", refusesLookups: true },

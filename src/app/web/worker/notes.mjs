@@ -82,7 +82,10 @@ export async function guardedBuilds(cache, listing = null) {
   const playing = await playingBuild(cache);
   const guarded = [];
   if (playing && playing.build !== site.build) guarded.push(filesOf(playing));
-  if (!playing && self.registration.active) guarded.push(await unrecordedStart(cache, listing));
+  // A note that names this build while another worker plays is older than that worker's takeover, which could not write
+  // itself down then (another build was installing): that build's start is found at the start's paths, as unwritten.
+  const older = playing?.build === site.build && !activeHere();
+  if ((!playing || older) && self.registration.active) guarded.push(await unrecordedStart(cache, listing));
   if (self.registration.installing || self.registration.waiting) {
     for (const record of await otherRecords(cache, listing)) {
       if (record.build !== site.build && record.build !== playing?.build) guarded.push(filesOf(record));
