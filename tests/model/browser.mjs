@@ -402,18 +402,11 @@ export class Browser {
   keptStarts() {
     return this.sites.map(({ build }) => build).filter((build) => this.startKept(build));
   }
-  // The builds whose records the cache holds, each known by its page.
+  // The builds whose records the cache holds, each known by its stamp.
   recordedBuilds() {
-    const builds = new Set();
-    for (const cache of this.storage.caches.values()) {
-      for (const { url, body } of cache.values()) {
-        if (!url.includes("service-worker.js?record=")) continue;
-        const page = JSON.parse(String(body)).files?.find(([path]) => path === "index.html")?.[1];
-        const build = this.sites.findIndex(({ files }) => files.get("index.html").hash === page) + 1;
-        if (build) builds.add(build);
-      }
-    }
-    return builds;
+    const records = this.keptEntries().filter(({ url }) => url.includes("service-worker.js?record="));
+    const stamps = new Set(records.map(({ body }) => JSON.parse(body).stamp));
+    return new Set(this.sites.filter((site) => stamps.has(stampOf(site))).map(({ build }) => build));
   }
   // The builds whose start files no worker may let go of: the one that plays, and one that installs or waits. A build
   // that installs beside another is guarded once its record of its files is kept: until then no record names its

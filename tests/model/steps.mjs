@@ -34,8 +34,21 @@ const step = (text, run) => ({
   toString: () => text,
 });
 
-const startListedText =
-  "start and play a while, and a window starts on a build whose record outlived its install as the worker that plays lists its cache";
+// A start and play, with `flag` of the browser set until all that it set going has ended: an ordering that the browser
+// brings about when it meets the moment that the flag waits for.
+const playWhile = (flag, text) => ({
+  check: () => true,
+  async run(_, browser) {
+    noFaults(browser);
+    browser.say(`> ${text}`);
+    browser[flag] = true;
+    browser.background(() => browser.start());
+    await browser.settle();
+    browser[flag] = false;
+    noFaults(browser);
+  },
+  toString: () => text,
+});
 
 // The steps, by name, for a row to list them as fast-check shows them.
 export const steps = {
@@ -74,34 +87,18 @@ export const steps = {
   // that filled), or all the site's data.
   takeAway: (what) => step(`the browser takes away the site's ${takenAway[what]}`, (browser) => browser.takeAway(what)),
   // A start and play, and the browser killed as soon as a build that installs beside another has written its record.
-  killRecorded: () => ({
-    check: () => true,
-    async run(_, browser) {
-      noFaults(browser);
-      browser.say("> start and play a while, and the browser is killed once a build that installs has written its record");
-      browser.killWhenRecorded = true;
-      browser.background(() => browser.start());
-      await browser.settle();
-      browser.killWhenRecorded = false;
-      noFaults(browser);
-    },
-    toString: () => "start and play a while, and the browser is killed once a build that installs has written its record",
-  }),
+  killRecorded: () =>
+    playWhile(
+      "killWhenRecorded",
+      "start and play a while, and the browser is killed once a build that installs has written its record",
+    ),
   // A start and play, and the site goes back to a build whose record outlived its install, and a window starts on it,
   // as the worker that plays lists its cache.
-  startListed: () => ({
-    check: () => true,
-    async run(_, browser) {
-      noFaults(browser);
-      browser.say(`> ${startListedText}`);
-      browser.startWhenListed = true;
-      browser.background(() => browser.start());
-      await browser.settle();
-      browser.startWhenListed = false;
-      noFaults(browser);
-    },
-    toString: () => startListedText,
-  }),
+  startListed: () =>
+    playWhile(
+      "startWhenListed",
+      "start and play a while, and a window starts on a build whose record outlived its install as the worker that plays lists its cache",
+    ),
   // The worker of the build that waits is slow to be answered from now on, its thread busy on a loaded machine: the
   // other workers go on meanwhile.
   busy: () =>
@@ -176,9 +173,6 @@ export const episodes = {
   // again and installs it while the one that took over lets the build before go.
   killedInstalling: () =>
     together(steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()),
-  // the browser quit as it wrote the program, which it left cut short, and the player opens three windows of the game
-  // at once with a network: each start finds the cut copy, and one lets it go while the others still look at it, as
-  // the keeping fetches and keeps it again.
   // the browser killed twice while builds install beside one that waits, and again once the network has moved on: the
   // record of the build killed last outlives its install. With the quota cut, a start of the build that plays lets
   // that build's files go, as files of no build, while the site goes back to it and a window starts, and it installs
@@ -188,6 +182,9 @@ export const episodes = {
       ...[steps.network(true), steps.quota(1024), steps.putUp(1), episodes.killedInstalling(), episodes.killedInstalling()],
       ...[steps.update(), steps.kill(), steps.quota(kib), steps.startListed()],
     ),
+  // the browser quit as it wrote the program, which it left cut short, and the player opens three windows of the game
+  // at once with a network: each start finds the cut copy, and one lets it go while the others still look at it, as
+  // the keeping fetches and keeps it again.
   quitWriting: (path) =>
     together(steps.quit(), steps.network(true), steps.quota(1024), steps.wait(), steps.spoil(path, "cut"), steps.start(), steps.start(), steps.start()),
 };
