@@ -4,12 +4,11 @@ import { plan, roomAt } from "../keeping.mjs";
 import { addressOf, bare, inSiteTurn, inTurnOf, isPage, openCache, sizes } from "./cache.mjs";
 import { bodyAtHand, bodyOf, checked, files, forgetSpoiled, isOwnPage, keptBody, ownFiles, program, shareFetch, stampIn } from "./files.mjs";
 import {
-  filesLeft,
+  filesNoted,
   guardedBuilds,
   isNote,
   isRecord,
   kindKept,
-  recordedFiles,
   letGoOf,
   ownRecordKey,
   ownRecordLength,
@@ -189,9 +188,8 @@ const besideAnother = () => {
 async function keptFiles(cache) {
   const listing = await cache.keys().catch(() => null);
   const guarded = await guardedBuilds(cache, listing);
-  // Where the listing is refused, the files that a record names of a build that no keeping guards now (an install that
-  // the browser killed left it) are looked up too: room can be given from them.
-  const left = listing ? [] : [...(await filesLeft(cache)), ...(await recordedFiles(cache))];
+  // Where the listing is refused, the files that the notes name are looked up too: room can be given from them.
+  const left = listing ? [] : await filesNoted(cache);
   const known = new Map([...left, ...guarded.flat(), ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
   const listed = listing
     ? listing.map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"))

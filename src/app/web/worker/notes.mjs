@@ -153,17 +153,18 @@ export async function forgetReplacedRecord(cache, build) {
   if (record?.files) await keepEntry(leftKey(build), Response.json({ build, left: record.files }));
   return inSiteTurn(() => forget(cache, recordKey(build)));
 }
-// The files that the records of other builds name, found among the notes, as files of no build: where the builds
-// are guarded, `guardedBuilds` says so.
-export async function recordedFiles(cache) {
-  const records = (await everyNote(cache)).filter((record) => record?.files && record.build !== site.build);
-  return records.flatMap(filesOf).map(({ key, size }) => ({ key, size, start: false }));
-}
+// Files named as a record names them, as files of no build.
+const ofNoBuild = (files) => files.map(([path, hash, size]) => ({ key: keyOf(path, hash), size, start: false }));
+const leftIn = (notes) => notes.filter((note) => Array.isArray(note?.left)).flatMap((note) => note.left);
 // The files that replaced builds left, as the rule of keeping has them: none is a start's now.
-export async function filesLeft(cache) {
-  return (await everyNote(cache))
-    .filter((note) => Array.isArray(note?.left))
-    .flatMap((note) => note.left.map(([path, hash, size]) => ({ key: keyOf(path, hash), size, start: false })));
+export const filesLeft = async (cache) => ofNoBuild(leftIn(await everyNote(cache)));
+// For a browser that refuses the listing: the files that replaced builds left, and those that the records of other
+// builds name (an install that the browser killed leaves its record), read from the notes at once, as files of no
+// build: where those builds are guarded, `guardedBuilds` says so.
+export async function filesNoted(cache) {
+  const notes = await everyNote(cache);
+  const recorded = notes.filter((note) => note?.files && note.build !== site.build).flatMap((note) => note.files);
+  return ofNoBuild([...leftIn(notes), ...recorded]);
 }
 // Every note of the worker, read as JSON (null for one that is not), with no listing of the cache: the notes share one
 // path, which a lookup that ignores the search finds them all by.
