@@ -171,9 +171,11 @@ export class Browser {
     this.noteGame(new Map());
     if (oldGame) this.noteGame(new Map(Object.entries(oldGame)));
     [this.durable, this.durableGame] = [this.written, oldGame ? "the older builds' game" : "no game"];
-    // How many times the player cleared the caches or the network's build changed, and a kept file was spoiled.
+    // How many times the player cleared the caches or the network's build changed, a kept file was spoiled, and one
+    // was cut short.
     this.changes = 0;
     this.spoiled = 0;
+    this.cuts = 0;
     // Which builds each version of each file belongs to, by its path and hash.
     this.builds = new Map();
     for (const { build, files } of sites) {
@@ -906,7 +908,10 @@ export class Browser {
       .reduce((sum, [, size]) => sum + size, 0);
     const alone = (instance.othersWrote ?? 0) === (instance.othersFrom ?? 0);
     const by = instance.worker.name;
-    (this.lettings ??= []).push({ entry, quota, changes: this.changes, by, instance, after, unseen, alone });
+    // A kept copy cut short under a keeping, by a quit that the model lets come at any moment, gave back room that the
+    // keeping counted as kept: one that estimated the usage before the cut, or whose file went before it.
+    const cutUnseen = (instance.cutsAtEstimate ?? this.cuts) !== this.cuts;
+    (this.lettings ??= []).push({ entry, quota, changes: this.changes, cuts: this.cuts, cutUnseen, by, instance, after, unseen, alone });
   }
   // How many bytes the workers have let go of, those that the check of need counts or not: the room that a file let go
   // of was needed for is judged without what went after it for other reasons, an older build's files at a takeover.
@@ -938,8 +943,8 @@ export class Browser {
     // of: it lets go of every file that is not its build's, for no need of room.
     const judged = ({ instance, by }) =>
       !instance.cutShort && instance.refusedAt >= quota && by !== "the release's worker";
-    for (const { entry, quota: then, changes, by, instance, after, unseen, back, keptAfter = [] } of lettings) {
-      if (quota > then || changes !== this.changes || !judged({ instance, by })) continue;
+    for (const { entry, quota: then, changes, cuts, cutUnseen, by, instance, after, unseen, back, keptAfter = [] } of lettings) {
+      if (quota > then || changes !== this.changes || cuts !== this.cuts || cutUnseen || !judged({ instance, by })) continue;
       // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
       const later = lettings
         .filter((other) => other.after > after && judged(other))
@@ -1096,6 +1101,7 @@ export class Browser {
               instance.releaseWritesSeen = this.releaseWrites ?? 0;
               [instance.estimatedAt, instance.listedSince] = [this.letGo ?? 0, undefined];
               instance.othersAtEstimate = instance.othersWrote ?? 0;
+              instance.cutsAtEstimate = this.cuts;
               return { usage: this.usage(), quota: this.storage.quota };
             }),
         },
@@ -1702,11 +1708,12 @@ export class Browser {
   spoil(path, how) {
     // The release's worker serves a kept program unchecked, which nothing can mend now.
     if (this.release) return;
+    let cut = false;
     for (const cache of this.storage.caches.values()) {
       for (const entry of cache.values()) {
         if (entry.path !== path || !entry.url.includes("__WB_REVISION__")) continue;
         const body = Buffer.from(entry.body);
-        if (how === "cut") entry.body = body.subarray(0, body.length >> 1);
+        if (how === "cut") [(entry.body = body.subarray(0, body.length >> 1)), (cut = true)];
         // A change changed again stays changed: it never gives the bytes back as they were.
         else [(body[body.length >> 1] = (body[body.length >> 1] + 1) & 0xff), (entry.body = body)];
         entry.plain = plainOf(entry.body, entry.headers);
@@ -1714,6 +1721,7 @@ export class Browser {
       }
     }
     this.spoiled++;
+    if (cut) this.cuts++;
   }
 
   clearCaches() {

@@ -31,6 +31,16 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 // answers that fast-check picks.
 export const rows = [
   {
+    check: "needless",
+    says: "the disk stops where a picture just fits, and the kept wasm of build 2, which plays, is cut short under its keeping once that has estimated the usage: the sounds and the picture that the keeping lets go of are judged without the room that the cut gave back, which it could not know of",
+    setup: { engine: "chromium", quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.network(true), steps.update(), steps.play(), steps.rollBack(), steps.start(), steps.brink()],
+      ...[steps.network(true), steps.brink(), steps.update(), steps.quit(), steps.save(), steps.spoil("orvane.wasm", "cut")],
+      steps.brink(),
+    ],
+  },
+  {
     check: "guarded",
     says: "build 1 takes over as the site goes back to build 4, which installs, so that the note of the build that plays still names build 2; a copy of build 1 waits and is replaced, its record with it, and build 2 installs again: it takes the note that names it for one older than build 1's takeover, and guards build 1's start at the start's paths",
     setup: { packs: true },
