@@ -111,37 +111,39 @@ async function ofTheNetworkBuild(event, request) {
   const path = pathOf(url);
   const hash = path !== "index.html" && hashes?.get(path);
   const key = hash && keyOf(path, hash);
-  const cache = await openCache();
-  const kept = key ? await lookUpKept(cache, key) : null;
-  const plain = await asChecked(cache, key, kept, program.has(url) && hash);
+  const answer = key && (await keptOrComing(await openCache(), key, program.has(url) && hash));
+  return answer || network.handle({ event, request });
+}
+// The answer to a page's request for the file that `key` names, as another build has it, from what the cache holds
+// or what is coming to it, without fetching: the kept copy, checked as `asChecked` checks it with `hash`; or, for a
+// file that this build shares, the fetch that is keeping it just then; or the copy kept meanwhile. Nothing where none
+// of those is.
+// A file that the cache lacked as the page asked for it may be being kept by another worker just then (that build's
+// own, as it installs), in the file's turn: once that turn is over, the copy kept meanwhile. A file that this build
+// shares may be kept by a request of one of this build's pages instead, outside that turn: that request is waited for
+// first. And while the request waited, the file may have come into the worker's hand, fetched by the keeping, or been
+// asked for by one of this build's pages, whose request keeps it: the page is answered with that rather than fetching
+// the file once more.
+async function keptOrComing(cache, key, hash) {
+  const kept = await lookUpKept(cache, key);
+  const plain = await asChecked(cache, key, kept, hash);
   if (plain) return plain;
-  // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
-  const fetched = key && ownKeys.has(key) && (await answerAtHand(url));
+  const own = ownKeys.has(key);
+  const fetched = own && (await answerAtHand(bare(key)));
   if (fetched) return fetched;
-  const since = key && !kept && (await keptMeanwhile(cache, key, program.has(url) && hash));
-  return since || (await heldSince(cache, key, program.has(url) && hash)) || network.handle({ event, request });
-}
-// A file that the cache lacked as a page asked for it, which another worker may be keeping just then (that build's
-// own, as it installs) in the file's turn: once that turn is over, the copy kept meanwhile, checked as `asChecked`
-// checks it, or nothing. The page is answered from the cache rather than fetching the file a second time. A file that
-// this build shares may be kept by a request of one of this build's pages instead, outside that turn: that request
-// is waited for first.
-async function keptMeanwhile(cache, key, hash) {
-  if (ownKeys.has(key)) await state.pageFetches.get(bare(key));
-  const kept = await inTurnOf(key, () => lookUpKept(cache, key));
-  return kept ? asChecked(cache, key, kept, hash) : null;
-}
-// A file that this build shares may have come meanwhile, while the request waited for the file's turn: fetched into
-// the worker's hand by the keeping, or asked for by one of this build's pages, whose request keeps it. The request is
-// answered with that rather than fetching the file once more.
-async function heldSince(cache, key, hash) {
-  if (!key || !ownKeys.has(key)) return null;
+  if (!kept) {
+    if (own) await state.pageFetches.get(bare(key));
+    const since = await inTurnOf(key, () => lookUpKept(cache, key));
+    const checked = since && (await asChecked(cache, key, since, hash));
+    if (checked) return checked;
+  }
+  if (!own) return null;
   const atHand = await answerAtHand(bare(key));
   const page = !atHand && state.pageFetches.get(bare(key));
   if (!page) return atHand;
   await page;
-  const kept = await lookUpKept(cache, key);
-  return kept ? asChecked(cache, key, kept, hash) : null;
+  const after = await lookUpKept(cache, key);
+  return after ? asChecked(cache, key, after, hash) : null;
 }
 // The files of the build whose page says `stamp`, by path, each to its hash, as the listing in that build's worker's
 // script on the network has them; nothing where the network has another build's script by now, or none. The listing
@@ -381,16 +383,8 @@ async function fromKeptBuild(build, request) {
   const file = record?.files.find(([at]) => at === (path || "index.html"));
   if (!file) return Response.error();
   const [at, hash] = file;
-  const key = keyOf(at, hash);
-  const kept = await lookUpKept(cache, key);
-  const plain = await asChecked(cache, key, kept, programPaths.has(at) && hash);
-  if (plain) return plain;
-  // A file that this build shares with it, and that is being kept just then, is answered with that fetch.
-  const fetched = ownKeys.has(key) && (await answerAtHand(addressOf(at)));
-  if (fetched) return fetched;
-  const checked = programPaths.has(at) && hash;
-  const since = !kept && ((await keptMeanwhile(cache, key, checked)) || (await heldSince(cache, key, checked)));
-  if (since) return since;
+  const answer = await keptOrComing(cache, keyOf(at, hash), programPaths.has(at) && hash);
+  if (answer) return answer;
   // Past the browser's own cache, which may hold another build's file.
   const integrity = at === "index.html" ? undefined : `sha256-${hash}`;
   return fetch(new Request(addressOf(at), { integrity, cache: "no-cache" })).catch(() => Response.error());
