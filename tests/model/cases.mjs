@@ -31,6 +31,24 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 // answers that fast-check picks.
 export const rows = [
   {
+    check: "saves",
+    says: "build 1 plays, written down nowhere, as the site goes back to build 4, whose installs, the first killed once it had written its record, fail for want of room beside build 1 and leave its start kept; at 28 KiB a save asks for room while no build waits: build 1 takes the copies at its start's paths for no start's, and gives room from them",
+    setup: { engine: "chromium", quota: 1024 * 1024 },
+    sequence: [
+      ...[steps.network(true), steps.quota(1024), steps.putUp(1), steps.update(), steps.play(), steps.update()],
+      ...[steps.killRecorded(), steps.busy(), steps.play(), steps.update(), steps.play(), steps.update()],
+      ...[steps.killRecorded(), steps.busy(), steps.play(), steps.update(), steps.kill(), steps.quota(28)],
+      ...[steps.startListed(), steps.quota(20), steps.save(), steps.stop(), steps.update(), steps.play()],
+      ...[steps.update(), steps.killRecorded(), steps.busy(), steps.play(), steps.quit(), steps.clear()],
+      ...[steps.network(false), steps.kill(), steps.quit(), steps.quit(), steps.play(), steps.network(true)],
+      ...[steps.quota(1024), steps.putUp(1), steps.update(), steps.play(), steps.update(), steps.killRecorded()],
+      ...[steps.busy(), steps.play(), steps.update(), steps.play(), steps.update(), steps.killRecorded()],
+      ...[steps.busy(), steps.play(), steps.update(), steps.kill(), steps.quota(28), steps.startListed()],
+      ...[steps.play(), steps.quota(28), steps.save(), steps.stop(), steps.brink(), steps.update(), steps.update()],
+      ...[steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+    ],
+  },
+  {
     check: "needless",
     says: "the disk stops where a picture just fits, and the kept wasm of build 2, which plays, is cut short under its keeping once that has estimated the usage: the sounds and the picture that the keeping lets go of are judged without the room that the cut gave back, which it could not know of",
     setup: { engine: "chromium", quota: 1024 * 1024 },

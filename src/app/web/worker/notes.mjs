@@ -110,6 +110,7 @@ async function unrecordedStart(cache, listing) {
   const own = new Set(start.map(([path, hash]) => keyOf(path, hash)));
   // Where this worker is the active one, its build plays: the copies are then a waiting build's, whose record the
   // player cleared with the caches, or what a replaced build left, which no start plays.
+  if (activeHere() && !self.registration.waiting) return [];
   if (activeHere()) for (const { key } of await filesLeft(cache)) own.add(key);
   return (await listed(cache, listing))
     .filter(({ url }) => startPaths.has(bare(url)) && !own.has(url))
