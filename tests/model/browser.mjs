@@ -514,7 +514,8 @@ export class Browser {
             const entry = { url, path, bare, body, plain, hash: sha256(plain), status, headers, by: instance.worker.name };
             cache.set(url, entry);
             if (instance.worker.name === "the release's worker") this.releaseWrites = (this.releaseWrites ?? 0) + 1;
-            if (this.brinkAt && !before && url.includes("__WB_REVISION__")) this.brinkAt.keptSince += body.length;
+            // What is kept since the brink takes its room: a file, or a note that a page's word has a worker write.
+            if (this.brinkAt) this.brinkAt.keptSince += body.length - before;
             this.noteCacheWrite(instance);
             // A file that a start does not need takes only the room that is free: one that a worker keeps after it
             // let a file go took room that was free beside that file, unless it is one that went and came back.
