@@ -31,6 +31,15 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 // answers that fast-check picks.
 export const rows = [
   {
+    check: "guarded",
+    says: "Firefox at the brim of the site's limit, which refuses the worker its listing: the player clears the caches under the release, which keeps its files again but writes nothing down, and build 3 replaces build 2 as the one that waits, noting the files that build 2 left; at 28 KiB build 3 takes the copies at its start's paths that the notes name for the start of the build that plays, and lets go of none of them, the title picture that build 2 shared with the release among them",
+    setup: { engine: "firefox", refusesLookups: true, released: true },
+    sequence: [
+      ...[steps.play(), steps.update(), steps.clear(), steps.play(), steps.update(), steps.play(), steps.quota(28)],
+      ...[steps.save(), steps.stop(), steps.play()],
+    ],
+  },
+  {
     check: "saves",
     says: "build 1 plays, written down nowhere, as the site goes back to build 4, whose installs, the first killed once it had written its record, fail for want of room beside build 1 and leave its start kept; at 28 KiB a save asks for room while no build waits: build 1 takes the copies at its start's paths for no start's, and gives room from them",
     setup: { engine: "chromium", quota: 1024 * 1024 },

@@ -3,7 +3,7 @@
 // room for it, as for the saves.
 import site from "site-listing";
 import { addressOf, bare, inSiteTurn, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
-import { keptSize } from "./packing.mjs";
+import { keptSize, lookUpKept } from "./packing.mjs";
 import { state } from "./state.mjs";
 
 export const noteKey = (name) => addressOf(`service-worker.js?${name}`);
@@ -103,7 +103,9 @@ const activeHere = () => {
 // Written by no worker: the kept files at the paths of this build's start, other than this build's own, are taken to be
 // the start of the build that plays. On a first visit there is none, however much of a start the cache holds: what
 // another build's install kept before it failed is of no build, and a start that it guarded would leave no room for
-// this one's.
+// this one's. Where the browser refuses the listing (Firefox may, at the brim of the site's limit), they are looked up
+// among the files that the notes name: a build that was replaced, or whose install was killed, may share a file of its
+// start with the build that plays, which no note names then, and which would otherwise go as that build's.
 async function unrecordedStart(cache, listing) {
   const start = site.files.slice(0, site.start);
   const startPaths = new Set(start.map(([path]) => addressOf(path)));
@@ -112,9 +114,15 @@ async function unrecordedStart(cache, listing) {
   // player cleared with the caches, or what a replaced build left, which no start plays.
   if (activeHere() && !self.registration.waiting) return [];
   if (activeHere()) for (const { key } of await filesLeft(cache)) own.add(key);
-  return (await listed(cache, listing))
-    .filter(({ url }) => startPaths.has(bare(url)) && !own.has(url))
-    .map(({ url }) => ({ key: url, size: sizes.get(bare(url)) ?? 0, start: true }));
+  const copies = (listing ?? (await cache.keys().catch(() => null)))?.map(({ url }) => url) ?? (await keptNoted(cache));
+  return copies
+    .filter((url) => startPaths.has(bare(url)) && !own.has(url))
+    .map((url) => ({ key: url, size: sizes.get(bare(url)) ?? 0, start: true }));
+}
+// The files that the notes name which are kept, by their keys.
+async function keptNoted(cache) {
+  const keys = [...new Set((await filesNoted(cache)).map(({ key }) => key))];
+  return (await Promise.all(keys.map(async (key) => (await lookUpKept(cache, key)) && key))).filter(Boolean);
 }
 // The record of `build`, its own or as the build that plays, or nothing.
 export async function recordOf(cache, build) {
@@ -137,8 +145,6 @@ export async function otherRecords(cache, listing = null) {
   };
   return (await Promise.all(keys.map(read))).filter((record) => record?.files);
 }
-// The cache's keys: `listing` where given, or as the cache lists them now, or none where the browser refuses that.
-const listed = async (cache, listing) => listing ?? (await cache.keys().catch(() => []));
 // A record goes in the site's turn, as it was written: a keeping that estimated the usage with it, and listed the cache
 // without it, would count its room as taken and let files go for it.
 export const forgetOwnRecord = (cache) => inSiteTurn(() => forget(cache, recordKey(site.build)));
