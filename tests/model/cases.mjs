@@ -31,20 +31,6 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 // answers that fast-check picks.
 export const rows = [
   {
-    check: "records",
-    says: "build 2 takes over without a network once its kept wasm was changed, so that each letting go of the build before that a start asks for finds its start missing; a keeping that a page's word of its sounds' kind asks for keeps the wasm again, and the letting go is asked for once more, which lets build 1's record go",
-    setup: { engine: "chromium" },
-    sequence: [
-      ...[steps.quota(1024), steps.quota(1024), steps.kill(), steps.network(true), steps.playOn(), steps.close(0)],
-      ...[steps.play(), steps.network(true), steps.quota(1024), steps.putUp(1), steps.update(), steps.play()],
-      ...[steps.update(), steps.killRecorded(), steps.busy(), steps.play(), steps.update(), steps.play()],
-      ...[steps.update(), steps.killRecorded(), steps.busy(), steps.play(), steps.update(), steps.kill()],
-      ...[steps.quota(28), steps.startListed(), steps.close(0), steps.play(), steps.network(false), steps.quit()],
-      ...[steps.spoil("orvane.wasm", "change"), steps.update(), steps.play(), steps.update(), steps.killRecorded()],
-      ...[steps.busy(), steps.play()],
-    ],
-  },
-  {
     check: "guarded",
     says: "Firefox at the brim of the site's limit, which refuses the worker its listing: the player clears the caches under the release, which keeps its files again but writes nothing down, and build 3 replaces build 2 as the one that waits, noting the files that build 2 left; at 28 KiB build 3 takes the copies at its start's paths that the notes name for the start of the build that plays, and lets go of none of them, the title picture that build 2 shared with the release among them",
     setup: { engine: "firefox", refusesLookups: true, released: true },

@@ -342,9 +342,6 @@ export async function keepSounds(kind) {
   // A first visit keeps only its start before it takes its page over; the page says the kind again once it has.
   if (state.firstBuild) return;
   await keepInTurn({ kind });
-  // A build that took over without its start lets the build before go once it has kept it again, as after a start:
-  // this keeping may be the one that kept it.
-  if (state.active) await letOlderGo();
   // A takeover that another build's install held back may have left the records of builds that no start can play: an
   // install that fails asks for this, as its last word, and once no build installs or waits they go.
   const { installing, waiting } = self.registration;
