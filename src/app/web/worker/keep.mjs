@@ -16,7 +16,7 @@ import {
   writeNote,
   writeOwnRecord,
 } from "./notes.mjs";
-import { lookUpKept } from "./packing.mjs";
+import { keptAmong, lookUpKept } from "./packing.mjs";
 import { estimate, fullQuota, limitOnceGiven, noteRefusal, room, writeRefusal } from "./room.mjs";
 import { state } from "./state.mjs";
 
@@ -183,17 +183,16 @@ const besideAnother = () => {
 // meanwhile, and a build writes its record before it keeps any, so that each file that the listing names of a build's
 // is known as its.
 // Where the browser refuses the listing (Firefox may, at the site's limit), each file that this build or a guarded one
-// names is looked up instead, and each that a replaced build left: any other file of no build is then not found, but
-// room can still be given from the rest.
+// names is looked up instead, and each that a replaced build left or another build's record names: any other file of
+// no build is then not found, but room can still be given from the rest.
 async function keptFiles(cache) {
   const listing = await cache.keys().catch(() => null);
   const guarded = await guardedBuilds(cache, listing);
-  // Where the listing is refused, the files that the notes name are looked up too: room can be given from them.
   const left = listing ? [] : await filesNoted(cache);
   const known = new Map([...left, ...guarded.flat(), ...ownFiles("ogg"), ...ownFiles("mp3")].map(({ key, size }) => [key, size]));
   const listed = listing
     ? listing.map(({ url }) => url).filter((url) => url.includes("__WB_REVISION__"))
-    : (await Promise.all([...known.keys()].map(async (key) => (await lookUpKept(cache, key)) && key))).filter(Boolean);
+    : await keptAmong(cache, [...known.keys()]);
   const records = listing && new Set(listing.map(({ url }) => url).filter(isRecord));
   const notes = listing && new Set(listing.map(({ url }) => url).filter(isNote));
   // Where neither this build's record nor the note of the build that plays is kept (the player cleared the caches), a

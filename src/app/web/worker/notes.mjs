@@ -3,7 +3,7 @@
 // room for it, as for the saves.
 import site from "site-listing";
 import { addressOf, bare, inSiteTurn, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
-import { keptSize, lookUpKept } from "./packing.mjs";
+import { keptAmong, keptSize } from "./packing.mjs";
 import { state } from "./state.mjs";
 
 export const noteKey = (name) => addressOf(`service-worker.js?${name}`);
@@ -114,15 +114,11 @@ async function unrecordedStart(cache, listing) {
   // player cleared with the caches, or what a replaced build left, which no start plays.
   if (activeHere() && !self.registration.waiting) return [];
   if (activeHere()) for (const { key } of await filesLeft(cache)) own.add(key);
-  const copies = (listing ?? (await cache.keys().catch(() => null)))?.map(({ url }) => url) ?? (await keptNoted(cache));
+  const listed = (listing ?? (await cache.keys().catch(() => null)))?.map(({ url }) => url);
+  const copies = listed ?? (await keptAmong(cache, [...new Set((await filesNoted(cache)).map(({ key }) => key))]));
   return copies
     .filter((url) => startPaths.has(bare(url)) && !own.has(url))
     .map((url) => ({ key: url, size: sizes.get(bare(url)) ?? 0, start: true }));
-}
-// The files that the notes name which are kept, by their keys.
-async function keptNoted(cache) {
-  const keys = [...new Set((await filesNoted(cache)).map(({ key }) => key))];
-  return (await Promise.all(keys.map(async (key) => (await lookUpKept(cache, key)) && key))).filter(Boolean);
 }
 // The record of `build`, its own or as the build that plays, or nothing.
 export async function recordOf(cache, build) {

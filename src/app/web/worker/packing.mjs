@@ -13,6 +13,9 @@ export const keptSize = ([, , size, packed]) => (packs && packed < size ? packed
 export const packedKey = (key) => new Request(key, { headers: { [header]: "gzip" } });
 // The kept copy of the file at `key`, in either form, or nothing.
 export const lookUpKept = (cache, key) => cache.match(packedKey(key)).catch(() => null);
+// Those of `keys` that are kept, in either form: a look-up of each, where the browser refuses the cache's listing.
+export const keptAmong = async (cache, keys) =>
+  (await Promise.all(keys.map(async (key) => (await lookUpKept(cache, key)) && key))).filter(Boolean);
 
 // What keeps a fetched body, { bytes, init }, at `key`: the request and the answer to put, packed where `packed` says so
 // and that makes it smaller.
