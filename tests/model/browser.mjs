@@ -910,9 +910,10 @@ export class Browser {
     const alone = (instance.othersWrote ?? 0) === (instance.othersFrom ?? 0);
     const by = instance.worker.name;
     // A kept copy cut short under a keeping, by a quit that the model lets come at any moment, gave back room that the
-    // keeping counted as kept: one that estimated the usage before the cut, or whose file went before it.
-    const cutUnseen = (instance.cutsAtEstimate ?? this.cuts) !== this.cuts;
-    (this.lettings ??= []).push({ entry, quota, changes: this.changes, cuts: this.cuts, cutUnseen, by, instance, after, unseen, alone });
+    // keeping counted as kept: one that estimated the usage before the cut, or whose file went before it. The cuts are
+    // counted as the keeping estimated.
+    const cuts = instance.cutsAtEstimate ?? this.cuts;
+    (this.lettings ??= []).push({ entry, quota, changes: this.changes, cuts, by, instance, after, unseen, alone });
   }
   // How many bytes the workers have let go of, those that the check of need counts or not: the room that a file let go
   // of was needed for is judged without what went after it for other reasons, an older build's files at a takeover.
@@ -944,8 +945,8 @@ export class Browser {
     // of: it lets go of every file that is not its build's, for no need of room.
     const judged = ({ instance, by }) =>
       !instance.cutShort && instance.refusedAt >= quota && by !== "the release's worker";
-    for (const { entry, quota: then, changes, cuts, cutUnseen, by, instance, after, unseen, back, keptAfter = [] } of lettings) {
-      if (quota > then || changes !== this.changes || cuts !== this.cuts || cutUnseen || !judged({ instance, by })) continue;
+    for (const { entry, quota: then, changes, cuts, by, instance, after, unseen, back, keptAfter = [] } of lettings) {
+      if (quota > then || changes !== this.changes || cuts !== this.cuts || !judged({ instance, by })) continue;
       // What went after it, but for the files that it was let go of with, and what the worker could not have seen go.
       const later = lettings
         .filter((other) => other.after > after && judged(other))
