@@ -1192,6 +1192,12 @@ export class Browser {
         this.locks.set(name, run.catch(() => {}));
         return run;
       },
+      // The locks held, by workers still running.
+      query: () =>
+        this.answer(instance, "locks held", () => ({
+          held: [...(this.holders ?? new Map())].filter(([, holder]) => holder.alive).map(([name]) => ({ name, mode: "exclusive" })),
+          pending: [],
+        })),
     };
   }
 

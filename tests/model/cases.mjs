@@ -31,6 +31,18 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 // answers that fast-check picks.
 export const rows = [
   {
+    check: "saves",
+    says: "Firefox at 28 KiB, which refuses the worker its listing: build 1 plays as the site goes back to build 4, whose install the browser killed once it had written its record, and build 4 installs again; a save asks for room while build 4 installs and no build waits: the record that the killed install left, whose build holds no install's turn, is no longer guarded beside the install that goes on, and the save is given room from its files",
+    setup: { engine: "firefox", quota: 1024 * 1024, refusesLookups: true },
+    sequence: [
+      ...[steps.update(), steps.network(false), steps.update(), steps.network(true), steps.quota(1024), steps.putUp(1)],
+      ...[steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play(), steps.update()],
+      ...[steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play(), steps.update(), steps.kill()],
+      ...[steps.quota(28), steps.startListed(), steps.update(), steps.quota(1024), steps.quota(28), steps.save()],
+      ...[steps.stop(), steps.update(), steps.play(), steps.rollBack()],
+    ],
+  },
+  {
     check: "guarded",
     says: "Firefox at the brim of the site's limit, which refuses the worker its listing: the player clears the caches under the release, which keeps its files again but writes nothing down, and build 3 replaces build 2 as the one that waits, noting the files that build 2 left; at 28 KiB build 3 takes the copies at its start's paths that the notes name for the start of the build that plays, and lets go of none of them, the title picture that build 2 shared with the release among them",
     setup: { engine: "firefox", refusesLookups: true, released: true },

@@ -20,6 +20,17 @@ export const isPage = (url) => [scope, addressOf("index.html")].includes(url);
 export const inTurn = (name, work) => (navigator.locks?.request ? navigator.locks.request(name, work) : work());
 export const inTurnOf = (key, work) => inTurn(`orvane keep ${key}`, work);
 export const inSiteTurn = (work) => inTurn("orvane room", work);
+// `orvane install BUILD` is held by that build's install from before it writes its record until the install has ended:
+// the browser lets a worker's locks go with it, so a record whose build holds none was left by an install that the
+// browser killed, or is a waiting build's.
+const installTurn = "orvane install ";
+export const inInstallTurn = (build, work) => inTurn(`${installTurn}${build}`, work);
+// The builds whose installs hold their turn now, or null where the browser cannot say.
+export async function installsUnderWay() {
+  const held = navigator.locks?.query ? (await navigator.locks.query().catch(() => null))?.held : null;
+  if (!held) return null;
+  return new Set(held.map(({ name }) => name).filter((name) => name?.startsWith(installTurn)).map((name) => name.slice(installTurn.length)));
+}
 
 // One of the worker's own entries in the cache, or nothing where the browser refuses to look: Firefox, at the site's
 // storage limit, may refuse even that, and what the worker knows is then as on a first visit, but no start fails.

@@ -1,6 +1,6 @@
 // The worker's lifecycle: its install, its activation, the page's messages, and the letting go of the build before.
 import site from "site-listing";
-import { inSiteTurn, keyOf, lookUp, openCache } from "./cache.mjs";
+import { inInstallTurn, inSiteTurn, keyOf, lookUp, openCache } from "./cache.mjs";
 import { adoptOlderFiles, olderCaches } from "./adopting.mjs";
 import { files, forgetSpoiled, keptAsBuilt, ownFiles, ownKeys, program, sounds } from "./files.mjs";
 import { lookUpKept } from "./packing.mjs";
@@ -61,7 +61,9 @@ export function install(event) {
   let recorded = false;
   const replacing = self.registration.waiting;
   const replaced = replacing && !state.firstBuild ? askBuild(replacing) : null;
-  const installed = (async () => {
+  // The install holds its turn throughout (cache.mjs), so that a giving of room beside it can tell its record from one
+  // that an install the browser killed left.
+  const installed = inInstallTurn(site.build, async () => {
     // A first visit's record is the note of the build that plays, written once it has taken the page over: no other
     // build's keeping runs before that, and a site whose room is little more than a start's has none for two copies.
     if (!state.firstBuild) {
@@ -92,7 +94,7 @@ export function install(event) {
     }
     if (!answer.beside) throw await noRoomBeside();
     throw new Error("The files that a start needs could not be kept beside those of the build that plays");
-  })();
+  });
   // A build whose install failed is guarded by no keeping until it installs again, and writes its record anew then:
   // the record goes, so that builds that failed one after another leave no records behind.
   const forgotten = installed.catch(async (failure) => {

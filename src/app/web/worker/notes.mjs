@@ -2,7 +2,7 @@
 // few bytes under its own key, and read back when first needed. A full quota may refuse even that; the keeping leaves
 // room for it, as for the saves.
 import site from "site-listing";
-import { addressOf, bare, inSiteTurn, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
+import { addressOf, bare, inSiteTurn, installsUnderWay, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
 import { keptAmong, keptSize } from "./packing.mjs";
 import { state } from "./state.mjs";
 
@@ -87,12 +87,28 @@ export async function guardedBuilds(cache, listing = null) {
   const older = playing?.build === site.build && !activeHere();
   if ((!playing || older) && self.registration.active) guarded.push(await unrecordedStart(cache, listing));
   if (self.registration.installing || self.registration.waiting) {
-    for (const record of await otherRecords(cache, listing)) {
-      if (record.build !== site.build && record.build !== playing?.build) guarded.push(filesOf(record));
+    const records = await otherRecords(cache, listing);
+    // Asked after the records are read: an install takes its turn before it writes its record.
+    const installs = await installsBeside();
+    for (const record of records) {
+      const theirs = !installs || installs.has(record.build);
+      if (record.build !== site.build && record.build !== playing?.build && theirs) guarded.push(filesOf(record));
     }
   }
   return guarded.filter((files) => files.length);
 }
+// The builds that install beside this worker, where it can tell that no other build installs, waits or plays: the
+// registration does not say which build a worker is, but an install's turn does while it lasts (cache.mjs), and the
+// active worker knows its own. Null where a build waits, where this worker is not the active one (which may have taken
+// over without writing itself down), or where the build that installs holds no turn (it has not begun, or the browser
+// has no locks): any other build's record may be one of theirs then. A record that an install the browser killed left
+// is then guarded with the rest, and a save given no room from its files until the install beside has ended.
+async function installsBeside() {
+  if (self.registration.waiting || !activeHere()) return null;
+  const installs = await installsUnderWay();
+  return installs?.size && !self.registration.waiting ? installs : null;
+}
+
 // Whether this worker is the active one, whose build is then the one that plays, written down or not (the player may
 // have cleared the caches): where it is the only worker of the scope, where the browser says which worker this is, or
 // as far as it knows by what it has been asked.
