@@ -196,11 +196,20 @@ test("the fullscreen button agrees with the window manager", async (t) => {
       await sleep(3000); // the title takes presses after a moment
       const done = [];
       for (const [step, expected] of sequence) {
+        let sentTo = window.id;
         steps[step](window);
         done.push(step);
         await sleep(1500); // for the window manager and the game to settle
-        // On a busy machine the manager may take longer: the state is looked at again for a while before it counts.
-        for (const deadline = Date.now() + 10000; window.state() !== expected && Date.now() < deadline; ) await sleep(250);
+        // On a busy machine the manager may take longer: the state is looked at again for a while before it counts. A
+        // step that the manager was asked for on the game's first window, which its renderer then made anew, went to a
+        // window that has gone: it is asked again of the window that is there.
+        for (const deadline = Date.now() + 10000; window.state() !== expected && Date.now() < deadline; ) {
+          if (!step.startsWith("the button") && window.id !== sentTo) {
+            sentTo = window.id;
+            steps[step](window);
+          }
+          await sleep(250);
+        }
         assert.equal(window.state(), expected, `after ${done.join(", ")}`);
       }
       // Where the test last put the real pointer, on the button or before the game started, the game draws its own.
