@@ -31,6 +31,17 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 // answers that fast-check picks.
 export const rows = [
   {
+    check: "guarded",
+    says: "build 1 takes over as build 4 installs beside it after a kill, so that it is written down nowhere but in its record; a copy of build 1 waits and is replaced by build 4, which asks the active worker too and, told that it is build 1, leaves build 1's record, so that build 3, installing in place of build 4, guards build 1's start",
+    setup: { engine: "chromium", quota: 1024 * 1024, packs: true },
+    sequence: [
+      ...[steps.play(), steps.network(true), steps.quota(1024), steps.putUp(1), steps.update(), steps.play(), steps.update()],
+      ...[steps.killRecorded(), steps.busy(), steps.play(), steps.update(), steps.play(), steps.update(), steps.killRecorded()],
+      ...[steps.busy(), steps.play(), steps.update(), steps.kill(), steps.quota(20), steps.startListed(), steps.update()],
+      ...[steps.play(), steps.putUp(3), steps.update(), steps.play(), steps.rollBack(), steps.play()],
+    ],
+  },
+  {
     check: "saves",
     says: "Firefox at 28 KiB, which refuses the worker its listing: build 1 plays as the site goes back to build 4, whose install the browser killed once it had written its record, and build 4 installs again; a save asks for room while build 4 installs and no build waits: the record that the killed install left, whose build holds no install's turn, is no longer guarded beside the install that goes on, and the save is given room from its files",
     setup: { engine: "firefox", quota: 1024 * 1024, refusesLookups: true },

@@ -54,13 +54,14 @@ import { state } from "./state.mjs";
 // every keeping and every giving of room guard its start until the next takeover, and a save that the quota refused
 // would be given no room from it. The registration does not say which build a worker is, so the one that waits is
 // asked as the install begins, and its record goes once this build has installed, if it has answered by then or within
-// a few seconds after, and has not begun to take over meanwhile. The release that players have answers no such
-// question, and writes no record.
+// a few seconds after, and has not begun to take over meanwhile, nor is the build that plays as well (below). The
+// release that players have answers no such question, and writes no record.
 export function install(event) {
   state.firstBuild = !self.registration.active;
   let recorded = false;
   const replacing = self.registration.waiting;
   const replaced = replacing && !state.firstBuild ? askBuild(replacing) : null;
+  const playing = replaced && self.registration.active ? askBuild(self.registration.active) : null;
   // The install holds its turn throughout (cache.mjs), so that a giving of room beside it can tell its record from one
   // that an install the browser killed left.
   const installed = inInstallTurn(site.build, async () => {
@@ -89,7 +90,7 @@ export function install(event) {
     const said = state.firstBuild ? "" : await kindKept();
     if (answer.takeOver && said && said !== kind) await keepInTurn({ kind: said }).catch(() => {});
     if (answer.takeOver) {
-      if (replaced) await forgetReplaced(replacing, replaced).catch(() => {});
+      if (replaced) await forgetReplaced(replacing, replaced, playing).catch(() => {});
       return;
     }
     if (!answer.beside) throw await noRoomBeside();
@@ -128,10 +129,13 @@ function askBuild(worker) {
 }
 export const sayOwnBuild = ({ ports }) => ports[0]?.postMessage({ isBuild: site.build });
 // The record of the build that this one replaces as the one that waits, once it has said which it is: it goes while
-// that build still waits, which it does until this install has ended.
-async function forgetReplaced(worker, answer) {
+// that build still waits, which it does until this install has ended. Unless the active worker, asked too, says that
+// it is the same build: a copy of the build that plays waited, and where that build took over without writing itself
+// down as the one that plays (another build was installing), its record is all that guards its start.
+async function forgetReplaced(worker, answer, playing) {
   const build = await answer();
   if (!build || build === site.build || worker.state !== "installed") return;
+  if (playing && (await playing()) === build) return;
   await forgetReplacedRecord(await openCache(), build);
 }
 // In Firefox: whether the build that plays leaves its journal no room, its record being from before the journal's room (it
