@@ -114,28 +114,34 @@ async function askToKeepAgain() {
   if (kind) self.registration.active?.postMessage({ keepSounds: kind });
 }
 // Which build a worker of the scope is, as it says: the function returned settles with its answer, or with null once
-// it has not answered within a few seconds of the call. The release that players have never answers.
+// it has not answered within a few seconds of the call, and its `heard()` says the answer as soon as it has come, null
+// until then. The release that players have never answers.
 function askBuild(worker) {
   let answered;
+  let heard = null;
   const said = new Promise((done) => (answered = done));
   try {
     const channel = new MessageChannel();
-    channel.port1.onmessage = ({ data }) => answered(typeof data?.isBuild === "string" ? data.isBuild : null);
+    channel.port1.onmessage = ({ data }) => {
+      heard = typeof data?.isBuild === "string" ? data.isBuild : null;
+      answered(heard);
+    };
     worker.postMessage({ askBuild: true }, [channel.port2]);
   } catch {
     answered(null);
   }
-  return () => (setTimeout(() => answered(null), 3000), said);
+  return Object.assign(() => (setTimeout(() => answered(null), 3000), said), { heard: () => heard });
 }
 export const sayOwnBuild = ({ ports }) => ports[0]?.postMessage({ isBuild: site.build });
 // The record of the build that this one replaces as the one that waits, once it has said which it is: it goes while
-// that build still waits, which it does until this install has ended. Unless the active worker, asked too, says that
-// it is the same build: a copy of the build that plays waited, and where that build took over without writing itself
-// down as the one that plays (another build was installing), its record is all that guards its start.
+// that build still waits, which it does until this install has ended. Unless the active worker, asked too as the
+// install began, has said that it is the same build: a copy of the build that plays waited, and where that build took
+// over without writing itself down as the one that plays (another build was installing), its record is all that
+// guards its start. The active worker is not waited for: the release that players have never answers.
 async function forgetReplaced(worker, answer, playing) {
   const build = await answer();
   if (!build || build === site.build || worker.state !== "installed") return;
-  if (playing && (await playing()) === build) return;
+  if (playing?.heard() === build) return;
   await forgetReplacedRecord(await openCache(), build);
 }
 // In Firefox: whether the build that plays leaves its journal no room, its record being from before the journal's room (it
