@@ -1104,7 +1104,9 @@ export class Browser {
               [instance.estimatedAt, instance.listedSince] = [this.letGo ?? 0, undefined];
               instance.othersAtEstimate = instance.othersWrote ?? 0;
               instance.cutsAtEstimate = this.cuts;
-              return { usage: this.usage(), quota: this.storage.quota };
+              const usage = this.usage();
+              this.clearsAsEstimated(instance);
+              return { usage, quota: this.storage.quota };
             }),
         },
       },
@@ -1683,6 +1685,15 @@ export class Browser {
     this.starting.clear();
     this.stopWorkers();
     this.say("the browser was killed");
+  }
+
+  // A step may have the player clear the caches just as a keeping has estimated the usage, before it lists the cache:
+  // the estimate counts files that are gone by then.
+  clearsAsEstimated(instance) {
+    if (!this.clearWhenEstimated || this.holders?.get("orvane room") !== instance || !this.storage.caches.size) return;
+    this.clearWhenEstimated = false;
+    this.say(`the player clears the caches as ${instance.worker.name} has estimated the usage`);
+    this.clearCaches();
   }
 
   // A step may have the site go back to a build whose record outlived its install, and a window start on it, just as the

@@ -32,6 +32,16 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 export const rows = [
   {
     check: "guarded",
+    says: "Firefox at 20 KiB: build 4 installs beside build 2, which plays, and has written its record when the player clears the caches, just as build 2's keeping has estimated the usage; build 4 keeps its start with no record to guard it, and finds its record gone: it writes it again in the site's turn, and keeps again what went meanwhile, so that build 2 lets go of none of the start of build 4, which waits",
+    setup: { engine: "firefox", quota: 1024 * 1024, packs: true },
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.update(), steps.killRecorded(), steps.busy(), steps.play()],
+      ...[steps.kill(), steps.quota(20), steps.startListed(), steps.playOn(), steps.update(), steps.quit(), steps.update()],
+      steps.clearEstimated(),
+    ],
+  },
+  {
+    check: "guarded",
     says: "build 1 takes over as build 4 installs beside it after a kill, so that it is written down nowhere but in its record; a copy of build 1 waits and is replaced by build 4, which asks the active worker too and, told that it is build 1, leaves build 1's record, so that build 3, installing in place of build 4, guards build 1's start",
     setup: { engine: "chromium", quota: 1024 * 1024, packs: true },
     sequence: [

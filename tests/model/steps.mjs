@@ -99,6 +99,9 @@ export const steps = {
       "startWhenListed",
       "start and play a while, and a window starts on a build whose record outlived its install as the worker that plays lists its cache",
     ),
+  // A start and play, and the player clears the caches as a keeping has estimated the usage, before it lists them.
+  clearEstimated: () =>
+    playWhile("clearWhenEstimated", "start and play a while, and the player clears the caches as a keeping has estimated the usage"),
   // The worker of the build that waits is slow to be answered from now on, its thread busy on a loaded machine: the
   // other workers go on meanwhile.
   busy: () =>
@@ -210,6 +213,7 @@ export const commands = fc.commands(
     fc.constantFrom(...quotas).map(steps.quota),
     ...often(2, fc.constant(steps.brink())),
     fc.constant(steps.clear()),
+    fc.constant(steps.clearEstimated()),
     fc.constant(steps.refuse()),
     fc.constant(steps.save()),
     fc.constant(steps.playOn()),

@@ -17,6 +17,7 @@ import {
   newerKey,
   noteKey,
   otherRecords,
+  ownRecordGone,
   playingBuild,
   playingKey,
   readNote,
@@ -84,7 +85,13 @@ export function install(event) {
     await forgetSpoiled(await openCache(), [...ownKeys]).catch(() => {});
     const only = state.firstBuild ? new Set(ownFiles("").filter(({ start }) => start).map(({ key }) => key)) : undefined;
     const kind = state.firstBuild ? "" : await kindKept();
-    const answer = await keepInTurn({ kind, only });
+    let answer = await keepInTurn({ kind, only });
+    // The player may have cleared the caches since the record was written, and the record with them: another build's
+    // keeping would take this build's files for files of no build, and let them go. It is written again in the site's
+    // turn, where a letting go beside that listed the cache before gives up, and what went meanwhile is kept again.
+    const again = recorded && (await inSiteTurn(async () => (await ownRecordGone()) && { written: await writeOwnRecord() }));
+    if (again && !again.written) throw new Error("The record of this build's files could not be kept again");
+    if (again) answer = await keepInTurn({ kind, only });
     // The player may have cleared the caches, and the note of the sounds' kind with them: a page that says the kind
     // meanwhile has those sounds kept before the install ends.
     const said = state.firstBuild ? "" : await kindKept();

@@ -2,7 +2,7 @@
 // few bytes under its own key, and read back when first needed. A full quota may refuse even that; the keeping leaves
 // room for it, as for the saves.
 import site from "site-listing";
-import { addressOf, bare, inSiteTurn, installsUnderWay, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
+import { addressOf, bare, cacheName, inSiteTurn, installsUnderWay, lookUp, openCache, keyOf, sizes } from "./cache.mjs";
 import { keptAmong, keptSize } from "./packing.mjs";
 import { state } from "./state.mjs";
 
@@ -66,6 +66,13 @@ export const isNote = (url) => url.startsWith(noteKey(""));
 export const ownRecordKey = recordKey(site.build);
 // Says whether this build's record was kept.
 export const writeOwnRecord = () => keepEntry(ownRecordKey, Response.json(ownRecord()));
+// Whether this build's record has gone since it was written, as when the player cleared the caches: not where the
+// browser refuses to look.
+export const ownRecordGone = () =>
+  caches.match(ownRecordKey, { cacheName }).then(
+    (found) => !found,
+    () => false,
+  );
 export const writePlaying = () => keepEntry(playingKey, Response.json(ownRecord()));
 const readRecord = async (cache, key) => (await cache.match(key).catch(() => null))?.json().catch(() => null);
 // The build that plays, as it was written down, or nothing.
