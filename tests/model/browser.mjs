@@ -28,6 +28,12 @@ const pathOf = once((url) => {
   const path = decodeURIComponent(new URL(url).pathname).slice(new URL(scope).pathname.length);
   return path === "" ? "index.html" : path;
 });
+// An address without its search, as the worker holds files by it.
+const bareOf = once((url) => {
+  const address = new URL(url);
+  address.search = "";
+  return address.href;
+});
 const hrefOf = once((address) => new URL(address, scope).href);
 const hashes = new WeakMap();
 const sha256 = (bytes) => {
@@ -994,8 +1000,10 @@ export class Browser {
   // `unfit` is the asking worker's keepings' fetches whose copy on the network was not its build's, each by the file's
   // path and the hash asked for, to the count of changes when it came, and `unfitWhenAsked` whether this one was among
   // them as it was asked: asked again while the network's build is the same, the keeping fetches the whole file only to
-  // throw it away again. A worker started anew knows none of them.
-  async fromNetwork(request, who, keptWhenAsked = false, unfit = null, unfitWhenAsked = false) {
+  // throw it away again. A worker started anew knows none of them. `heldWhenAsked` is the hash of the file that the
+  // worker held in its hand as it asked, where it held it as a page's request for it that is under way came: the worker
+  // could have answered that page with it.
+  async fromNetwork(request, who, { keptWhenAsked = false, unfit = null, unfitWhenAsked = false, heldWhenAsked } = {}) {
     const url = new URL(request.url);
     url.search = "";
     const remembered = this.network.remembered.get(url.href);
@@ -1018,6 +1026,9 @@ export class Browser {
       const underOwnKey = this.keptUnder(path, asked);
       if (who && body && asked === sha256(body) && knowable && keptWhenAsked && this.kept(path, asked) && underOwnKey) {
         this.fault("refetch", `${who.name} fetched ${this.versionName(path, body)} again, which was kept`);
+      }
+      if (who && body && heldWhenAsked === sha256(body) && path !== "index.html") {
+        this.fault("refetch", `${who.name} fetched ${this.versionName(path, body)} again, which it held in its hand as a page asked for it`);
       }
       const notItsOwn = request.integrity ? asked !== sha256(body ?? "") : !own;
       if (unfit && body && notItsOwn) {
@@ -1045,11 +1056,15 @@ export class Browser {
         return Promise.reject(new instance.errors.TypeError(failure.message));
       }
       const keptWhenAsked = this.keptAsAsked(request);
+      // A file that the worker holds in its hand still, as it did when a page's request for it that is under way came.
+      const held = this.heldBy(instance, request.url);
+      const askedHeld = [...(instance.askedHeld ?? [])].some(({ url, hash }) => url === bareOf(request.url) && hash === held);
+      const heldWhenAsked = held && askedHeld ? held : undefined;
       // Only the keeping fetches past the browser's own cache, to keep what it fetches.
       const unfit = request.cache === "reload" ? (instance.unfit ??= new Map()) : null;
       const unfitWhenAsked = unfit?.get(`${pathOf(request.url)} ${request.integrity ?? ""}`) === this.changes;
       return this.answer(instance, `fetch ${pathOf(request.url)}`, () =>
-        this.fromNetwork(request, instance.worker, keptWhenAsked, unfit, unfitWhenAsked).catch((failure) => {
+        this.fromNetwork(request, instance.worker, { keptWhenAsked, unfit, unfitWhenAsked, heldWhenAsked }).catch((failure) => {
           throw new instance.errors.TypeError(failure.message);
         }),
       );
@@ -1152,7 +1167,9 @@ export class Browser {
     vm.runInContext(prelude, context);
     instance.errors = vm.runInContext("({ Error, TypeError, DOMException })", context);
     self.caches = this.cacheStorage(instance);
-    compiled(worker.script, worker.name).runInContext(context);
+    compiled(worker.script, worker.name, worker.name !== "the release's worker").runInContext(context);
+    // What the worker holds in its hand, fetched and checked but not kept: the files by address, as it has them.
+    instance.hand = () => self.heldByWorker?.inHand;
     worker.instance = instance;
     (this.instances ??= new Set()).add(instance);
     return instance;
@@ -1217,10 +1234,23 @@ export class Browser {
   // Dispatches `event` to the worker, started if it must be, and says the event and the worker's instance.
   dispatch(worker, event) {
     const instance = this.running(worker);
+    // A page's request that the worker could answer from its hand as it comes, while it is under way.
+    const held = event.request && this.heldBy(instance, event.request.url);
+    if (held) {
+      const asked = { url: bareOf(event.request.url), hash: held };
+      (instance.askedHeld ??= new Set()).add(asked);
+      event.ended().finally(() => instance.askedHeld.delete(asked));
+    }
     for (const listener of instance.listeners.get(event.type) ?? []) listener.call(instance, event);
     instance.underWay = (instance.underWay ?? 0) + 1;
     event.ended().finally(() => --instance.underWay || (instance.quotaBefore = undefined));
     return instance;
+  }
+  // The hash of the file at `url` that the worker holds in its hand, fetched and checked but not kept; or nothing.
+  heldBy(instance, url) {
+    const bytes = instance.hand?.()?.get(bareOf(url))?.bytes;
+    if (!bytes) return undefined;
+    return sha256(Buffer.from(ArrayBuffer.isView(bytes) ? bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength) : bytes));
   }
   // Whether the event's lifetime ended well; a worker stopped meanwhile ends it badly.
   lifetime(instance, event) {
@@ -1934,10 +1964,17 @@ class Packing extends TransformStream {
   }
 }
 
-// Each build's script is compiled once, and run in each context anew, as a browser starts a worker.
+// Each build's script is compiled once, and run in each context anew, as a browser starts a worker. Today's builds
+// have the worker's state laid open to the model as `heldByWorker`, so that it can see what the worker holds in its
+// hand: the bundle names it as it likes, and it is found by its first field.
 const scripts = new Map();
-function compiled(script, name) {
-  if (!scripts.has(script)) scripts.set(script, new vm.Script(script, { filename: `${name}.js` }));
+const stateOpens = "={onTheNetwork:null,";
+function compiled(script, name, seen = false) {
+  if (!scripts.has(script)) {
+    if (seen && script.split(stateOpens).length !== 2) throw new Error(`the model cannot find the state in ${name}'s script`);
+    const text = seen ? script.replace(stateOpens, `=self.heldByWorker${stateOpens}`) : script;
+    scripts.set(script, new vm.Script(text, { filename: `${name}.js` }));
+  }
   return scripts.get(script);
 }
 
