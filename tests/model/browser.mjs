@@ -166,6 +166,10 @@ export class Browser {
     this.under = new Set();
     this.ids = 0;
     this.epoch = 0;
+    // How often the player has cleared the caches, and, by build, how often they had been at the last start that the
+    // network gave that build.
+    this.cleared = 0;
+    this.startedOn = new Map();
     // How many files the caches refused to keep, and saves the database refused for want of room; and how many had
     // been when the player last cleared the caches.
     [this.refusals, this.refusalsCleared] = [0, 0];
@@ -1398,7 +1402,7 @@ export class Browser {
     worker.installingSince = ++this.moment;
     // A first visit: no build plays yet, and this one is judged on leaving one that plays offline.
     const { epoch, storage } = this;
-    Object.assign(worker, { first: !this.registration.active, epoch, spoiled: this.spoiled, leastQuota: storage.quota });
+    Object.assign(worker, { first: !this.registration.active, epoch, spoiled: this.spoiled, leastQuota: storage.quota, cleared: this.cleared });
     this.say(`${worker.name} installs`);
     const event = new ExtendableEvent("install");
     const instance = this.dispatch(worker, event);
@@ -1444,9 +1448,11 @@ export class Browser {
     // The release's worker lets a waiting build's start go, and the browser lets that build take over all the same: its
     // start is kept again by the next start with a network that plays it (`checkKeptAgain`).
     // Nor can a worker keep again a start that the player cleared with the caches since the build installed, once the
-    // network no longer gives that build.
+    // network no longer gives that build, or where no start has had the network give it since the clear.
     this.unkept = null;
-    const refetchable = waiting.epoch === this.epoch || (this.network.online && this.network.build === waiting.build);
+    const given = this.network.online && this.network.build === waiting.build;
+    const since = waiting.cleared === this.cleared || this.startedOn.get(waiting.build) === this.cleared;
+    const refetchable = waiting.epoch === this.epoch || (given && since);
     if (active && this.startKept(active.build) && !this.startKept(waiting.build) && waiting.spoiled === this.spoiled && refetchable) {
       if (active.name !== "the release's worker") this.fault("whole", `build ${waiting.build} took over from build ${active.build} without its start kept`);
       else {
@@ -1492,6 +1498,7 @@ export class Browser {
   // A start of the game in a new window: says what it played.
   async start() {
     const online = this.network.online;
+    if (online) this.startedOn.set(this.network.build, this.cleared);
     const [epoch, spoiled] = [this.epoch, this.spoiled];
     const keptStarts = this.keptStarts();
     await this.tryActivate();
@@ -1774,6 +1781,7 @@ export class Browser {
   }
 
   clearCaches() {
+    this.cleared++;
     this.refusalsCleared = this.refusals;
     this.storage.caches.clear();
     this.network.remembered.clear();
