@@ -1060,8 +1060,11 @@ export class Browser {
         return Promise.reject(new instance.errors.TypeError(failure.message));
       }
       const keptWhenAsked = this.keptAsAsked(request);
-      // A file that the worker holds in its hand still, as it did when a page's request for it that is under way came.
-      const held = this.heldBy(instance, request.url);
+      // A file that the worker holds in its hand still, as it did when a page's request for it that is under way came;
+      // where the network's build has not changed since a window's start, as for a kept file (`keptAsAsked`), so that
+      // the worker can know that file to be the page's build's.
+      const changed = !request.integrity && this.asking.some(({ changes }) => changes !== this.changes);
+      const held = changed ? undefined : this.heldBy(instance, request.url);
       const askedHeld = [...(instance.askedHeld ?? [])].some(({ url, hash }) => url === bareOf(request.url) && hash === held);
       const heldWhenAsked = held && askedHeld ? held : undefined;
       // Only the keeping fetches past the browser's own cache, to keep what it fetches.
