@@ -32,6 +32,15 @@ export const workerChecks = checks.map(([check]) => check).filter((check) => !["
 export const rows = [
   {
     check: "guarded",
+    says: "at 28 KiB build 2 plays and build 3 waits when the player clears the caches, just as build 2's keeping has estimated the usage: build 2 writes its note of the build that plays again, and build 3, told the sounds' kind, keeps its start again and writes its record again too, though a note of the build that plays is kept, since that names another build; build 2 lets go of none of build 3's start",
+    setup: { engine: "chromium", quota: 1024 * 1024, packs: true },
+    sequence: [
+      ...[steps.play(), steps.update(), steps.play(), steps.update(), steps.kill(), steps.quota(28), steps.startListed()],
+      steps.clearEstimated(),
+    ],
+  },
+  {
+    check: "guarded",
     says: "Firefox at 20 KiB: build 4 installs beside build 2, which plays, and has written its record when the player clears the caches, just as build 2's keeping has estimated the usage; build 4 keeps its start with no record to guard it, and finds its record gone: it writes it again in the site's turn, and keeps again what went meanwhile, so that build 2 lets go of none of the start of build 4, which waits",
     setup: { engine: "firefox", quota: 1024 * 1024, packs: true },
     sequence: [

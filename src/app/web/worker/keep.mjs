@@ -13,6 +13,7 @@ import {
   ownRecordKey,
   ownRecordLength,
   playingKey,
+  waitsHere,
   writeNote,
   writeOwnRecord,
 } from "./notes.mjs";
@@ -196,8 +197,11 @@ async function keptFiles(cache) {
   const records = listing && new Set(listing.map(({ url }) => url).filter(isRecord));
   const notes = listing && new Set(listing.map(({ url }) => url).filter(isNote));
   // Where neither this build's record nor the note of the build that plays is kept (the player cleared the caches), a
-  // page that says its sounds' kind has this build's record written again, beside the keeping (keepSounds).
-  const noted = listing?.some(({ url }) => [playingKey, ownRecordKey].includes(url));
+  // page that says its sounds' kind has this build's record written again, beside the keeping (keepSounds). So too
+  // where the note names another build and this one waits: the build that plays wrote it again since the clear.
+  const has = (key) => Boolean(listing?.some(({ url }) => url === key));
+  const ownNote = () => guarded.playing?.build === site.build;
+  const noted = has(ownRecordKey) || (has(playingKey) && (ownNote() || !(await waitsHere())));
   const recordDue = Boolean(listing) && !state.firstBuild && !noted;
   const kept = listed.map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 }));
   return { guarded, records, notes, kept, recordDue };

@@ -22,6 +22,7 @@ import {
   playingKey,
   readNote,
   recordOf,
+  waitsHere,
   writeNote,
   writeOwnRecord,
   writePlaying,
@@ -339,6 +340,14 @@ export async function roomForSaves({ data, ports }) {
   ports[0]?.postMessage({ freed });
 }
 
+// Whether this build's record is missing where it should be kept: nothing is written down as the build that plays, or
+// the build that plays wrote its note again since the clear, which names another build than the one that waits.
+async function unrecorded(cache) {
+  const playing = await playingBuild(cache);
+  if (playing && (playing.build === site.build || !(await waitsHere()))) return false;
+  return !(await recordOf(cache, site.build));
+}
+
 // A page that has decoded a sound of one kind has the worker keep that kind for offline play, and not the other. Every
 // worker of the scope is told, a newer build's that waits too, and the kind is written down again if the cache lost it.
 //
@@ -348,8 +357,7 @@ export async function roomForSaves({ data, ports }) {
 export async function keepSounds(kind) {
   const cache = await openCache();
   // A first visit's install writes no record (its record is the note of the build that plays).
-  const unrecorded = !state.firstBuild && !(await playingBuild(cache)) && !(await recordOf(cache, site.build));
-  if (unrecorded) await writeOwnRecord();
+  if (!state.firstBuild && (await unrecorded(cache))) await writeOwnRecord();
   if ((await kindKept()) !== kind) {
     // Written first, so that a worker stopped while it lets the other kind go does not keep that kind again. A full
     // quota cannot even take this: the sounds are then kept when a page next says the kind.

@@ -102,8 +102,16 @@ export async function guardedBuilds(cache, listing = null) {
       if (record.build !== site.build && record.build !== playing?.build && theirs) guarded.push(filesOf(record));
     }
   }
-  return guarded.filter((files) => files.length);
+  // The note of the build that plays, as read, goes with them: whether it names this build.
+  return Object.assign(
+    guarded.filter((files) => files.length),
+    { playing },
+  );
 }
+// Whether this worker is to be taken for the one that waits: a build waits, and no install of this build holds its
+// turn, as far as the browser's locks tell (an install writes its record itself, or fails and writes nothing).
+export const waitsHere = async () =>
+  Boolean(self.registration.waiting) && (await installsUnderWay())?.has(site.build) === false;
 // The builds that install beside this worker, where it can tell that no other build installs, waits or plays: the
 // registration does not say which build a worker is, but an install's turn does while it lasts (cache.mjs), and the
 // active worker knows its own. Null where a build waits, where this worker is not the active one (which may have taken
