@@ -472,6 +472,11 @@ export class Browser {
         keys: (request, options) => {
           if (!request && this.brinkAt?.instance === instance) this.brinkAt.listed ??= true;
           if (!request && this.startWhenListed) this.startsAsListed(instance);
+          // Or the second time that the worker that plays lists its cache: as it looks again just before it lets files go.
+          if (!request && this.startWhenRelisted && instance.worker === this.registration.active) {
+            this.relistings = (this.relistings ?? 0) + 1;
+            if (this.relistings === 2) this.startsAsListed(instance);
+          }
           return this.answer(instance, "cache.keys", () => {
             if (this.engine === "firefox" && this.refusesLookups && this.atLimit()) throw this.quotaError(errors);
             const found = request ? [find(request, options)].filter(Boolean) : [...entries().values()];
@@ -1743,7 +1748,7 @@ export class Browser {
     if (installing || waiting || instance.worker !== active) return;
     const build = [...this.recordedBuilds()].find((recorded) => recorded !== active.build);
     if (!build) return;
-    this.startWhenListed = false;
+    this.startWhenListed = this.startWhenRelisted = false;
     this.say(`the site goes back to build ${build}, whose record is kept, and a window starts`);
     this.putUp(build);
     this.background(() => this.start());

@@ -102,6 +102,12 @@ export const steps = {
   // A start and play, and the player clears the caches as a keeping has estimated the usage, before it lists them.
   clearEstimated: () =>
     playWhile("clearWhenEstimated", "start and play a while, and the player clears the caches as a keeping has estimated the usage"),
+  // The same, as that worker lists its cache a second time, as it looks again just before it lets files go.
+  startRelisted: () => {
+    const text = "start and play a while, and a window starts on a build whose record outlived its install as the worker that plays lists its cache a second time";
+    const play = playWhile("startWhenRelisted", text);
+    return { ...play, run: (model, browser) => ((browser.relistings = 0), play.run(model, browser)) };
+  },
   // The worker of the build that waits is slow to be answered from now on, its thread busy on a loaded machine: the
   // other workers go on meanwhile.
   busy: () =>
@@ -180,10 +186,10 @@ export const episodes = {
   // record of the build killed last outlives its install. With the quota cut, a start of the build that plays lets
   // that build's files go, as files of no build, while the site goes back to it and a window starts, and it installs
   // again: its record is written again under the same key, which tells the letting go nothing.
-  relisted: (kib) =>
+  relisted: (kib, again = false) =>
     together(
       ...[steps.network(true), steps.quota(1024), steps.putUp(1), episodes.killedInstalling(), episodes.killedInstalling()],
-      ...[steps.update(), steps.kill(), steps.quota(kib), steps.startListed()],
+      ...[steps.update(), steps.kill(), steps.quota(kib), again ? steps.startRelisted() : steps.startListed()],
     ),
   // the browser quit as it wrote the program, which it left cut short, and the player opens three windows of the game
   // at once with a network: each start finds the cut copy, and one lets it go while the others still look at it, as
@@ -222,6 +228,7 @@ export const commands = fc.commands(
     fc.constantFrom(28, 20).map(episodes.roomStopped),
     fc.constant(episodes.killedInstalling()),
     fc.constantFrom(28, 20).map(episodes.relisted),
+    fc.constantFrom(28, 20).map((kib) => episodes.relisted(kib, true)),
   ],
   { maxCommands: 30, size: "max" },
 );
