@@ -1065,12 +1065,13 @@ export class Browser {
         return Promise.reject(new instance.errors.TypeError(failure.message));
       }
       const keptWhenAsked = this.keptAsAsked(request);
-      // A file that the worker holds in its hand still, as it did when a page's request for it that is under way came;
-      // where the network's build has not changed since a window's start, as for a kept file (`keptAsAsked`), so that
-      // the worker can know that file to be the page's build's.
-      const changed = !request.integrity && this.asking.some(({ changes }) => changes !== this.changes);
-      const held = changed ? undefined : this.heldBy(instance, request.url);
-      const askedHeld = [...(instance.askedHeld ?? [])].some(({ url, hash }) => url === bareOf(request.url) && hash === held);
+      // A file that the worker holds in its hand still, as it did when a page's request for it that is under way came,
+      // from a window that started on the network's build as it is still: the worker can know the file to be the
+      // page's build's.
+      const held = this.heldBy(instance, request.url);
+      const askedHeld = [...(instance.askedHeld ?? [])].some(
+        ({ url, hash, changes }) => url === bareOf(request.url) && hash === held && changes === this.changes,
+      );
       const heldWhenAsked = held && askedHeld ? held : undefined;
       // Only the keeping fetches past the browser's own cache, to keep what it fetches.
       const unfit = request.cache === "reload" ? (instance.unfit ??= new Map()) : null;
@@ -1248,8 +1249,9 @@ export class Browser {
     const instance = this.running(worker);
     // A page's request that the worker could answer from its hand as it comes, while it is under way.
     const held = event.request && this.heldBy(instance, event.request.url);
-    if (held) {
-      const asked = { url: bareOf(event.request.url), hash: held };
+    const window = this.windows.find(({ id }) => id === event.clientId);
+    if (held && window?.changes === this.changes) {
+      const asked = { url: bareOf(event.request.url), hash: held, changes: this.changes };
       (instance.askedHeld ??= new Set()).add(asked);
       event.ended().finally(() => instance.askedHeld.delete(asked));
     }
