@@ -36,8 +36,10 @@ const bareOf = once((url) => {
 });
 const hrefOf = once((address) => new URL(address, scope).href);
 const hashes = new WeakMap();
+// Of a buffer, a view of one, or a worker's ArrayBuffer.
 const sha256 = (bytes) => {
-  if (!hashes.has(bytes)) hashes.set(bytes, createHash("sha256").update(bytes).digest("base64"));
+  const view = bytes instanceof ArrayBuffer ? new Uint8Array(bytes) : bytes;
+  if (!hashes.has(bytes)) hashes.set(bytes, createHash("sha256").update(view).digest("base64"));
   return hashes.get(bytes);
 };
 // The saves' share of the site's storage, as the game leaves it to them.
@@ -1263,8 +1265,7 @@ export class Browser {
   // The hash of the file at `url` that the worker holds in its hand, fetched and checked but not kept; or nothing.
   heldBy(instance, url) {
     const bytes = instance.hand?.()?.get(bareOf(url))?.bytes;
-    if (!bytes) return undefined;
-    return sha256(Buffer.from(ArrayBuffer.isView(bytes) ? bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength) : bytes));
+    return bytes ? sha256(bytes) : undefined;
   }
   // Whether the event's lifetime ended well; a worker stopped meanwhile ends it badly.
   lifetime(instance, event) {

@@ -10,10 +10,10 @@ import {
   isRecord,
   kindKept,
   letGoOf,
+  notedAsPlaying,
   ownRecordKey,
   ownRecordLength,
   playingKey,
-  waitsHere,
   writeNote,
   writeOwnRecord,
 } from "./notes.mjs";
@@ -199,9 +199,7 @@ async function keptFiles(cache) {
   // Where neither this build's record nor the note of the build that plays is kept (the player cleared the caches), a
   // page that says its sounds' kind has this build's record written again, beside the keeping (keepSounds). So too
   // where the note names another build and this one waits: the build that plays wrote it again since the clear.
-  const has = (key) => Boolean(listing?.some(({ url }) => url === key));
-  const ownNote = () => guarded.playing?.build === site.build;
-  const noted = has(ownRecordKey) || (has(playingKey) && (ownNote() || !(await waitsHere())));
+  const noted = Boolean(notes?.has(ownRecordKey)) || (Boolean(notes?.has(playingKey)) && (await notedAsPlaying(guarded.playing)));
   const recordDue = Boolean(listing) && !state.firstBuild && !noted;
   const kept = listed.map((key) => ({ key, size: known.get(key) ?? sizes.get(bare(key)) ?? 0 }));
   return { guarded, records, notes, kept, recordDue };

@@ -16,13 +16,13 @@ import {
   kindKept,
   newerKey,
   noteKey,
+  notedAsPlaying,
   otherRecords,
   ownRecordGone,
   playingBuild,
   playingKey,
   readNote,
   recordOf,
-  waitsHere,
   writeNote,
   writeOwnRecord,
   writePlaying,
@@ -340,11 +340,10 @@ export async function roomForSaves({ data, ports }) {
   ports[0]?.postMessage({ freed });
 }
 
-// Whether this build's record is missing where it should be kept: nothing is written down as the build that plays, or
-// the build that plays wrote its note again since the clear, which names another build than the one that waits.
+// Whether this build's record is missing where it should be kept: no note of the build that plays stands for it.
 async function unrecorded(cache) {
   const playing = await playingBuild(cache);
-  if (playing && (playing.build === site.build || !(await waitsHere()))) return false;
+  if (playing && (await notedAsPlaying(playing))) return false;
   return !(await recordOf(cache, site.build));
 }
 

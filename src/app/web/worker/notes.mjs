@@ -108,10 +108,13 @@ export async function guardedBuilds(cache, listing = null) {
     { playing },
   );
 }
-// Whether this worker is to be taken for the one that waits: a build waits, and no install of this build holds its
-// turn, as far as the browser's locks tell (an install writes its record itself, or fails and writes nothing).
-export const waitsHere = async () =>
-  Boolean(self.registration.waiting) && (await installsUnderWay())?.has(site.build) === false;
+// Whether the note of the build that plays, as read, stands for this build's record where that is not kept: it names
+// this build, or this worker cannot be the one that waits. The build that plays may have written its note again since
+// the player cleared the caches, and it names another build then. A worker is taken for the one that waits where a
+// build waits and no install of this build holds its turn, as far as the browser's locks tell (an install writes its
+// record itself, or fails and writes nothing).
+export const notedAsPlaying = async (playing) => playing?.build === site.build || !(await waitsHere());
+const waitsHere = async () => Boolean(self.registration.waiting) && (await installsUnderWay())?.has(site.build) === false;
 // The builds that install beside this worker, where it can tell that no other build installs, waits or plays: the
 // registration does not say which build a worker is, but an install's turn does while it lasts (cache.mjs), and the
 // active worker knows its own. Null where a build waits, where this worker is not the active one (which may have taken
